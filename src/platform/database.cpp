@@ -1,0 +1,358 @@
+#include "platform/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+namespace sorandi {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto defaultBusyTimeout = 5s;
+constexpr qint64 smallestPage = 512;
+constexpr std::size_t statementCacheLimit = 1024;
+
+/// Stated in full, so that a later SQLCipher, whose defaults differ, opens the same files.
+/// A version that does not know one of them ignores it.
+constexpr const char* cipherSettings[] = {
+    "PRAGMA cipher_page_size = 4096",
+    "PRAGMA kdf_iter = 64000",
+    "PRAGMA cipher_hmac_algorithm = HMAC_SHA1",
+    "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1",
+};
+
+/// The file may lie on a network share, where only the rollback journal is safe.
+constexpr const char* connectionSettings[] = {
+    "PRAGMA journal_mode = DELETE",
+    "PRAGMA synchronous = EXTRA",
+    "PRAGMA cache_size = -65536",
+    "PRAGMA temp_store = MEMORY",
+};
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+struct Close {
+    void operator()(sqlite3* handle) const { sqlite3_close(handle); }
+};
+
+struct Statement {
+    std::unique_ptr<sqlite3_stmt, Finalize> handle;
+    std::shared_ptr<const ColumnNames> columns;
+};
+
+int bind(sqlite3_stmt* statement, int position, const Value& value)
+{
+    if (const auto* whole = std::get_if<qint64>(&value.content()))
+        return sqlite3_bind_int64(statement, position, *whole);
+    if (const auto* fraction = std::get_if<double>(&value.content()))
+        return sqlite3_bind_double(statement, position, *fraction);
+    if (value.isNull())
+        return sqlite3_bind_null(statement, position);
+    const QByteArray text = value.text().toUtf8();
+    return sqlite3_bind_text(statement, position, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+Value cell(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+}
+
+Record currentRow(Statement& statement)
+{
+    sqlite3_stmt* handle = statement.handle.get();
+    const int count = sqlite3_column_count(handle);
+    // "SELECT *" grows when a column is added, so the names are checked against the row at hand.
+    if (!statement.columns || statement.columns->names().size() != count) {
+        QStringList names;
+        for (int column = 0; column < count; ++column)
+            names << QString::fromUtf8(sqlite3_column_name(handle, column));
+        statement.columns = std::make_shared<const ColumnNames>(std::move(names));
+    }
+    std::vector<Value> values;
+    values.reserve(count);
+    for (int column = 0; column < count; ++column)
+        values.push_back(cell(handle, column));
+    return {statement.columns, std::move(values)};
+}
+
+/// What a teacher can do something about, put before the engine's own words.
+QString explanation(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "File database sedang dipakai oleh program lain. Cobalah sekali lagi.";
+    case SQLITE_FULL:
+        return "Disk sudah penuh.";
+    case SQLITE_READONLY:
+        return "File database hanya dapat dibaca.";
+    case SQLITE_IOERR:
+        return "File database tidak dapat dibaca atau ditulis.";
+    case SQLITE_CANTOPEN:
+        return "File database tidak dapat dibuka.";
+    case SQLITE_CORRUPT:
+        return "File database rusak.";
+    case SQLITE_NOTADB:
+        return "File ini bukan database Sorandi, atau rusak, atau password database salah.";
+    default:
+        return {};
+    }
+}
+
+DatabaseFailure engineFailure(int code, const QString& engineText)
+{
+    const QString plain = explanation(code);
+    return DatabaseFailure(plain.isEmpty() ? engineText : plain + " (" + engineText + ")", code);
+}
+
+} // namespace
+
+struct Database::Connection {
+    QString path;
+    // Declared before the statements, which must be finalised before it closes.
+    std::unique_ptr<sqlite3, Close> handle;
+    std::unordered_map<QString, Statement> statements;
+
+    Connection(const QString& file, const QString& password, int openFlags) : path(file)
+    {
+        // An absolute name can be mistaken neither for a URI nor for ":memory:".
+        const QByteArray name = QFile::encodeName(QFileInfo(file).absoluteFilePath());
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(name.constData(), &opened, openFlags, nullptr);
+        handle.reset(opened);
+        check(result);
+        sqlite3_extended_result_codes(opened, 1);
+        sqlite3_busy_timeout(opened, std::chrono::milliseconds(defaultBusyTimeout).count());
+
+        runOnce("PRAGMA key = '" + GandakanKutip(password) + "'");
+        for (const char* setting : cipherSettings)
+            runOnce(setting);
+        runOnce("SELECT count(*) FROM sqlite_master"); // The first read is what tests the key.
+        for (const char* setting : connectionSettings)
+            runOnce(setting);
+    }
+
+    [[noreturn]] void fail() const
+    {
+        throw engineFailure(sqlite3_extended_errcode(handle.get()), QString::fromUtf8(sqlite3_errmsg(handle.get())));
+    }
+
+    void check(int result) const
+    {
+        if (result != SQLITE_OK)
+            fail();
+    }
+
+    void runOnce(const QString& sql) const
+    {
+        check(sqlite3_exec(handle.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr));
+    }
+
+    Statement& prepared(const QString& sql)
+    {
+        if (const auto found = statements.find(sql); found != statements.end())
+            return found->second;
+        if (statements.size() >= statementCacheLimit)
+            statements.clear();
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(handle.get(), sql.toUtf8().constData(), -1, &statement, nullptr));
+        return statements[sql] = {{statement, {}}, nullptr};
+    }
+
+    /// Every result is read at once, so that no statement holds a lock after its call has returned.
+    Records run(const QString& sql, const Parameters& parameters, std::size_t rowLimit = SIZE_MAX)
+    {
+        Statement& statement = prepared(sql);
+        sqlite3_stmt* stepper = statement.handle.get();
+        const auto release = qScopeGuard([stepper] { sqlite3_reset(stepper); });
+
+        if (std::ssize(parameters) != sqlite3_bind_parameter_count(stepper))
+            throw DatabaseFailure("wrong number of values for: " + sql, SQLITE_RANGE);
+        for (int index = 0; index < std::ssize(parameters); ++index)
+            check(bind(stepper, index + 1, parameters[index]));
+
+        Records rows;
+        while (rows.size() < rowLimit) {
+            const int result = sqlite3_step(stepper);
+            if (result == SQLITE_DONE)
+                break;
+            if (result != SQLITE_ROW)
+                fail();
+            rows.push_back(currentRow(statement));
+        }
+        return rows;
+    }
+};
+
+Database::Database(std::unique_ptr<Connection> connection) : m_connection(std::move(connection)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+Database Database::open(const QString& path, const QString& password)
+{
+    // The engine would take a file this short for a new database and start writing to it.
+    if (const QFileInfo file(path); file.isFile() && file.size() < smallestPage)
+        throw engineFailure(SQLITE_NOTADB, "the file is too short");
+    return Database(std::make_unique<Connection>(path, password, SQLITE_OPEN_READWRITE));
+}
+
+Database Database::create(const QString& path, const QString& password, const std::function<void(Database&)>& fill)
+{
+    // The file gets its name only when it is complete, so that no crash leaves half a database under it.
+    const QString draftPath = path + "." + QUuid::createUuid().toString(QUuid::Id128);
+    const auto removeDraft = qScopeGuard([&] { QFile::remove(draftPath); });
+    {
+        Database draft(std::make_unique<Connection>(draftPath, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        draft.transaction([&] { fill(draft); });
+    }
+    if (QFile draft(draftPath); !draft.rename(path))
+        throw engineFailure(SQLITE_CANTOPEN, draft.errorString());
+    return open(path, password);
+}
+
+const QString& Database::path() const
+{
+    return m_connection->path;
+}
+
+Records Database::select(const QString& sql, const Parameters& parameters)
+{
+    return m_connection->run(sql, parameters);
+}
+
+std::optional<Record> Database::first(const QString& sql, const Parameters& parameters)
+{
+    Records rows = m_connection->run(sql, parameters, 1);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+Value Database::scalar(const QString& sql, const Parameters& parameters)
+{
+    const auto row = first(sql, parameters);
+    return row ? row->at(0) : Value();
+}
+
+QStringList Database::texts(const QString& sql, const Parameters& parameters)
+{
+    QStringList texts;
+    for (const Record& row : select(sql, parameters))
+        texts << row.at(0).text();
+    return texts;
+}
+
+bool Database::exists(const QString& sql, const Parameters& parameters)
+{
+    return first(sql, parameters).has_value();
+}
+
+int Database::execute(const QString& sql, const Parameters& parameters)
+{
+    m_connection->run(sql, parameters);
+    return sqlite3_changes(m_connection->handle.get());
+}
+
+qint64 Database::insert(const QString& table, const Assignments& values)
+{
+    QStringList columns;
+    Parameters parameters;
+    for (const auto& [column, value] : values) {
+        columns << quotedName(column);
+        parameters.push_back(value);
+    }
+    const QStringList marks(columns.size(), "?");
+    execute("INSERT INTO " + quotedName(table) + " (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+            parameters);
+    return sqlite3_last_insert_rowid(m_connection->handle.get());
+}
+
+int Database::update(const QString& table, const Assignments& values, const QString& condition,
+                     const Parameters& parameters)
+{
+    QStringList settings;
+    Parameters all;
+    for (const auto& [column, value] : values) {
+        settings << quotedName(column) + " = ?";
+        all.push_back(value);
+    }
+    all.insert(all.end(), parameters.begin(), parameters.end());
+    return execute("UPDATE " + quotedName(table) + " SET " + settings.join(", ") + " WHERE " + condition, all);
+}
+
+void Database::runLocked(Lock lock, const std::function<void()>& work)
+{
+    const bool nested = inTransaction();
+    // A writer takes its lock at once: two that both began by reading could only fail each other.
+    execute(nested ? "SAVEPOINT inner_work" : lock == Lock::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    try {
+        work();
+        execute(nested ? "RELEASE inner_work" : "COMMIT");
+    } catch (...) {
+        // After some failures (a full disk) the engine has already rolled back, and this finds nothing to undo.
+        sqlite3_exec(m_connection->handle.get(), nested ? "ROLLBACK TO inner_work; RELEASE inner_work" : "ROLLBACK",
+                     nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_connection->handle.get()) == 0;
+}
+
+QStringList Database::tables()
+{
+    return texts("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+}
+
+bool Database::hasTable(const QString& table)
+{
+    return exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table});
+}
+
+QStringList Database::columns(const QString& table)
+{
+    // This pragma is answered while it is prepared, so a cached statement would keep giving the old answer.
+    const QString sql = "PRAGMA table_info(" + quotedName(table) + ")";
+    m_connection->statements.erase(sql);
+    QStringList names;
+    for (const Record& column : select(sql))
+        names << column["name"].text();
+    return names;
+}
+
+void Database::setBusyTimeout(std::chrono::milliseconds timeout)
+{
+    sqlite3_busy_timeout(m_connection->handle.get(), static_cast<int>(timeout.count()));
+}
+
+QString GandakanKutip(QString text)
+{
+    return text.replace('\'', "''");
+}
+
+QString quotedName(QString name)
+{
+    // Not double quotes: the engine reads those as a text when no such column exists, which hides the mistake.
+    return '`' + name.replace('`', "``") + '`';
+}
+
+} // namespace sorandi

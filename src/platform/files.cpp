@@ -1,0 +1,62 @@
+#include "platform/files.h"
+
+#include "platform/failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sorandi {
+namespace {
+
+qsizetype lastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
+std::optional<QString> findEntry(const QString& folder, const QString& name, QDir::Filter kind)
+{
+    if (lastSeparator(name) >= 0)
+        return std::nullopt;
+    const QDir directory(folder + "/");
+    if (const QFileInfo exact(directory.path() + "/" + name); kind == QDir::Dirs ? exact.isDir() : exact.isFile())
+        return exact.filePath();
+    for (const QString& entry : directory.entryList(kind | QDir::NoDotAndDotDot, QDir::Name))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return directory.filePath(entry);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString AmbilFolder(const QString& path)
+{
+    const qsizetype separator = lastSeparator(path);
+    if (separator < 0)
+        throw Failure("Nama file harus disertai foldernya: " + path);
+    return path.left(separator);
+}
+
+QString namePart(const QString& path)
+{
+    return path.mid(lastSeparator(path) + 1);
+}
+
+QString AmbilNamaFile(const QString& path)
+{
+    const QString name = namePart(path);
+    const qsizetype dot = name.indexOf('.');
+    return dot > 0 ? name.left(dot) : path;
+}
+
+std::optional<QString> findFile(const QString& folder, const QString& name)
+{
+    return findEntry(folder, name, QDir::Files);
+}
+
+std::optional<QString> findPicture(const QString& FolderDatabase, const QString& name)
+{
+    const auto pictures = findEntry(FolderDatabase, "Gambar", QDir::Dirs);
+    return pictures ? findFile(*pictures, name.trimmed() + ".jpg") : std::nullopt;
+}
+
+} // namespace sorandi

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace sorandi {
+
+/// Everything before the last "/" or "\" of a path. A path with neither is a Failure.
+QString AmbilFolder(const QString& path);
+
+/// Everything after the last "/" or "\" of a path.
+QString namePart(const QString& path);
+
+/// The name part up to its first "."; the whole path when the name has no dot or begins with one.
+QString AmbilNamaFile(const QString& path);
+
+/// The file of that name in the folder, whatever its letter case. A name that holds "/" or "\" finds nothing:
+/// names are made from keys that users type, and must not lead out of the folder.
+std::optional<QString> findFile(const QString& folder, const QString& name);
+
+/// The picture `Gambar/<name>.jpg` beside the database; `name` is a logo's name, a NIS or a NIP.
+std::optional<QString> findPicture(const QString& FolderDatabase, const QString& name);
+
+} // namespace sorandi

@@ -1,0 +1,31 @@
+#include "domain/dates.h"
+
+#include <QRegularExpression>
+
+namespace sorandi {
+
+QString formatDate(QDate date, const QString& format)
+{
+    static const QStringList months = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                       "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    if (!date.isValid())
+        return {};
+    const auto padded = [](int number, int width) { return QString::number(number).rightJustified(width, '0'); };
+    const QString& month = months[date.month() - 1];
+    return QString(format)
+        .replace("dd", padded(date.day(), 2))
+        .replace("yyyy", padded(date.year(), 4))
+        .replace("yy", padded(date.year() % 100, 2))
+        .replace("mmmm", month)
+        .replace("mmm", month.left(3))
+        .replace("mm", padded(date.month(), 2));
+}
+
+QDate parseDate(const QString& text)
+{
+    static const QRegularExpression dayFirst("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$");
+    const auto match = dayFirst.match(text.trimmed());
+    return {match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt()};
+}
+
+} // namespace sorandi

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Who is at the school, as the pickers and lists of every area need it.
+
+namespace sorandi {
+
+class Database;
+
+struct Teacher {
+    QString NIP;
+    QString NamaGuru;
+};
+
+/// Teachers and staff, in table order.
+std::vector<Teacher> allTeachers(Database& db);
+std::optional<Teacher> findTeacher(Database& db, const QString& NIP);
+/// The first of that name. Only for a typed name: a pick from a list goes by NIP, because of namesakes.
+std::optional<Teacher> findTeacherByName(Database& db, const QString& NamaGuru);
+
+struct Student {
+    QString NIS;
+    QString Namalengkap;
+    QString Kelas;
+    QString Pararel;
+    QString NoPeserta; ///< The exam number; "-" until the group has been coded.
+};
+
+/// The parallel groups that have students in a class, sorted.
+QStringList groupsOfClass(Database& db, const QString& Kelas);
+/// The students of a parallel group by exam number; those who share one (the uncoded) in table order.
+std::vector<Student> studentsOfGroup(Database& db, const QString& Kelas, const QString& Pararel);
+std::optional<Student> findStudent(Database& db, const QString& NIS);
+
+} // namespace sorandi

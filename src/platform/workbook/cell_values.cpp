@@ -45,7 +45,8 @@ WorksheetCell rkCell(quint32 packed)
 {
     const bool inHundredths = packed & 1;
     const bool isWhole = packed & 2;
-    const double number = isWhole ? static_cast<qint32>(packed) >> 2 : std::bit_cast<double>(quint64{packed >> 2} << 34);
+    const double number =
+        isWhole ? static_cast<qint32>(packed) >> 2 : std::bit_cast<double>(quint64{packed >> 2} << 34);
     return cellOf(inHundredths ? number / 100 : number);
 }
 

@@ -65,7 +65,7 @@ private:
     std::optional<quint32> readOffsetIfNamed(const QString& sheetName)
     {
         const auto offset = m_records.read<quint32>();
-        m_records.skip(1); // Whether the sheet is hidden.
+        m_records.skip(1);                                      // Whether the sheet is hidden.
         const bool isWorksheet = m_records.read<quint8>() == 0; // Not a chart or a macro sheet.
         const QString name = m_records.readText(m_records.read<quint8>());
         return isWorksheet && name.compare(sheetName, Qt::CaseInsensitive) == 0 ? std::optional(offset) : std::nullopt;

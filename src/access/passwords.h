@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The rules behind the three password gates. What is typed is compared as it is: nothing is trimmed.
+
+namespace sorandi {
+class Database;
+}
+
+namespace sorandi::access {
+
+enum class PasswordCheck {
+    Accepted,
+    WrongCase, ///< Right but for its letter case, which earns another try.
+    Refused,
+};
+
+/// The outcome of a password check. The code and the name are filled only when it was accepted.
+struct Login {
+    PasswordCheck check = PasswordCheck::Refused;
+    QString code; ///< The duty's `KodeBK`, or the administrator's NIP.
+    QString name; ///< Empty when the duty or the teacher is no longer recorded.
+};
+
+/// Whether this is the password of the subject duty. A duty without one opens for any entry that is not blank.
+bool opensSubjectDuty(Database& db, const QString& KodeMP, const QString& typed);
+
+/// Accepts the password of any homeroom, counsellor or staff duty; of several that share it, the last is named.
+Login checkStaffPassword(Database& db, const QString& typed);
+
+/// The one check of the administrator's password for all windows. With no administrator it refuses everything.
+Login checkAdministratorPassword(Database& db, const QString& typed);
+
+/// No value until an administrator has been recorded. The NIP may name a teacher who has since been deleted.
+std::optional<QString> administratorNIP(Database& db);
+
+/// Records the first administrator or replaces the present one. Only hashes of the password are stored.
+void storeAdministrator(Database& db, const QString& NIP, const QString& password);
+
+} // namespace sorandi::access

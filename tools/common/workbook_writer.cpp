@@ -59,7 +59,8 @@ QByteArray dimensions(const SheetRows& rows)
     size_t width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.size());
-    return workbookRecord(RecordType::Dimensions, littleEndian(0, quint32(rows.size())) + words({0, quint16(width), 0}));
+    return workbookRecord(RecordType::Dimensions,
+                          littleEndian(0, quint32(rows.size())) + words({0, quint16(width), 0}));
 }
 
 QByteArray cellRecord(size_t row, size_t column, const Value& value)

@@ -210,7 +210,8 @@ std::vector<Activity> activitiesOf(Database& db, const QString& groupName, const
 std::vector<Aspect> aspectsOf(Database& db, const QString& Ekstensi)
 {
     std::vector<Aspect> found;
-    for (const Record& row : db.select("SELECT NoAspek, Aspek FROM Aspek WHERE Ekstensi = ? ORDER BY rowid", {Ekstensi}))
+    for (const Record& row :
+         db.select("SELECT NoAspek, Aspek FROM Aspek WHERE Ekstensi = ? ORDER BY rowid", {Ekstensi}))
         found.push_back({row["NoAspek"].integer(), row["Aspek"].text()});
     return found;
 }

@@ -36,7 +36,8 @@ struct SubjectSlot {
     QString groupCode; ///< "EKS1" to "EKS9", "EKS0"; empty for a subject.
 
     bool isGroup() const { return side == LedgerSide::Eks; }
-    /// `MataAjaran.TND`: "AL" when all programmes share the subject, "SP" when not, "-" for a slot without a fixed name.
+    /// `MataAjaran.TND`: "AL" when all programmes share the subject, "SP" when not, "-" for a slot without a fixed
+    /// name.
     QString tag() const;
 };
 

@@ -1,0 +1,120 @@
+#include "schema/schema.h"
+
+#include "domain/columns.h"
+#include "domain/tables.h"
+#include "support/printers.h"
+
+#include <QTemporaryDir>
+
+namespace sorandi {
+namespace {
+
+using testing::ElementsAre;
+
+class NewDatabase : public testing::Test {
+protected:
+    Record blankRow(const QString& table)
+    {
+        const qint64 row = db.insert(table, {{"NIS", "1001"}});
+        return db.first("SELECT * FROM " + table + " WHERE rowid = ?", {row}).value();
+    }
+
+    QTemporaryDir folder;
+    Database db = createSchoolDatabase(folder.filePath("penilaian.mdb"), "secret");
+};
+
+TEST_F(NewDatabase, EachReportCardNumbersItsSubjectsWithoutGapOrRepeat)
+{
+    const std::pair<Programme, const char*> cards[] = {
+        {Programme::None, "Agm Wna Ind Arb Eng Mat Fis Kim Bio Sej Geo Eko Sos Sen Jas Tik Ket Mlk"},
+        {Programme::IPA, "Agm Wna Ind Arb Eng Mat Fis Kim Bio Sej Sen Jas Tik Ket Mlk"},
+        {Programme::IPS, "Agm Wna Ind Arb Eng Mat Sej Geo Eko Sos Sen Jas Tik Ket Mlk"},
+        {Programme::IPB, "Agm Wna Ind Arb Eng Mat Asg Sas Ant Sej Sen Jas Tik Ket Mlk"},
+    };
+    for (const auto& [programme, order] : cards) {
+        const QStringList codes = QString(order).split(' ');
+        for (const Subject& subject : allSubjects(db)) {
+            const auto row = codes.indexOf(subject.slot().code) + 1;
+            EXPECT_EQ(subject.cardRow(programme), row ? QString("%1").arg(row, 2, 10, QChar('0')) : "-") << order;
+        }
+    }
+}
+
+TEST_F(NewDatabase, EveryCodeThatADutyCanCarryHasAspectsWithLedgerColumns)
+{
+    for (const Subject& subject : allSubjects(db)) {
+        QStringList codes;
+        for (const Variant& variant : variantsOf(subject.NoMP))
+            codes << variant.code;
+        if (codes.isEmpty())
+            codes << subject.Ekstensi;
+
+        const QStringList columns = db.columns(aspectLedger(subject.slot().side, Semester::Second, TestType::Practice));
+        for (const QString& code : codes) {
+            SCOPED_TRACE(code.toStdString());
+            const std::vector<Aspect> aspects = aspectsOf(db, code);
+            ASSERT_FALSE(aspects.empty());
+            EXPECT_EQ(aspects.size() == 1, subject.NoMP >= SubjectNumber::LocalContent);
+            EXPECT_EQ(aspects.back().NoAspek, std::ssize(aspects));
+            EXPECT_TRUE(columns.contains(aspectColumn(subject.slot(), aspects.back().NoAspek)));
+            EXPECT_THAT(db.texts("SELECT DISTINCT NamaMP FROM Aspek WHERE Ekstensi = ?", {code}),
+                        ElementsAre(subject.NamaMapel));
+        }
+    }
+}
+
+TEST_F(NewDatabase, ANewRowMeansNotYetAssessedAndNotYetDecided)
+{
+    const struct {
+        QString table;
+        Assignments expected;
+    } cases[] = {
+        {"dataprisiswa", {{"NoPeserta", "-"}, {"TND", "-"}, {"NoAbsen", 0}, {"IDOrtu", {}}, {"Wali", {}}}},
+        {"datarumahsiswa", {{"Kota", "-"}, {"KodePos", "-"}, {"Alamat", {}}}},
+        {"KEKS0", {{"NoPeserta", "-"}, {"Nilai16", 0}, {"ST16", ""}, {"TT1", ""}}},
+        {"LedgerP", {{"Mlk", 0}, {"Sepuluh", 0}}},
+        {"LeggerJurPA", {{"Asg5", 0}}},
+        {"LeggerLASum", {{"Sej", "-"}, {"Sejn", 0}}},
+        {"RaporP2", {{"AntA", "-"}, {"AntK", 0}, {"JasP", 0}}},
+        {"KepribadianL", {{"Ketaatan", 0}}},
+        {"Rapor", {{"Flag", {}}, {"Syarat", {}}, {"TND", {}}, {"IPB", "-"}}},
+    };
+    for (const auto& [table, expected] : cases) {
+        const Record row = blankRow(table);
+        for (const auto& [column, value] : expected)
+            EXPECT_EQ(row[column], value) << table.toStdString() << "." << column.toStdString();
+    }
+}
+
+TEST_F(NewDatabase, OnlyACompetencyTableRefusesASecondRowOfAStudent)
+{
+    for (const StudentTable& table : studentTables()) {
+        SCOPED_TRACE(table.name.toStdString());
+        EXPECT_EQ(blankRow(table.name).has("Semester"), table.semester.has_value());
+        if (table.family == TableFamily::Competency)
+            EXPECT_THROW(blankRow(table.name), DatabaseFailure);
+        else
+            EXPECT_NO_THROW(blankRow(table.name));
+    }
+}
+
+TEST_F(NewDatabase, SearchesInTheLargeTablesUseTheNarrowestIndex)
+{
+    const std::pair<QString, const char*> searches[] = {
+        {"NilaiTes3 WHERE KodeMP = 'a'", "(KodeMP=?"},
+        {"NilaiTes3 WHERE KodeTes = 'a' AND Kelas = 'b'", "(KodeTes=?"},
+        {"NilaiTes3 WHERE NamaMP = 'a' AND Kelas = 'b' AND Pararel = 'c'", "(NamaMP=? AND Pararel=?"},
+        {"NilaiTes3 WHERE NamaMP = 'a' AND Kelas = 'b' AND Pararel = 'c' AND NIS = 'd'", "(NIS=?"},
+        {"NilaiTes3 WHERE NamaMP = 'a' AND NoPeserta = 'b'", "(NoPeserta=?"},
+        {"LedgerL WHERE NIS = 'a' AND Kelas = 'b' AND Pararel = 'c' AND TA = '1'", "(NIS=?"},
+        {"KFIS WHERE Kelas = 'a' AND Pararel = 'b'", "(Kelas=? AND Pararel=?"},
+        {"dataprisiswa WHERE Kelas = 'a' AND NoPeserta = 'b'", "(NoPeserta=?"},
+    };
+    for (const auto& [search, index] : searches) {
+        const Record plan = db.first("EXPLAIN QUERY PLAN SELECT * FROM " + search + " ORDER BY rowid").value();
+        EXPECT_THAT(plan["detail"].text().toStdString(), testing::HasSubstr(index));
+    }
+}
+
+} // namespace
+} // namespace sorandi

@@ -3,6 +3,7 @@
 #include "domain/tables.h"
 #include "schema/schema.h"
 #include "support/printers.h"
+#include "support/school_builder.h"
 
 #include <QTemporaryDir>
 
@@ -15,11 +16,12 @@ protected:
 
     QTemporaryDir folder;
     Database db = createSchoolDatabase(folder.filePath("penilaian.mdb"), "secret");
+    test::SchoolBuilder school{db};
 };
 
 TEST_F(Subjects, AnUnnamedSlotIsNeitherOfferedNorFound)
 {
-    db.update("MataAjaran", {{"NamaMapel", "Olah Raga"}}, "Ekstensi = 'EKS0'");
+    school.nameSubject(SubjectNumber::LastGroup, "Olah Raga");
 
     EXPECT_EQ(subjectNames(db).mid(19), QStringList({"Keterampilan", "Olah Raga"}));
     EXPECT_EQ(findSubject(db, "OLAH RAGA").value().slot().code, "Sepuluh");
@@ -56,6 +58,18 @@ TEST_F(Subjects, ATargetBelongsToOneClassAndSemesterAndMayBeEmpty)
     EXPECT_EQ(db.scalar("SELECT Target3b FROM MataAjaran WHERE NamaMapel = 'Geografi'"), 72.5);
     EXPECT_EQ(subjectTarget(db, 10, social, Semester::First), std::nullopt);
     EXPECT_EQ(subjectTarget(db, 11, social, Semester::Second), 0);
+}
+
+TEST_F(Subjects, AGroupListsItsActivitiesInTheOrderOfTheirEntry)
+{
+    school.nameSubject(SubjectNumber::FirstGroup, "Olah Raga");
+    school.addDuty({.subject = "Olah Raga", .Kelas = "11/IPA", .activity = "VOLI"});
+    school.addDuty({.subject = "Olah Raga", .Kelas = "10", .activity = "SILAT"});
+    school.addDuty({.subject = "Olah Raga", .Kelas = "10", .activity = "CATUR"});
+
+    const auto named = [](const QString& name) { return testing::Field(&Activity::NamaEksKul, name); };
+    EXPECT_THAT(activitiesOf(db, "Olah Raga"), ElementsAre(named("VOLI"), named("SILAT"), named("CATUR")));
+    EXPECT_THAT(activitiesOf(db, "Olah Raga", "10"), ElementsAre(named("SILAT"), named("CATUR")));
 }
 
 TEST(StudentTables, KeepTheNamesThatStoredFilesHave)

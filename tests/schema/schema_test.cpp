@@ -3,6 +3,7 @@
 #include "domain/columns.h"
 #include "domain/tables.h"
 #include "support/printers.h"
+#include "support/school_builder.h"
 
 #include <QTemporaryDir>
 
@@ -96,6 +97,32 @@ TEST_F(NewDatabase, OnlyACompetencyTableRefusesASecondRowOfAStudent)
         else
             EXPECT_NO_THROW(blankRow(table.name));
     }
+}
+
+TEST_F(NewDatabase, HoldsASchoolFromItsDutiesToItsScores)
+{
+    test::SchoolBuilder school(db);
+    school.nameSchool();
+    school.addHomeroomDuty();
+    school.chooseVariant(SubjectNumber::Skills, "Bahasa Jepang");
+    school.addDuty({.subject = "Keterampilan"});
+    const test::Duty duty = school.addDuty({.subject = "Pendidikan Agama", .Kelas = "11/IPA", .religion = "Hindu"});
+    school.addStudent({.Kelas = "11/IPA"});
+    const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA", .Pararel = "B"});
+    school.addParents({.children = {ani}});
+    school.analyse(duty, {.standards = {60, 80}});
+    school.score(school.planTest(duty, {.standards = {60, 80}, .itemsPerIndicator = 2}), ani, {50, 75});
+
+    const Record score = db.first("SELECT * FROM NilaiTes2 JOIN dataprisiswa USING (NIS, NoPeserta) "
+                                  "JOIN dataortu ON KTP = Wali JOIN KAGM USING (NIS, NoPeserta) "
+                                  "WHERE Namalengkap = 'ani'")
+                             .value();
+    EXPECT_EQ(score["NoPeserta"], "2B01002");
+    EXPECT_EQ(score["Ekstensi"], "HIN");
+    EXPECT_EQ(score["NilaiKomp"], 62.5);
+    EXPECT_EQ(score["Kesimpulan"], "-");
+    EXPECT_THAT(db.texts("SELECT NoInd FROM datates ORDER BY NoSoal"), ElementsAre("1", "1", "2", "2"));
+    EXPECT_EQ(db.scalar("SELECT AVG(TargetSKBM) FROM SKBM WHERE Kelas = '11'"), 70);
 }
 
 TEST_F(NewDatabase, SearchesInTheLargeTablesUseTheNarrowestIndex)

@@ -1,0 +1,51 @@
+#include "printing/blocks.h"
+
+namespace sorandi {
+
+RuledTable::RuledTable(Canvas& canvas, double left, double right, std::vector<double> separators)
+    : m_canvas(canvas), m_left(left), m_right(right), m_separators(std::move(separators))
+{
+}
+
+void RuledTable::head(const std::vector<std::vector<Cell>>& lines)
+{
+    m_top = m_canvas.y();
+    m_canvas.horizontalRule(m_left, m_right, m_top);
+    endRow(0.1, 0.1);
+    for (const std::vector<Cell>& cells : lines)
+        m_canvas.line(cells);
+    endRow(0.1, 0);
+    endRow(0.01, 0.2);
+}
+
+void RuledTable::endRow(double gap, double after)
+{
+    m_lastRule = m_canvas.y() + gap;
+    m_canvas.horizontalRule(m_left, m_right, m_lastRule);
+    m_canvas.down(after);
+}
+
+void RuledTable::ruleColumns()
+{
+    m_canvas.separators(m_separators, m_top, m_lastRule);
+}
+
+void signatureBlock(Canvas& canvas, const Signature& signature)
+{
+    for (const QString& text : signature.heading)
+        canvas.line(signature.x, text);
+    canvas.newLine(signature.room);
+    canvas.line(signature.x, signature.name);
+    canvas.line(signature.x, "NIP. " + signature.NIP);
+}
+
+void footer(Canvas& canvas, double x, double y)
+{
+    const Font before = canvas.font();
+    canvas.setFont({.size = 8, .bold = true});
+    canvas.setY(y);
+    canvas.line(x, productLine);
+    canvas.setFont(before);
+}
+
+} // namespace sorandi

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "printing/font.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QStringList>
+
+#include <vector>
+
+// All positions and lengths are centimetres from the top left corner of an A4 sheet.
+
+namespace sorandi {
+
+enum class Orientation { Portrait, Landscape };
+
+/// One run of text; `y` is the top of its line.
+struct Text {
+    double x = 0;
+    double y = 0;
+    QString text;
+    Font font;
+    /// Below 1 where the letters were narrowed to keep the text in its column.
+    double squeeze = 1;
+
+    /// The part of the sheet that the letters cover, without the blanks around them.
+    QRectF ink() const;
+};
+
+struct Rule {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double thickness = 0.015;
+};
+
+struct Picture {
+    QImage image;
+    QRectF frame;
+};
+
+struct Page {
+    std::vector<Text> texts;
+    std::vector<Rule> rules;
+    std::vector<Picture> pictures;
+};
+
+/// A finished print-out as plain data: tests read it, and one output step sends it to a printer or a PDF.
+struct Document {
+    /// Names the print job and the PDF file.
+    QString title;
+    Orientation orientation = Orientation::Portrait;
+    std::vector<Page> pages;
+    /// Words that were too long to wrap. Their texts are missing from the pages, so the user is told of each.
+    QStringList overlongWords;
+
+    QSizeF sheet() const { return orientation == Orientation::Portrait ? QSizeF(21, 29.7) : QSizeF(29.7, 21); }
+
+    /// Rules may run past the edge of the sheet; texts may not.
+    QStringList textsOffSheet() const;
+    /// Pairs of texts that are printed over each other.
+    QStringList overprintedTexts() const;
+};
+
+} // namespace sorandi

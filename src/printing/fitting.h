@@ -1,0 +1,12 @@
+#pragma once
+
+#include "printing/document.h"
+
+namespace sorandi {
+
+/// Narrows the letters of every text that would run into the next text of its line, through a column's rule or off
+/// the sheet. Layouts are fixed while names and competencies are as long as the school types them, and a narrow
+/// name is better than a cut or overprinted one.
+void fitTexts(Page& page, double sheetWidth);
+
+} // namespace sorandi

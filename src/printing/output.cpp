@@ -1,0 +1,123 @@
+#include "printing/output.h"
+
+#include "platform/failure.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+namespace sorandi {
+namespace {
+
+/// How far below the top of its line a text's baseline lies, as a share of the font size.
+constexpr double ascent = 0.905;
+
+void paintText(QPainter& painter, const Text& text, double dotsPerCentimetre)
+{
+    QFont font = installedFont(text.font);
+    font.setPointSizeF(text.font.size);
+    font.setUnderline(text.font.underline);
+    if (font != painter.font())
+        painter.setFont(font);
+
+    const QPointF baseline(text.x, text.y + ascent * text.font.size * centimetresPerPoint);
+    painter.setTransform(QTransform::fromTranslate(baseline.x() * dotsPerCentimetre, baseline.y() * dotsPerCentimetre)
+                             .scale(text.squeeze, 1));
+    painter.drawText(QPointF(), text.text);
+}
+
+void paintPage(QPainter& painter, const Page& page)
+{
+    const double dotsPerCentimetre = painter.device()->logicalDpiX() / 2.54;
+    painter.setTransform(QTransform::fromScale(dotsPerCentimetre, dotsPerCentimetre));
+    for (const Picture& picture : page.pictures)
+        painter.drawImage(picture.frame, picture.image);
+    for (const Rule& rule : page.rules) {
+        painter.setPen(QPen(Qt::black, rule.thickness));
+        painter.drawLine(QLineF(rule.x1, rule.y1, rule.x2, rule.y2));
+    }
+    painter.setPen(Qt::black);
+    for (const Text& text : page.texts)
+        paintText(painter, text, dotsPerCentimetre);
+}
+
+bool paint(const Document& document, QPagedPaintDevice& device)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(document.orientation == Orientation::Portrait ? QPageLayout::Portrait
+                                                                            : QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setLayoutDirection(Qt::LeftToRight);
+    for (const Page& page : document.pages) {
+        if (&page != &document.pages.front() && !device.newPage())
+            return false;
+        paintPage(painter, page);
+    }
+    return painter.end();
+}
+
+/// Made in memory, because the PDF writer does not tell of a full disk.
+QByteArray pdfOf(const Document& document)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(document.title);
+    writer.setCreator("Sorandi");
+    writer.setPageMargins({});
+    if (!paint(document, writer))
+        throw Failure("Dokumen tidak dapat dibuat menjadi PDF.");
+    return buffer.data();
+}
+
+/// A title may hold a class code or whatever a user typed; a file name may not.
+QString fileNameFor(const QString& title)
+{
+    static const QRegularExpression unsafe(R"([^\w ().,-]+)");
+    constexpr int longestName = 120;
+    return QString(title).replace(unsafe, "-").left(longestName).trimmed();
+}
+
+} // namespace
+
+QString writePdf(const Document& document, const QString& folder)
+{
+    const QByteArray pdf = pdfOf(document);
+    QDir().mkpath(folder);
+    const QString stem = folder + "/" + fileNameFor(document.title);
+    QFile file(stem + ".pdf");
+    for (int number = 2; file.exists(); ++number)
+        file.setFileName(stem + QString(" (%1).pdf").arg(number));
+
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (opened && file.write(pdf) == pdf.size() && file.flush())
+        return file.fileName();
+    const QString reason = file.errorString();
+    if (opened)
+        file.remove();
+    throw Failure("File " + file.fileName() + " tidak dapat ditulis: " + reason);
+}
+
+QString DesktopPrinter::print(const Document& document)
+{
+    const QString chosenFolder = qEnvironmentVariable("SORANDI_PDF_DIR");
+    const QPrinterInfo device = chosenFolder.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+    if (device.isNull())
+        return "Dokumen disimpan sebagai " +
+               writePdf(document, chosenFolder.isEmpty() ? m_FolderDatabase + "/Cetak" : chosenFolder);
+
+    QPrinter printer(device, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(document.title);
+    if (!paint(document, printer) || printer.printerState() == QPrinter::Error)
+        throw Failure("Dokumen tidak dapat dicetak pada printer " + device.printerName() + ".");
+    return "Dokumen dikirim ke printer " + device.printerName();
+}
+
+} // namespace sorandi

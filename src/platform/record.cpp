@@ -32,4 +32,19 @@ const Value& Record::operator[](const QString& column) const
     return m_values[index];
 }
 
+Value valueOf(const Assignments& assignments, const QString& column)
+{
+    for (const Assignment& assignment : assignments)
+        if (assignment.column.compare(column, Qt::CaseInsensitive) == 0)
+            return assignment.value;
+    return {};
+}
+
+void assign(Assignments& assignments, const QString& column, Value value)
+{
+    std::erase_if(assignments,
+                  [&](const Assignment& old) { return old.column.compare(column, Qt::CaseInsensitive) == 0; });
+    assignments.push_back({column, std::move(value)});
+}
+
 } // namespace sorandi

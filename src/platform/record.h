@@ -52,4 +52,10 @@ struct Assignment {
 
 using Assignments = std::vector<Assignment>;
 
+/// What is to be written into the column (letter case ignored); no value when it is not among them.
+Value valueOf(const Assignments& assignments, const QString& column);
+
+/// Replaces the column's value, or adds the column.
+void assign(Assignments& assignments, const QString& column, Value value);
+
 } // namespace sorandi

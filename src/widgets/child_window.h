@@ -1,0 +1,56 @@
+#pragma once
+
+// A window's file includes this and has the whole kit of plain controls.
+#include "platform/messages.h"
+#include "widgets/context.h"
+#include "widgets/controls.h"
+#include "widgets/fields.h"
+#include "widgets/grid.h"
+#include "widgets/layout.h"
+
+class QScrollArea;
+
+namespace sorandi {
+
+struct Document;
+
+/// A window inside the main window: a header with its caption and the school's name, and a body under it.
+/// The constructor lays the window out and wires it; whatever needs it to be on screen belongs in opened().
+class ChildWindow : public QWidget {
+public:
+    /// Called by the main window once: puts the focus on the first control and runs opened().
+    void start();
+
+    /// Closes the window. It is destroyed only after the running handler has returned.
+    void close();
+
+    /// Whether the body needs more room than the window has.
+    bool scrolls() const;
+
+protected:
+    /// How wide the body may grow on a large screen.
+    enum class Width { Narrow = 760, Medium = 1040, Full = 1600 };
+
+    ChildWindow(Context& context, const QString& caption);
+
+    void setBody(const Item& body, Width width = Width::Medium);
+    /// Adds today's date (`txtHariIni`) and a running clock (`txtJam`) to the header.
+    void showClock(const QString& dateFormat = "dd-mmmm-yyyy");
+
+    /// Messages of the opening, a first focus other than the first control, opening another window.
+    virtual void opened() {}
+
+    Context& context() const { return m_context; }
+    Database& db() const { return m_context.db; }
+    const QString& FolderDatabase() const { return m_context.FolderDatabase; }
+
+    /// Tells of words that could not be wrapped, then prints. A document without pages prints nothing.
+    void print(const Document& document);
+
+private:
+    Context& m_context;
+    QWidget* m_header;
+    QScrollArea* m_scroller;
+};
+
+} // namespace sorandi

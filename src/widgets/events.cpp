@@ -1,0 +1,191 @@
+#include "widgets/events.h"
+
+#include "platform/failure.h"
+#include "platform/messages.h"
+#include "widgets/fields.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace sorandi {
+namespace {
+
+/// Hands the events of `source` to a function, for as long as `owner` lives. True means that the event is spent.
+class Filter : public QObject {
+public:
+    using Handler = std::function<bool(QObject* target, QEvent* event)>;
+
+    Filter(QObject* owner, QObject* source, Handler handler) : QObject(owner), m_handler(std::move(handler))
+    {
+        source->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override { return m_handler(target, event); }
+
+private:
+    Handler m_handler;
+};
+
+bool isKeyEvent(QEvent* event, QEvent::Type type, Qt::Key key)
+{
+    if (event->type() != type)
+        return false;
+    const int pressed = static_cast<QKeyEvent*>(event)->key();
+    return (pressed == Qt::Key_Enter ? Qt::Key_Return : pressed) == key;
+}
+
+/// The child window or dialog that a control belongs to.
+QWidget* formOf(QWidget* control)
+{
+    while (!control->isWindow() && control->windowType() != Qt::SubWindow)
+        control = control->parentWidget();
+    return control;
+}
+
+/// Tells when the focus moves to or from `control` within its window, once things have settled: disabling a control
+/// passes the focus through its neighbours, which is nobody's doing.
+void watchFocus(QWidget* control, bool wanted, Action action)
+{
+    const auto held = std::make_shared<bool>(false);
+    const auto settle = [=, action = std::move(action)] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !formOf(control)->isAncestorOf(focused))
+            return;
+        const bool holds = control->isAncestorOf(focused);
+        if (std::exchange(*held, holds) != holds && holds == wanted)
+            runAction(control, action);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, control, settle, Qt::QueuedConnection);
+}
+
+void report(QWidget* origin, const Failure& failure)
+{
+    for (QWidget* widget = origin; widget; widget = widget->parentWidget())
+        if (auto* reporter = dynamic_cast<FailureReporter*>(widget))
+            return reporter->reportFailure(failure);
+    showError(failure.description());
+}
+
+void chain(const std::vector<QWidget*>& controls, void (*step)(QWidget*))
+{
+    for (std::size_t index = 1; index < controls.size(); ++index)
+        onEnter(controls[index - 1], [step, next = controls[index]] { step(next); });
+}
+
+} // namespace
+
+bool runAction(QWidget* origin, const Action& action)
+{
+    const QPointer<QWidget> stillOpen(origin);
+    try {
+        action();
+        return true;
+    } catch (const Failure& failure) {
+        report(stillOpen, failure);
+    } catch (const std::exception& error) {
+        showError(QString("Kesalahan internal: ") + error.what());
+    }
+    return false;
+}
+
+void onClick(QAbstractButton* button, Action action)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [button, action = std::move(action)] { runAction(button, action); });
+}
+
+void onEnter(QWidget* control, Action action)
+{
+    onKey(control, Qt::Key_Return, std::move(action));
+}
+
+void onKey(QWidget* control, Qt::Key key, Action action)
+{
+    QWidget* typedInto = control->focusProxy() ? control->focusProxy() : control;
+    new Filter(control, typedInto, [=, action = std::move(action)](QObject*, QEvent* event) {
+        if (!isKeyEvent(event, QEvent::KeyPress, key))
+            return false;
+        // A key that is held down must not run through the whole chain, saving and printing on its way.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            runAction(control, action);
+        return true;
+    });
+}
+
+void onKeyRelease(QWidget* window, Qt::Key key, Action action)
+{
+    // The Esc that closes a message box is released in the window behind it, which never saw it pressed.
+    new Filter(window, qApp, [=, action = std::move(action), pressed = false](QObject* target, QEvent* event) mutable {
+        const bool isPress = isKeyEvent(event, QEvent::KeyPress, key);
+        if (!isPress && !isKeyEvent(event, QEvent::KeyRelease, key))
+            return false;
+        if (!target->isWidgetType() || !window->isAncestorOf(static_cast<QWidget*>(target)))
+            return false;
+        if (std::exchange(pressed, isPress) && !isPress)
+            runAction(window, action);
+        return false;
+    });
+}
+
+void onFocus(QWidget* control, Action action)
+{
+    watchFocus(control, true, std::move(action));
+}
+
+void onLeave(QWidget* control, Action action)
+{
+    watchFocus(control, false, std::move(action));
+}
+
+void onMousePress(QWidget* widget, Action action)
+{
+    new Filter(widget, widget, [=, action = std::move(action)](QObject*, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        runAction(widget, action);
+        return true;
+    });
+}
+
+void focusOn(QWidget* control)
+{
+    if (!control->isEnabled() || !control->isVisibleTo(formOf(control)))
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* field = dynamic_cast<Field*>(control))
+        field->selectText();
+}
+
+void openAndFocus(QWidget* control)
+{
+    control->setEnabled(true);
+    if (auto* field = dynamic_cast<Field*>(control))
+        field->setLocked(false);
+    focusOn(control);
+}
+
+void enterChain(const std::vector<QWidget*>& controls)
+{
+    chain(controls, openAndFocus);
+}
+
+void focusChain(const std::vector<QWidget*>& controls)
+{
+    chain(controls, focusOn);
+}
+
+void setAllEnabled(const std::vector<QWidget*>& controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+void setAllVisible(const std::vector<QWidget*>& controls, bool visible)
+{
+    for (QWidget* control : controls)
+        control->setVisible(visible);
+}
+
+} // namespace sorandi

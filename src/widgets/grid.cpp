@@ -1,0 +1,227 @@
+#include "widgets/grid.h"
+
+#include "widgets/controls.h"
+#include "widgets/theme.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace sorandi {
+namespace {
+
+int pixelsFor(const QWidget& grid, const Grid::Column& column)
+{
+    constexpr int padding = 16;
+    const QFontMetrics metrics = grid.fontMetrics();
+    return std::max(metrics.horizontalAdvance('0') * column.width, metrics.horizontalAdvance(column.title)) + padding;
+}
+
+} // namespace
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    explicit Model(Grid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    std::vector<Column> columns;
+    std::vector<Entry> entries;
+    CellHandler cellHandler;
+
+    void reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex&) const override { return static_cast<int>(entries.size()); }
+    int columnCount(const QModelIndex&) const override { return static_cast<int>(columns.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return entries[index.row()].cells.value(index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const bool isTitle = orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount({});
+        return isTitle ? columns[section].title : QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const bool editable = index.isValid() && columns[index.column()].editable;
+        return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsEditable, editable);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int) override
+    {
+        const QString before = entries[index.row()].cells.value(index.column());
+        const QString key = entries[index.row()].key;
+        const QString typed = value.toString();
+        const int column = index.column();
+        if (typed == before)
+            return false;
+        showCell(key, column, typed);
+        // The handler may show a message or refill the grid, so it waits until the cell's editor has closed.
+        const auto decide = [=, this] {
+            bool accepted = false;
+            runAction(m_grid, [&] { accepted = cellHandler && cellHandler(key, column, typed); });
+            if (!accepted)
+                showCell(key, column, before);
+        };
+        QMetaObject::invokeMethod(this, decide, Qt::QueuedConnection);
+        return true;
+    }
+
+    int rowOf(const QString& key) const
+    {
+        const auto found = std::ranges::find(entries, key, &Entry::key);
+        return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+    }
+
+private:
+    void showCell(const QString& key, int column, const QString& text)
+    {
+        const int row = rowOf(key);
+        if (row < 0 || column >= entries[row].cells.size())
+            return;
+        entries[row].cells[column] = text;
+        Q_EMIT dataChanged(index(row, column), index(row, column));
+    }
+
+    Grid* m_grid;
+};
+
+Grid::Grid(QWidget* window, const QString& name, const QString& caption, std::vector<Column> columns)
+    : QWidget(window), m_caption(new Label(this, {})), m_view(new QTableView(this)), m_model(new Model(this))
+{
+    setObjectName(name);
+    setFocusProxy(m_view);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    theme::embolden(*m_caption);
+
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setTabKeyNavigation(false);
+    m_view->setAlternatingRowColors(true);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(3);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_view);
+
+    setCaption(caption);
+    setColumns(std::move(columns));
+}
+
+QString Grid::caption() const
+{
+    return m_caption->text();
+}
+
+void Grid::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+    m_caption->setVisible(!caption.isEmpty());
+}
+
+const std::vector<Grid::Column>& Grid::columns() const
+{
+    return m_model->columns;
+}
+
+void Grid::setColumns(std::vector<Column> columns)
+{
+    m_model->reset([&] {
+        m_model->columns = std::move(columns);
+        m_model->entries.clear();
+    });
+    const auto widest = std::ranges::max_element(m_model->columns, {}, &Column::width);
+    for (int index = 0; const Column& column : m_model->columns) {
+        m_view->horizontalHeader()->setSectionResizeMode(index, &column == &*widest ? QHeaderView::Stretch
+                                                                                    : QHeaderView::Interactive);
+        m_view->setColumnWidth(index++, pixelsFor(*this, column));
+    }
+    updateGeometry();
+}
+
+const std::vector<Grid::Entry>& Grid::entries() const
+{
+    return m_model->entries;
+}
+
+void Grid::setEntries(std::vector<Entry> entries)
+{
+    m_model->reset([&] { m_model->entries = std::move(entries); });
+    if (!isEmpty())
+        setCurrentKey(m_model->entries.front().key);
+}
+
+std::optional<QString> Grid::currentKey() const
+{
+    const int row = m_view->currentIndex().row();
+    return row < 0 ? std::nullopt : std::optional(entries()[row].key);
+}
+
+void Grid::setCurrentKey(const QString& key)
+{
+    const QScopedValueRollback byProgram(m_movingHighlight, true);
+    if (const int row = m_model->rowOf(key); row >= 0)
+        m_view->setCurrentIndex(m_model->index(row, std::max(m_view->currentIndex().column(), 0)));
+}
+
+QSize Grid::sizeHint() const
+{
+    constexpr int scrollBar = 24;
+    constexpr int height = 130;
+    int width = scrollBar;
+    for (const Column& column : columns())
+        width += pixelsFor(*this, column);
+    return {width, height};
+}
+
+void onPick(Grid* grid, const Grid::KeyHandler& handler)
+{
+    onDoubleClick(grid, handler);
+    onEnter(grid, [grid, handler] {
+        if (const auto key = grid->currentKey())
+            handler(*key);
+    });
+}
+
+void onDoubleClick(Grid* grid, Grid::KeyHandler handler)
+{
+    QObject::connect(grid->m_view, &QTableView::doubleClicked, grid,
+                     [grid, handler = std::move(handler)](const QModelIndex& index) {
+                         const QString key = grid->entries()[index.row()].key;
+                         runAction(grid, [&] { handler(key); });
+                     });
+}
+
+void onHighlight(Grid* grid, Grid::KeyHandler handler)
+{
+    QObject::connect(grid->m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+                     [grid, handler = std::move(handler)] {
+                         if (const auto key = grid->currentKey(); key && !grid->m_movingHighlight)
+                             runAction(grid, [&] { handler(*key); });
+                     });
+}
+
+void onCellEdit(Grid* grid, Grid::CellHandler handler)
+{
+    grid->m_model->cellHandler = std::move(handler);
+}
+
+} // namespace sorandi

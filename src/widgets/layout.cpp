@@ -1,0 +1,181 @@
+#include "widgets/layout.h"
+
+#include "widgets/controls.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabWidget>
+
+namespace sorandi {
+namespace {
+
+constexpr int spacing = 8;
+constexpr int lineSpacing = 5;
+
+/// A fixed text of a layout, which may follow the control that it names in and out of sight.
+class Caption : public Label {
+public:
+    explicit Caption(const QString& text) : Label(nullptr, {}, text) {}
+
+    void follow(QWidget* control)
+    {
+        control->installEventFilter(this);
+        if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            hide();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::HideToParent || (event->type() == QEvent::ShowToParent && parentWidget()))
+            setVisible(event->type() == QEvent::ShowToParent);
+        return false;
+    }
+};
+
+void tieCaptions(const std::vector<Item>& line)
+{
+    for (std::size_t index = 1; index < line.size(); ++index) {
+        auto* caption = dynamic_cast<Caption*>(line[index - 1].widget());
+        if (QWidget* control = line[index].widget(); caption && control)
+            caption->follow(control);
+    }
+}
+
+void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops);
+
+void collectTabStops(QLayout* layout, std::vector<QWidget*>& stops)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem* item = layout->itemAt(index);
+        if (item->widget())
+            collectTabStops(item->widget(), stops);
+        else if (item->layout())
+            collectTabStops(item->layout(), stops);
+    }
+}
+
+void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops)
+{
+    if (widget->focusPolicy() & Qt::TabFocus)
+        stops.push_back(widget);
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+        for (int page = 0; page < tabs->count(); ++page)
+            collectTabStops(tabs->widget(page), stops);
+    else if (widget->layout())
+        collectTabStops(widget->layout(), stops);
+}
+
+} // namespace
+
+Item::Item(const QString& text) : m_content(new Caption(text)) {}
+
+QWidget* Item::widget() const
+{
+    const auto* widget = std::get_if<QWidget*>(&m_content);
+    return widget ? *widget : nullptr;
+}
+
+QLayout* Item::toLayout() const
+{
+    const auto* layout = std::get_if<QLayout*>(&m_content);
+    return layout ? *layout : box(Qt::Vertical, {*this});
+}
+
+QLayout* Item::box(Qt::Orientation direction, const std::vector<Item>& items)
+{
+    auto* box = new QBoxLayout(direction == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    box->setSpacing(spacing);
+    for (const Item& item : items) {
+        if (item.widget())
+            box->addWidget(item.widget());
+        else if (auto* const* layout = std::get_if<QLayout*>(&item.m_content))
+            box->addLayout(*layout);
+        else
+            box->addStretch();
+    }
+    if (direction == Qt::Horizontal) {
+        tieCaptions(items);
+    } else {
+        // Takes the spare height only when no item asks for it, and without asking for any itself.
+        box->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    }
+    return box;
+}
+
+Buttons::Buttons(std::initializer_list<Item> buttons) : Item(box(Qt::Horizontal, buttons))
+{
+    static_cast<QBoxLayout*>(toLayout())->insertSpacerItem(0, new QSpacerItem(0, 0, QSizePolicy::Minimum));
+}
+
+QLayout* Form::grid(const std::vector<Line>& lines)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(spacing + 2);
+    grid->setVerticalSpacing(lineSpacing);
+    int columns = 1;
+    for (const Line& line : lines)
+        columns = std::max(columns, static_cast<int>(line.size()));
+
+    for (int row = 0; const Line& line : lines) {
+        for (int column = 0; const Item& item : line) {
+            const int span = &item == &line.back() ? columns - column : 1;
+            if (item.widget())
+                grid->addWidget(item.widget(), row, column, 1, span);
+            else if (auto* const* layout = std::get_if<QLayout*>(&item.m_content))
+                grid->addLayout(*layout, row, column, 1, span);
+            ++column;
+        }
+        tieCaptions(line);
+        ++row;
+    }
+    // Spare room goes to the right and below, so that labels and fields stay together.
+    grid->setColumnStretch(columns - 1, 1);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1, columns);
+    return grid;
+}
+
+Group::Group(const QString& title, const Item& content) : Item(new QGroupBox(title))
+{
+    widget()->setLayout(content.toLayout());
+}
+
+Panel::Panel(QWidget* window, const QString& name, QString title) : QWidget(window), m_title(std::move(title))
+{
+    setObjectName(name);
+}
+
+Panel* Panel::containing(const Item& content)
+{
+    setLayout(m_title.isEmpty() ? content.toLayout() : Group(m_title, content).toLayout());
+    layout()->setContentsMargins({});
+    return this;
+}
+
+void addTab(QTabWidget* tabs, const QString& title, const Item& content)
+{
+    auto* page = new QWidget;
+    page->setLayout(content.toLayout());
+    tabs->addTab(page, title);
+}
+
+void orderTabsByLayout(QWidget* root)
+{
+    std::vector<QWidget*> stops;
+    collectTabStops(root, stops);
+    for (std::size_t index = 1; index < stops.size(); ++index)
+        QWidget::setTabOrder(stops[index - 1], stops[index]);
+}
+
+QWidget* firstTabStop(QWidget* root)
+{
+    std::vector<QWidget*> stops;
+    collectTabStops(root, stops);
+    const auto first = std::ranges::find_if(stops, [&](QWidget* stop) {
+        return stop->isEnabled() && stop->isVisibleTo(root) && !qobject_cast<QTabWidget*>(stop);
+    });
+    return first == stops.end() ? nullptr : *first;
+}
+
+} // namespace sorandi

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "domain/roster.h"
+#include "widgets/fields.h"
+#include "widgets/grid.h"
+
+// The steps that most windows begin with: class, parallel group, student, signing teacher.
+
+namespace sorandi {
+
+/// Offers the seven class codes.
+Picker* classPicker(QWidget* window, const QString& name = "cmbKelas");
+
+/// Empty until offerGroups fills it.
+Picker* groupPicker(QWidget* window, const QString& name = "cmbPararel");
+
+/// Enter in the class picker: fills, opens and focuses the group picker. For a class without students it says so,
+/// leaves the group picker as it is and returns false.
+bool offerGroups(Database& db, const Picker* cmbKelas, Picker* cmbPararel);
+
+/// Rows of NIS and name, keyed by NIS.
+std::vector<Grid::Entry> gridEntries(const std::vector<Student>& students);
+
+/// Rows of NIP and name, keyed by NIP.
+std::vector<Grid::Entry> gridEntries(const std::vector<Teacher>& teachers);
+
+/// A list of the teachers' names that knows which of two namesakes was chosen.
+class TeacherPicker : public Picker {
+public:
+    TeacherPicker(QWidget* window, const QString& name) : Picker(window, name, {}, {.width = 30}) {}
+
+    /// Offers everyone in the register; a choice already made stays.
+    void offerTeachers(Database& db);
+    /// The entry chosen from the list, or else the first teacher with the typed name.
+    std::optional<Teacher> teacher(Database& db) const;
+
+private:
+    std::vector<Teacher> m_teachers;
+};
+
+} // namespace sorandi

@@ -1,0 +1,216 @@
+#include "widgets/record_form.h"
+
+#include "platform/failure.h"
+
+namespace sorandi {
+namespace {
+
+constexpr qsizetype lastRow = std::numeric_limits<qsizetype>::max();
+
+void setKeyOpen(Field* keyField, bool open)
+{
+    if (!keyField)
+        return;
+    keyField->setLocked(!open);
+    keyField->widget()->setEnabled(open);
+}
+
+} // namespace
+
+void FieldBindings::show(const Record& row) const
+{
+    for (const auto& [field, column] : m_bindings)
+        field->setValue(row[column]);
+}
+
+Assignments FieldBindings::values() const
+{
+    Assignments values;
+    for (const auto& [field, column] : m_bindings)
+        values.push_back({column, field->value()});
+    return values;
+}
+
+std::vector<Field*> FieldBindings::fields() const
+{
+    std::vector<Field*> fields;
+    fields.reserve(m_bindings.size());
+    for (const Binding& binding : m_bindings)
+        fields.push_back(binding.field);
+    return fields;
+}
+
+RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
+    : QObject(window), cmdPertama(new Button(window, "cmdPertama" + suffix, "<<")),
+      cmdSebelum(new Button(window, "cmdSebelum" + suffix, "<")),
+      cmdSesudah(new Button(window, "cmdSesudah" + suffix, ">")),
+      cmdTerakhir(new Button(window, "cmdTerakhir" + suffix, ">>")),
+      cmdExit(new Button(window, "cmdExit" + suffix, "Exit")), cmdBaru(new Button(window, "cmdBaru" + suffix, "Baru")),
+      cmdSimpan(new Button(window, "cmdSimpan" + suffix, "Simpan")),
+      cmdHapus(new Button(window, "cmdHapus" + suffix, "Hapus")),
+      cmdUbah(new Button(window, "cmdUbah" + suffix, "Ubah")), cmdCari(new Button(window, "cmdCari" + suffix, "Cari")),
+      m_setup(std::move(setup))
+{
+    onClick(cmdPertama, [this] { goTo(0); });
+    onClick(cmdSebelum, [this] { goTo(m_position - 1); });
+    onClick(cmdSesudah, [this] { goTo(m_position + 1); });
+    onClick(cmdTerakhir, [this] { goTo(lastRow); });
+    onClick(cmdBaru, [this] { offersCancel() ? reloadAt(m_position) : KondisiMauIsiData(); });
+    onClick(cmdUbah, [this] { KondisiMauUbahData(); });
+
+    for (const auto& [button, action] : {std::pair(cmdSimpan, m_setup.save), std::pair(cmdHapus, m_setup.remove),
+                                         std::pair(cmdCari, m_setup.find), std::pair(cmdExit, m_setup.exit)}) {
+        if (action)
+            onClick(button, action);
+        else
+            button->hide();
+    }
+}
+
+Item RecordForm::buttons(const QString& title) const
+{
+    return Group{title, Row{cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit, cmdBaru, cmdSimpan,
+                            cmdHapus, cmdUbah, cmdCari}};
+}
+
+void RecordForm::bindKeys(QWidget* window)
+{
+    const std::pair<Qt::Key, Button*> keys[] = {
+        {Qt::Key_Home, cmdPertama}, {Qt::Key_PageUp, cmdSebelum}, {Qt::Key_PageDown, cmdSesudah},
+        {Qt::Key_End, cmdTerakhir}, {Qt::Key_F1, cmdSimpan},      {Qt::Key_F2, cmdUbah},
+        {Qt::Key_F3, cmdCari},      {Qt::Key_F4, cmdExit},
+    };
+    for (const auto& [key, button] : keys)
+        onKeyRelease(window, key, [pressed = button] { pressed->click(); });
+    onKeyRelease(window, Qt::Key_Insert, [this] {
+        if (!offersCancel())
+            cmdBaru->click();
+    });
+    onKeyRelease(window, Qt::Key_Escape, [this] {
+        if (offersCancel())
+            cmdBaru->click();
+    });
+}
+
+void RecordForm::open()
+{
+    showLast();
+    cmdSimpan->setEnabled(true);
+}
+
+void RecordForm::showFirst()
+{
+    reloadAt(0);
+}
+
+void RecordForm::showLast()
+{
+    reloadAt(lastRow);
+}
+
+bool RecordForm::moveTo(const QString& key)
+{
+    m_keys = m_setup.keys();
+    const auto found = std::ranges::find_if(
+        m_keys, [&](const QString& candidate) { return candidate.compare(key, Qt::CaseInsensitive) == 0; });
+    if (found == m_keys.end())
+        return false;
+    goTo(found - m_keys.begin());
+    return true;
+}
+
+void RecordForm::goTo(qsizetype position)
+{
+    if (m_keys.isEmpty())
+        return;
+    m_position = std::clamp<qsizetype>(position, 0, m_keys.size() - 1);
+    TampilkanData();
+}
+
+void RecordForm::reloadAt(qsizetype position)
+{
+    m_keys = m_setup.keys();
+    if (m_keys.isEmpty())
+        return KondisiRecordKosong();
+    goTo(position);
+    KondisiHanyaTampilkan();
+}
+
+void RecordForm::TampilkanData()
+{
+    const QString key = m_keys.value(m_position);
+    const auto row = m_setup.read(key);
+    if (!row) {
+        // Another window or computer deleted it: later moves must not stumble over it again.
+        m_keys.removeAll(key);
+        throw RowGone();
+    }
+    m_shownKey = key;
+    m_setup.fields.show(*row);
+    setKeyOpen(m_setup.keyField, false);
+    m_setup.shown(*row);
+}
+
+void RecordForm::KunciTextEditor()
+{
+    setAllLocked(m_setup.fields.fields(), true);
+    setKeyOpen(m_setup.keyField, false);
+}
+
+void RecordForm::BukaTextEditor()
+{
+    setAllLocked(m_setup.fields.fields(), false);
+}
+
+void RecordForm::KondisiRecordKosong()
+{
+    startBlank(State::Empty);
+}
+
+void RecordForm::KondisiHanyaTampilkan()
+{
+    KunciTextEditor();
+    enter(State::Browse);
+}
+
+void RecordForm::KondisiMauIsiData()
+{
+    startBlank(State::Add);
+}
+
+void RecordForm::KondisiMauUbahData()
+{
+    BukaTextEditor();
+    setKeyOpen(m_setup.keyField, false);
+    if (m_setup.firstEditField)
+        openAndFocus(m_setup.firstEditField);
+    enter(State::Edit);
+}
+
+void RecordForm::startBlank(State state)
+{
+    m_shownKey.reset();
+    clearAll(m_setup.fields.fields());
+    BukaTextEditor();
+    setKeyOpen(m_setup.keyField, true);
+    if (m_setup.keyField && state == State::Add)
+        focusOn(m_setup.keyField->widget());
+    enter(state);
+}
+
+void RecordForm::enter(State state)
+{
+    m_state = state;
+    const bool browsing = state == State::Browse;
+    setAllEnabled({cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, cmdHapus, cmdUbah, cmdCari}, browsing);
+    cmdExit->setEnabled(browsing || state == State::Empty);
+    cmdSimpan->setEnabled(!browsing);
+    cmdBaru->setText(browsing ? "Baru" : "Batal");
+    // In an empty register a date picker waits for the Enter chain to reach it.
+    for (Field* field : m_setup.fields.fields())
+        if (dynamic_cast<DatePicker*>(field))
+            field->widget()->setEnabled(state != State::Empty);
+    m_setup.entered(state);
+}
+
+} // namespace sorandi

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/record.h"
+#include "widgets/controls.h"
+#include "widgets/fields.h"
+#include "widgets/layout.h"
+
+#include <QObject>
+
+namespace sorandi {
+
+/// Which field shows which column of a table.
+class FieldBindings {
+public:
+    struct Binding {
+        Field* field;
+        QString column;
+    };
+
+    FieldBindings(std::initializer_list<Binding> bindings) : m_bindings(bindings) {}
+    explicit FieldBindings(std::vector<Binding> bindings) : m_bindings(std::move(bindings)) {}
+
+    void show(const Record& row) const;
+    /// What the fields hold, ready to be written.
+    Assignments values() const;
+    std::vector<Field*> fields() const;
+
+private:
+    std::vector<Binding> m_bindings;
+};
+
+/// The behaviour that the registers share: one row at a time in a set of fields, four states that decide which
+/// buttons work, and the keys Home, PgUp, PgDn, End, Ins, F1 to F4 and Esc. A window supplies its fields and its
+/// rules, and in `entered` whatever it does differently.
+class RecordForm : public QObject {
+public:
+    enum class State { Empty, Browse, Add, Edit };
+
+    struct Setup {
+        FieldBindings fields;
+        /// Open for typing only while a row is being added. May be null.
+        Field* keyField = nullptr;
+        /// Takes the focus when editing begins. May be null.
+        QWidget* firstEditField = nullptr;
+
+        /// The keys of all rows, in the order in which the move buttons walk them.
+        std::function<QStringList()> keys;
+        /// No value when the row has been deleted meanwhile.
+        std::function<std::optional<Record>(const QString& key)> read;
+        /// Runs after the bound fields show a row: photos, options, columns of other tables.
+        std::function<void(const Record& row)> shown = [](const Record&) {};
+        /// Runs after the buttons and fields have been set for a state.
+        std::function<void(State state)> entered = [](State) {};
+
+        /// What the buttons do. Saving and deleting end with showLast() or showFirst() when they succeed.
+        /// A button without an action is left out.
+        Action save;
+        Action remove;
+        Action find;
+        Action exit;
+    };
+
+    /// `suffix` ends the buttons' names in a window that has one form for each tab.
+    RecordForm(QWidget* window, Setup setup, const QString& suffix = {});
+
+    /// The frame of buttons, to be placed in the window's layout.
+    Item buttons(const QString& title = "Tombol Data Control ...") const;
+    /// Makes the navigation and function keys press this form's buttons, wherever in `window` the focus is.
+    void bindKeys(QWidget* window);
+
+    /// The opening of a window: the last row, locked, with every button on; or the empty state.
+    void open();
+    /// Each reads the keys afresh and shows a row in the browse state, or enters the empty state.
+    void showFirst();
+    void showLast();
+    /// Shows the row with this key (letter case ignored) and leaves the state as it is. False when there is none.
+    bool moveTo(const QString& key);
+    /// Makes the first row current without showing it, as a search that found nothing does.
+    void rewind() { m_position = 0; }
+
+    State state() const { return m_state; }
+    /// Whether a save is to rewrite the shown row rather than add one.
+    bool statusubah() const { return m_state == State::Edit; }
+    /// The key of the row that the fields show; no value in the empty and add states.
+    const std::optional<QString>& shownKey() const { return m_shownKey; }
+    Assignments values() const { return m_setup.fields.values(); }
+
+    void TampilkanData();
+    void KunciTextEditor();
+    void BukaTextEditor();
+    void KondisiRecordKosong();
+    void KondisiHanyaTampilkan();
+    void KondisiMauIsiData();
+    void KondisiMauUbahData();
+
+    Button* const cmdPertama;
+    Button* const cmdSebelum;
+    Button* const cmdSesudah;
+    Button* const cmdTerakhir;
+    Button* const cmdExit;
+    Button* const cmdBaru;
+    Button* const cmdSimpan;
+    Button* const cmdHapus;
+    Button* const cmdUbah;
+    Button* const cmdCari;
+
+private:
+    bool offersCancel() const { return m_state != State::Browse; }
+    void goTo(qsizetype position);
+    void reloadAt(qsizetype position);
+    void startBlank(State state);
+    void enter(State state);
+
+    Setup m_setup;
+    State m_state = State::Browse;
+    QStringList m_keys;
+    qsizetype m_position = 0;
+    std::optional<QString> m_shownKey;
+};
+
+} // namespace sorandi

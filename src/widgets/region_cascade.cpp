@@ -1,0 +1,34 @@
+#include "widgets/region_cascade.h"
+
+namespace sorandi {
+namespace {
+
+/// The text stays, so that walking through a stored address with Enter does not wipe it.
+void offer(Picker* picker, const QStringList& places)
+{
+    if (!places.isEmpty()) {
+        const QString text = picker->text();
+        picker->setItems(places);
+        picker->setText(text);
+    }
+    openAndFocus(picker);
+}
+
+} // namespace
+
+void RegionCascade::wire(Database& db) const
+{
+    onEnter(address, [&db, *this] { offer(city, cities(db)); });
+    onEnter(city, [&db, *this] { offer(district, districtsOf(db, city->text())); });
+    onEnter(district, [&db, *this] { offer(village, villagesOf(db, district->text())); });
+    onEnter(village, [&db, *this] {
+        const auto found = findVillage(db, city->text(), district->text(), village->text());
+        if (found)
+            postcode->setText(found->zip);
+        openAndFocus(found ? next : postcode);
+        villageConfirmed(found);
+    });
+    enterChain({postcode, next});
+}
+
+} // namespace sorandi

@@ -181,7 +181,7 @@ void Picker::noteChoice(int index)
 QSize Picker::sizeHint() const
 {
     constexpr int arrow = 22;
-    return {widthOf(*this, m_width) + arrow, m_box->sizeHint().height()};
+    return {widthOf(*this, m_width) + arrow, m_box->sizeHint().height() + 2};
 }
 
 void Picker::showPopup()
@@ -231,6 +231,34 @@ void DatePicker::setDateRange(QDate first, QDate last)
 {
     const QSignalBlocker quiet(this);
     QDateEdit::setDateRange(first, last);
+}
+
+void DatePicker::selectText()
+{
+    m_typed.clear();
+    setSelectedSection(DaySection);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    // QDateEdit tests each digit against the date that it still shows, and so refuses a 31 typed over a day of
+    // February. The digits are therefore collected here, and a complete date overrules what it made of them.
+    const QString key = event->text();
+    const bool isDigit = key.size() == 1 && key[0].isDigit();
+    if (key == "/" && !m_typed.isEmpty()) {
+        if (m_typed.size() % 2 == 1)
+            m_typed.insert(m_typed.size() - 1, '0');
+        return setSelectedSection(m_typed.size() == 2 ? MonthSection : YearSection);
+    }
+    if (isDigit && !isReadOnly() && (!m_typed.isEmpty() || currentSection() == DaySection))
+        m_typed += key;
+    else if (event->key() != Qt::Key_Shift)
+        m_typed.clear();
+    QDateEdit::keyPressEvent(event);
+
+    const QString wholeDate = "ddMMyyyy";
+    if (m_typed.size() == wholeDate.size())
+        QDateEdit::setDate(QDate::fromString(std::exchange(m_typed, {}), wholeDate));
 }
 
 void DatePicker::wheelEvent(QWheelEvent* event)

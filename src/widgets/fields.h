@@ -124,14 +124,19 @@ public:
     void setValue(const Value& value) override { setDate(value.date()); }
     void setLocked(bool locked) override { setReadOnly(locked); }
     bool isLocked() const override { return isReadOnly(); }
-    void selectText() override { setSelectedSection(DaySection); }
+    void selectText() override;
 
     /// Both shadow QDateEdit's, so that the program's own change is not taken for the user's.
     void setDate(QDate date);
     void setDateRange(QDate first, QDate last);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    /// The digits of a date that is being typed from its day on.
+    QString m_typed;
 };
 
 /// A long text that wraps over several lines. Enter belongs to the window, so it holds no line breaks of its own.

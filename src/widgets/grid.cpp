@@ -5,7 +5,9 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,6 +20,18 @@ int pixelsFor(const QWidget& grid, const Grid::Column& column)
     const QFontMetrics metrics = grid.fontMetrics();
     return std::max(metrics.horizontalAdvance('0') * column.width, metrics.horizontalAdvance(column.title)) + padding;
 }
+
+/// Keeps the Enter that ends a cell's editing from reaching the grid, which would take it for a pick.
+class CellEditor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        return QStyledItemDelegate::eventFilter(editor, event) || key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
 
 } // namespace
 
@@ -106,6 +120,7 @@ Grid::Grid(QWidget* window, const QString& name, const QString& caption, std::ve
     theme::embolden(*m_caption);
 
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new CellEditor(this));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setTabKeyNavigation(false);

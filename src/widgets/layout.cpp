@@ -17,7 +17,10 @@ constexpr int lineSpacing = 5;
 /// A fixed text of a layout, which may follow the control that it names in and out of sight.
 class Caption : public Label {
 public:
-    explicit Caption(const QString& text) : Label(nullptr, {}, text) {}
+    explicit Caption(const QString& text) : Label(nullptr, {}, text)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
 
     void follow(QWidget* control)
     {
@@ -33,6 +36,44 @@ public:
         return false;
     }
 };
+
+/// A column whose spare height goes below its items, unless one of those now visible asks for it.
+class PackedColumn : public QVBoxLayout {
+public:
+    void finish() { addItem(new SpareHeight(*this)); }
+
+    Qt::Orientations expandingDirections() const override
+    {
+        return QVBoxLayout::expandingDirections().setFlag(Qt::Vertical, itemWantsHeight());
+    }
+
+private:
+    class SpareHeight : public QSpacerItem {
+    public:
+        explicit SpareHeight(const PackedColumn& column) : QSpacerItem(0, 0), m_column(column) {}
+
+        Qt::Orientations expandingDirections() const override
+        {
+            return Qt::Orientations().setFlag(Qt::Vertical, !m_column.itemWantsHeight());
+        }
+
+    private:
+        const PackedColumn& m_column;
+    };
+
+    bool itemWantsHeight() const
+    {
+        for (int index = 0; index < count() - 1; ++index)
+            if (itemAt(index)->expandingDirections() & Qt::Vertical)
+                return true;
+        return false;
+    }
+};
+
+bool keepsItsWidth(const Item& item)
+{
+    return item.widget() && !(item.widget()->sizePolicy().horizontalPolicy() & int(QSizePolicy::GrowFlag));
+}
 
 void tieCaptions(const std::vector<Item>& line)
 {
@@ -85,7 +126,8 @@ QLayout* Item::toLayout() const
 
 QLayout* Item::box(Qt::Orientation direction, const std::vector<Item>& items)
 {
-    auto* box = new QBoxLayout(direction == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    auto* column = direction == Qt::Vertical ? new PackedColumn : nullptr;
+    QBoxLayout* box = column ? static_cast<QBoxLayout*>(column) : new QHBoxLayout;
     box->setSpacing(spacing);
     for (const Item& item : items) {
         if (item.widget())
@@ -95,18 +137,21 @@ QLayout* Item::box(Qt::Orientation direction, const std::vector<Item>& items)
         else
             box->addStretch();
     }
-    if (direction == Qt::Horizontal) {
-        tieCaptions(items);
+    if (column) {
+        column->finish();
     } else {
-        // Takes the spare height only when no item asks for it, and without asking for any itself.
-        box->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+        tieCaptions(items);
+        if (std::ranges::all_of(items, keepsItsWidth))
+            box->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     }
     return box;
 }
 
 Buttons::Buttons(std::initializer_list<Item> buttons) : Item(box(Qt::Horizontal, buttons))
 {
-    static_cast<QBoxLayout*>(toLayout())->insertSpacerItem(0, new QSpacerItem(0, 0, QSizePolicy::Minimum));
+    auto* row = static_cast<QBoxLayout*>(toLayout());
+    if (const int last = row->count() - 1; row->itemAt(last)->spacerItem())
+        row->insertItem(0, row->takeAt(last));
 }
 
 QLayout* Form::grid(const std::vector<Line>& lines)
@@ -131,9 +176,9 @@ QLayout* Form::grid(const std::vector<Line>& lines)
         ++row;
     }
     // Spare room goes to the right and below, so that labels and fields stay together.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, columns - 1);
     grid->setColumnStretch(columns - 1, 1);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1, columns);
-    return grid;
+    return box(Qt::Vertical, {Item(grid)});
 }
 
 Group::Group(const QString& title, const Item& content) : Item(new QGroupBox(title))

@@ -53,7 +53,7 @@ public:
     explicit Column(const std::vector<Item>& items) : Item(box(Qt::Vertical, items)) {}
 };
 
-/// Items side by side. End it with Stretch{} to pack them to the left.
+/// Items side by side. Forms, frames and grids share the width; boxes and buttons are packed to the left.
 class Row : public Item {
 public:
     Row(std::initializer_list<Item> items) : Item(box(Qt::Horizontal, items)) {}

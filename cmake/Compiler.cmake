@@ -8,6 +8,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # Options are passed as structs with designated initialisers, which leave most members out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 warns wrongly of every std::optional<QString> that it inlines.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 # Marks are compared with their targets exactly, so every machine must do the same arithmetic.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(QT_NO_KEYWORDS _GLIBCXX_ASSERTIONS)
@@ -27,3 +29,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Qt Test would put the build folder's path on every command line, which defeats the compiler cache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS "")

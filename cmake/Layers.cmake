@@ -4,7 +4,8 @@
 set(SORANDI_COMMON_HEADERS
     <algorithm> <array> <functional> <map> <memory> <optional> <span> <variant> <vector>
     <QDate> <QHash> <QString> <QStringList>)
-set(SORANDI_WIDGET_HEADERS <QComboBox> <QDateEdit> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QWidget>)
+set(SORANDI_WIDGET_HEADERS
+    <QCheckBox> <QComboBox> <QDateEdit> <QDialog> <QLabel> <QLineEdit> <QPlainTextEdit> <QPushButton> <QRadioButton>)
 
 # sorandi_library(FOLDER [LIBRARY...]) builds every source below FOLDER into the library of that name.
 function(sorandi_library folder)

@@ -1,0 +1,82 @@
+#include "frame/main_window.h"
+
+#include "frame/artwork.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace sorandi::frame {
+namespace {
+
+/// The desk on which the child windows lie.
+class Desk : public QMdiArea {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(viewport());
+        paintBackdrop(painter, viewport()->rect());
+    }
+};
+
+/// A closed window lingers, hidden, until its last handler has returned.
+ChildWindow* openContentOf(const QMdiSubWindow* holder)
+{
+    return holder && !holder->isHidden() ? dynamic_cast<ChildWindow*>(holder->widget()) : nullptr;
+}
+
+} // namespace
+
+MDIForm1::MDIForm1(Database& db, const QString& FolderDatabase, Printer& printer, std::span<const WindowKind> kinds)
+    : m_context{db, FolderDatabase, printer, [this](const QString& name) { openWindow(name); },
+                [this](const QString& text) { statusBar()->showMessage(text); }},
+      m_kinds(kinds), m_area(new Desk)
+{
+    setObjectName("MDIForm1");
+    setWindowTitle("PROGRAM  SORANDI");
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(m_area);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+MDIForm1::~MDIForm1()
+{
+    delete m_area; // The children refer to the context, which would otherwise go first.
+}
+
+void MDIForm1::openWindow(const QString& name)
+{
+    if (ChildWindow* open = findWindow(name)) {
+        auto* holder = static_cast<QMdiSubWindow*>(open->parentWidget());
+        holder->showMaximized();
+        m_area->setActiveSubWindow(holder);
+        return;
+    }
+    const auto kind = std::ranges::find(m_kinds, name, &WindowKind::name);
+    if (kind == m_kinds.end())
+        throw std::logic_error("no window is called " + name.toStdString());
+
+    ChildWindow* window = kind->make(m_context);
+    window->setObjectName(name);
+    QMdiSubWindow* holder = m_area->addSubWindow(window);
+    holder->setWindowIcon(programIcon());
+    holder->showMaximized();
+    m_area->setActiveSubWindow(holder);
+    window->start();
+}
+
+ChildWindow* MDIForm1::findWindow(const QString& name) const
+{
+    for (const QMdiSubWindow* holder : m_area->subWindowList())
+        if (ChildWindow* window = openContentOf(holder); window && window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+ChildWindow* MDIForm1::frontWindow() const
+{
+    return openContentOf(m_area->currentSubWindow());
+}
+
+} // namespace sorandi::frame

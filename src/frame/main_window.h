@@ -1,0 +1,40 @@
+#pragma once
+
+#include "widgets/child_window.h"
+
+#include <QMainWindow>
+
+#include <span>
+
+class QMdiArea;
+
+namespace sorandi::frame {
+
+/// A child window that the main window can open.
+struct WindowKind {
+    QString name;
+    std::function<ChildWindow*(Context&)> make;
+};
+
+/// The main window: it carries the menus and the status bar, and holds one child window of each kind.
+class MDIForm1 : public QMainWindow {
+public:
+    MDIForm1(Database& db, const QString& FolderDatabase, Printer& printer, std::span<const WindowKind> kinds);
+    ~MDIForm1() override;
+
+    Context& context() { return m_context; }
+
+    /// Opens the window, or brings it to the front when it is open already.
+    void openWindow(const QString& name);
+    /// Null when it is not open.
+    ChildWindow* findWindow(const QString& name) const;
+    /// Null when none is open.
+    ChildWindow* frontWindow() const;
+
+private:
+    Context m_context;
+    std::span<const WindowKind> m_kinds;
+    QMdiArea* m_area;
+};
+
+} // namespace sorandi::frame

@@ -83,31 +83,40 @@ private:
 
 void administration(const Menu& menu, const Action& exit)
 {
-    menu.submenu("&Data Sekolah").checkedItems({
-        {"mnuSekolah", "Isi PIN Sekolah", "FrmSekolah"},
-        {"mnuIsiMakAbsen", "Isi Ketentuan Absensi", "frmIsiMaxAbsen", {access::passAdministratorGate, "data Absen"}},
-    });
-    menu.submenu("Data &Guru dan Pegawai").checkedItems({
-        {"mnuguru", "Isi Data Guru dan Pegawai", "frmGuru"},
-        {"mnuRule", "Pengaturan Tugas Guru/TU", "frmSetRule"},
-    });
-    menu.submenu("Data Mata &Pelajaran").checkedItems({
-        {"mnuKompetensi", "Daftar Nama Mata Pelajaran", "FrmKompetensi"},
-        {"mnuSoal", "Rencana Pembelajaran dan Penilaian", "frmTesPengujian"},
-    });
-    menu.submenu("Data &Siswa").checkedItems({
-        {"mnupribadi", "Data Pribadi Siswa", "frmInduk1", staffOnly("data pribadi siswa")},
-        {"mnualamat", "Data Alamat Siswa", "frmInduk1", staffOnly("data siswa")},
-        {"mnukesehatan", "Kesehatan dan Riwayat Pendidikan", "frminduk2", staffOnly("data kesehatan siswa")},
-        {"mnubea", "Bea Siswa, Hobby dan  Prestasi", "frminduk2", staffOnly("data bea siswa")},
-        {"mnuAkumni", "Data Alumni", "frminduk2", staffOnly("data siswa")},
-        {"mnuSiswaBaru", "Pengkodean Siswa Pindahan (Baru)", "frmSiswaBaru", staffOnly("Kodefikasi Data Siswa Baru")},
-    });
-    menu.submenu("Data &Orang Tua/Wali").checkedItems({
-        {"mnuProfesi", "Set Up Katagori Profesi Pekerjaan", "frmProfesi"},
-        {"mnuPenghasilan", "Set Up Katagori Tingkat Penghasilan", "frmPenghasilan"},
-        {"mnuOrangtua", "Data Orangtua Kandung", "frmAyah", staffOnly("data Orangtua/Wali Siswa")},
-    });
+    menu.submenu("&Data Sekolah")
+        .checkedItems({
+            {"mnuSekolah", "Isi PIN Sekolah", "FrmSekolah"},
+            {"mnuIsiMakAbsen",
+             "Isi Ketentuan Absensi",
+             "frmIsiMaxAbsen",
+             {access::passAdministratorGate, "data Absen"}},
+        });
+    menu.submenu("Data &Guru dan Pegawai")
+        .checkedItems({
+            {"mnuguru", "Isi Data Guru dan Pegawai", "frmGuru"},
+            {"mnuRule", "Pengaturan Tugas Guru/TU", "frmSetRule"},
+        });
+    menu.submenu("Data Mata &Pelajaran")
+        .checkedItems({
+            {"mnuKompetensi", "Daftar Nama Mata Pelajaran", "FrmKompetensi"},
+            {"mnuSoal", "Rencana Pembelajaran dan Penilaian", "frmTesPengujian"},
+        });
+    menu.submenu("Data &Siswa")
+        .checkedItems({
+            {"mnupribadi", "Data Pribadi Siswa", "frmInduk1", staffOnly("data pribadi siswa")},
+            {"mnualamat", "Data Alamat Siswa", "frmInduk1", staffOnly("data siswa")},
+            {"mnukesehatan", "Kesehatan dan Riwayat Pendidikan", "frminduk2", staffOnly("data kesehatan siswa")},
+            {"mnubea", "Bea Siswa, Hobby dan  Prestasi", "frminduk2", staffOnly("data bea siswa")},
+            {"mnuAkumni", "Data Alumni", "frminduk2", staffOnly("data siswa")},
+            {"mnuSiswaBaru", "Pengkodean Siswa Pindahan (Baru)", "frmSiswaBaru",
+             staffOnly("Kodefikasi Data Siswa Baru")},
+        });
+    menu.submenu("Data &Orang Tua/Wali")
+        .checkedItems({
+            {"mnuProfesi", "Set Up Katagori Profesi Pekerjaan", "frmProfesi"},
+            {"mnuPenghasilan", "Set Up Katagori Tingkat Penghasilan", "frmPenghasilan"},
+            {"mnuOrangtua", "Data Orangtua Kandung", "frmAyah", staffOnly("data Orangtua/Wali Siswa")},
+        });
     menu.items({{"mnuKelas", "&Kodefikasi Data Siswa", "frmSetKelas", staffOnly("Kodefikasi Data siswa")}});
     menu.separator();
     menu.items({
@@ -122,15 +131,17 @@ void administration(const Menu& menu, const Action& exit)
 
 void assessment(const Menu& menu)
 {
-    menu.submenu("&Pemahaman Konsep dan Penerapan").checkedItems({
-        {"mnuganda", "Pilihan &Ganda", "frmPilGanda"},
-        {"mnuTesUraian", "Uraian", "frmUraianScan"},
-        {"mnuTesPengamatan", "Lisan (Non Paper and Pencil Test)", "frmPengamatan"},
-    });
-    menu.submenu("P&raktik").checkedItems({
-        {"mnuPsikoScan", "Praktik Model Berjenjang", "frmPsikoScan"},
-        {"mnuPsikoChek", "Praktik Model Check List", "frmPsikoCheckList"},
-    });
+    menu.submenu("&Pemahaman Konsep dan Penerapan")
+        .checkedItems({
+            {"mnuganda", "Pilihan &Ganda", "frmPilGanda"},
+            {"mnuTesUraian", "Uraian", "frmUraianScan"},
+            {"mnuTesPengamatan", "Lisan (Non Paper and Pencil Test)", "frmPengamatan"},
+        });
+    menu.submenu("P&raktik")
+        .checkedItems({
+            {"mnuPsikoScan", "Praktik Model Berjenjang", "frmPsikoScan"},
+            {"mnuPsikoChek", "Praktik Model Check List", "frmPsikoCheckList"},
+        });
     menu.items({
         {"mnuafektif", "&Sikap dan Minat", "frmAfektif"},
         {"mnuTransferNilai", "&Transfer Nilai per Indikator", "FrmTransferNilaiGlon"},
@@ -143,11 +154,12 @@ void assessment(const Menu& menu)
 
 void reports(const Menu& menu)
 {
-    menu.submenu("Hasil Belajar &Klasikal").checkedItems({
-        {"mnuklstes", "per Tagihan (Tes)", "frmCetakTes"},
-        {"mnuklsmp", "per Mata Ajaran", "FrmCetakTesMP1"},
-        {"mnulegger", "Legger Nilai Kelas", "frmLegger"},
-    });
+    menu.submenu("Hasil Belajar &Klasikal")
+        .checkedItems({
+            {"mnuklstes", "per Tagihan (Tes)", "frmCetakTes"},
+            {"mnuklsmp", "per Mata Ajaran", "FrmCetakTesMP1"},
+            {"mnulegger", "Legger Nilai Kelas", "frmLegger"},
+        });
     const Menu individual = menu.submenu("Hasil Belajar &Individual");
     individual.items({{"mnuporto", "Port Folio", "frmFortoFolio"}});
     individual.submenu("Rapor").checkedItems({

@@ -54,7 +54,8 @@ Document CetakDaftarGuru(const TeacherList& list)
         table.ruleColumns();
         footer(page);
     };
-    PagedList pages(page, {.openPage = [&] { pageHeader(page, table, list); }, .closePage = closePage, .rowsPerPage = 40});
+    PagedList pages(page,
+                    {.openPage = [&] { pageHeader(page, table, list); }, .closePage = closePage, .rowsPerPage = 40});
 
     for (int number = 1; const Employee& person : list.people) {
         pages.row([&] {

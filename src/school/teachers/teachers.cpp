@@ -49,7 +49,8 @@ std::vector<Employee> employees(Database& db, Personnel personnel)
     const QString status = personnel == Personnel::Teachers ? "G%" : "P%"; // "Guru ..." and "Pegawai ..."
     std::vector<Employee> found;
     for (const Record& row : db.select("SELECT * FROM dataguru WHERE Kepegawaian LIKE ? ORDER BY rowid", {status}))
-        found.push_back({row["NIP"].text(), row["NamaGuru"].text(), row["BahanAjar"].text(), row["Kepegawaian"].text()});
+        found.push_back(
+            {row["NIP"].text(), row["NamaGuru"].text(), row["BahanAjar"].text(), row["Kepegawaian"].text()});
     return found;
 }
 

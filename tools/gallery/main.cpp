@@ -1,0 +1,93 @@
+// gallery DATABASE FOLDER: saves a picture of every window of the program.
+
+#include "app/windows.h"
+#include "common/driver.h"
+#include "platform/database.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "schema/schema.h"
+#include "widgets/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+namespace sorandi::tools {
+namespace {
+
+/// Windows may write as they open, so they get a copy, with the school's pictures and tips beside it.
+/// A path without a file stands for a new database.
+Database workingCopy(const QString& path, const QTemporaryDir& scratch)
+{
+    const QString copy = scratch.filePath(namePart(path));
+    if (!QFile::exists(path))
+        return createSchoolDatabase(copy, PasswordDatabase());
+    if (!QFile::copy(path, copy))
+        throw Failure("cannot copy " + path);
+    for (const QFileInfo& entry : QFileInfo(path).dir().entryInfoList({"Gambar", "TIPOFDAY.TXT"}))
+        QFile::link(entry.absoluteFilePath(), scratch.filePath(entry.fileName()));
+    return Database::open(copy, PasswordDatabase());
+}
+
+int photograph(const QString& path, const QString& folder)
+{
+    int complaints = 0;
+    const auto complain = [&](const QString& what) {
+        std::cerr << qPrintable(what) << '\n';
+        ++complaints;
+    };
+    const QTemporaryDir scratch;
+    const LaunchRecorder noOutsidePrograms;
+    Database db = workingCopy(path, scratch);
+    Driver driver(complain);
+    driver.startOn(db);
+    QDir().mkpath(folder);
+    const auto save = [&](const QString& name) { driver.screenshot(folder + "/" + name + ".png"); };
+
+    save("MDIForm1");
+    for (const frame::WindowKind& kind : app::childWindows()) {
+        driver.open(kind.name);
+        const QStringList messages = driver.takeTexts();
+        if (!driver.isOpen(kind.name)) {
+            complain(kind.name + " did not open: " + messages.join(" / "));
+            continue;
+        }
+        driver.open(kind.name); // It may have opened another window over itself.
+        save(kind.name);
+        if (driver.mainWindow().frontWindow()->scrolls())
+            complain(kind.name + " does not fit a screen of 1366 x 768");
+        while (driver.mainWindow().frontWindow())
+            driver.closeWindow();
+    }
+    for (const app::DialogKind& kind : app::dialogs()) {
+        const std::unique_ptr<Dialog> dialog = kind.make(driver.mainWindow().context());
+        dialog->start();
+        activate(dialog.get());
+        save(dialog->objectName());
+    }
+    return complaints == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace sorandi::tools
+
+int main(int argc, char** argv)
+{
+    sorandi::tools::runWithoutDisplay();
+    const QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 3) {
+        std::cerr << "usage: gallery DATABASE FOLDER\n";
+        return EXIT_FAILURE;
+    }
+    sorandi::theme::apply();
+    try {
+        return sorandi::tools::photograph(arguments[1], arguments[2]);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

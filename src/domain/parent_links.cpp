@@ -1,0 +1,47 @@
+#include "domain/parent_links.h"
+
+#include "platform/database.h"
+
+namespace sorandi {
+namespace {
+
+std::optional<Record> follow(Database& db, const QString& query, const Value& link)
+{
+    return isLink(link) ? db.first(query, {link}) : std::nullopt;
+}
+
+} // namespace
+
+bool isLink(const Value& link)
+{
+    const QString key = link.text();
+    return !key.isEmpty() && key != noLink;
+}
+
+std::optional<Record> findFatherOrGuardian(Database& db, const Value& link)
+{
+    return follow(db, "SELECT * FROM dataortu WHERE KTP = ?", link);
+}
+
+std::optional<Record> findMotherByFather(Database& db, const Value& link)
+{
+    return follow(db, "SELECT * FROM dataibu WHERE KTPAyah = ? ORDER BY rowid", link);
+}
+
+std::optional<Record> findParent(Database& db, const Value& link)
+{
+    const auto father = findFatherOrGuardian(db, link);
+    return father ? father : follow(db, "SELECT * FROM dataibu WHERE KTP = ?", link);
+}
+
+void clearLinksTo(Database& db, const QString& KTP)
+{
+    if (!isLink(KTP))
+        return;
+    for (const QString table : {"dataprisiswa", "dataprialumni"}) {
+        for (const QString column : {"IDOrtu", "Ayah", "Ibu", "Wali"})
+            db.update(table, {{column, noLink}}, column + " = ?", {KTP});
+    }
+}
+
+} // namespace sorandi

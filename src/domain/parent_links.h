@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/record.h"
+
+#include <optional>
+
+// A student or alumnus names its parents in four columns: `IDOrtu` and `Ayah` (the father), `Ibu` (the mother) and
+// `Wali` (whoever is in charge: the father, the mother or a guardian).
+
+namespace sorandi {
+
+class Database;
+
+/// What a link holds once its parent has been deleted.
+inline constexpr const char* noLink = "-";
+
+/// No value, an empty text and "-" all name nobody.
+bool isLink(const Value& link);
+
+/// A student's `Status`.
+namespace Care {
+inline constexpr const char* ownParents = "Asuh";
+inline constexpr const char* guardian = "Wali";
+} // namespace Care
+
+/// The `TND` of a row of `dataortu`.
+namespace ParentRole {
+inline constexpr const char* father = "PA";
+inline constexpr const char* motherInCharge = "IA"; ///< A father whose wife is in charge of the children.
+inline constexpr const char* guardian = "WL";
+} // namespace ParentRole
+
+/// The whole row of `dataortu` that a link names.
+std::optional<Record> findFatherOrGuardian(Database& db, const Value& link);
+/// The whole row of `dataibu` that belongs to the father or guardian a link names.
+std::optional<Record> findMotherByFather(Database& db, const Value& link);
+/// The whole row of the father, guardian or mother that a link names.
+std::optional<Record> findParent(Database& db, const Value& link);
+
+/// Takes a deleted parent's key out of the links of students and alumni, since the key may be issued again.
+void clearLinksTo(Database& db, const QString& KTP);
+
+} // namespace sorandi

@@ -1,5 +1,6 @@
 #include "schema/definitions.h"
 
+#include "domain/streaming.h"
 #include "domain/tables.h"
 
 namespace sorandi::schema {
@@ -108,9 +109,9 @@ void insertAspects(Database& db)
     }
 }
 
-void insertStreamingSubjects(Database& db, Programme programme, const QStringList& codes)
+void insertStreamingSubjects(Database& db, Programme programme)
 {
-    for (const QString& code : codes)
+    for (const QString& code : keySubjectCodes(programme))
         db.insert(streamingTable(programme), {{"NamaMapel", subjectSlot(code).name}, {"NoMP", 1}});
 }
 
@@ -127,9 +128,8 @@ void insertFirstRows(Database& db)
 
     insertCatalogue(db);
     insertAspects(db);
-    insertStreamingSubjects(db, Programme::IPA, {"Fis", "Kim", "Bio"});
-    insertStreamingSubjects(db, Programme::IPS, {"Geo", "Eko", "Sos"});
-    insertStreamingSubjects(db, Programme::IPB, {"Ind", "Eng", "Asg"});
+    for (const Programme programme : allProgrammes)
+        insertStreamingSubjects(db, programme);
 }
 
 } // namespace sorandi::schema

@@ -61,4 +61,42 @@ std::optional<Teacher> TeacherPicker::teacher(Database& db) const
     return chosen ? m_teachers.at(*chosen) : findTeacherByName(db, text());
 }
 
+TeacherGrid::TeacherGrid(QWidget* window, const QString& name, const QString& caption, const QString& numberTitle,
+                         const QString& nameTitle)
+    : Grid(window, name, caption, {{numberTitle, 18}, {nameTitle, 30}})
+{
+    hide();
+    onKey(this, Qt::Key_Escape, [this] { hide(); });
+}
+
+void TeacherGrid::offer(std::vector<Teacher> teachers)
+{
+    m_teachers = std::move(teachers);
+    setEntries(gridEntries(m_teachers));
+    show();
+}
+
+std::optional<Teacher> TeacherGrid::current() const
+{
+    const auto found = std::ranges::find(m_teachers, currentKey(), &Teacher::NIP);
+    return found == m_teachers.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<Teacher> TeacherGrid::firstBeginningWith(const QString& typed) const
+{
+    for (const Teacher& teacher : m_teachers)
+        if (teacher.NamaGuru.startsWith(typed, Qt::CaseInsensitive))
+            return teacher;
+    return std::nullopt;
+}
+
+void onTeacherPick(TeacherGrid* grid, std::function<void(const Teacher&)> handler)
+{
+    onPick(grid, [grid, handler = std::move(handler)](const QString& NIP) {
+        grid->setCurrentKey(NIP);
+        grid->hide();
+        handler(grid->current().value());
+    });
+}
+
 } // namespace sorandi

@@ -38,4 +38,25 @@ private:
     std::vector<Teacher> m_teachers;
 };
 
+/// The list beside a name box from which a document's signing teacher is picked. It is hidden until it is offered,
+/// and Esc hides it again.
+class TeacherGrid : public Grid {
+public:
+    TeacherGrid(QWidget* window, const QString& name, const QString& caption, const QString& numberTitle,
+                const QString& nameTitle);
+
+    /// Shows the list with these teachers.
+    void offer(std::vector<Teacher> teachers);
+    /// The highlighted row's teacher; no value in an empty list.
+    std::optional<Teacher> current() const;
+    /// The first one offered whose name begins so, letter case ignored.
+    std::optional<Teacher> firstBeginningWith(const QString& typed) const;
+
+    /// A double-click on a row, or Enter: hides the list and hands over that row's teacher.
+    friend void onTeacherPick(TeacherGrid* grid, std::function<void(const Teacher&)> handler);
+
+private:
+    std::vector<Teacher> m_teachers;
+};
+
 } // namespace sorandi

@@ -7,7 +7,7 @@ RuledTable::RuledTable(Canvas& canvas, double left, double right, std::vector<do
 {
 }
 
-void RuledTable::head(const std::vector<std::vector<Cell>>& lines)
+void RuledTable::head(const std::vector<std::vector<Cell>>& lines, double after)
 {
     m_top = m_canvas.y();
     m_canvas.horizontalRule(m_left, m_right, m_top);
@@ -15,7 +15,7 @@ void RuledTable::head(const std::vector<std::vector<Cell>>& lines)
     for (const std::vector<Cell>& cells : lines)
         m_canvas.line(cells);
     endRow(0.1, 0);
-    endRow(0.01, 0.2);
+    endRow(0.01, after);
 }
 
 void RuledTable::endRow(double gap, double after)
@@ -39,13 +39,30 @@ void signatureBlock(Canvas& canvas, const Signature& signature)
     canvas.line(signature.x, "NIP. " + signature.NIP);
 }
 
-void footer(Canvas& canvas, double x, double y)
+void signatureBlocks(Canvas& canvas, const std::vector<Signature>& signatures)
+{
+    const double top = canvas.y();
+    double bottom = top;
+    for (const Signature& signature : signatures) {
+        canvas.setY(top);
+        signatureBlock(canvas, signature);
+        bottom = std::max(bottom, canvas.y());
+    }
+    canvas.setY(bottom);
+}
+
+void footer(Canvas& canvas, double x, double y, double size)
 {
     const Font before = canvas.font();
-    canvas.setFont({.size = 8, .bold = true});
+    canvas.setFont({.size = size, .bold = true});
     canvas.setY(y);
     canvas.line(x, productLine);
     canvas.setFont(before);
+}
+
+void landscapeFooter(Canvas& canvas)
+{
+    footer(canvas, 13, landscapeFooterY, 10);
 }
 
 } // namespace sorandi

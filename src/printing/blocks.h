@@ -19,7 +19,8 @@ public:
     RuledTable(Canvas& canvas, double left, double right, std::vector<double> separators = {});
 
     /// Draws the head at the cursor in the current font, one line of cells for each entry of `lines`.
-    void head(const std::vector<std::vector<Cell>>& lines);
+    /// The first row begins `after` below the heavy rule.
+    void head(const std::vector<std::vector<Cell>>& lines, double after = 0.2);
     /// Rules off the row just written, `gap` below the cursor, and leaves the cursor `after` below that rule.
     void endRow(double gap, double after = 0.1);
     /// Draws the separators from the top of the head down to the last rule.
@@ -47,7 +48,15 @@ struct Signature {
 /// The heading, room to sign, the name and "NIP. " with the number, in the current font from the cursor down.
 void signatureBlock(Canvas& canvas, const Signature& signature);
 
-/// The product line in Arial 8 bold at the foot of a page. The font stays as it was.
-void footer(Canvas& canvas, double x = 8, double y = 28);
+/// Several blocks side by side, all beginning at the cursor, which is left under the longest.
+void signatureBlocks(Canvas& canvas, const std::vector<Signature>& signatures);
+
+/// The product line in bold Arial at the foot of a page. The font stays as it was.
+void footer(Canvas& canvas, double x = 8, double y = 28, double size = 8);
+
+/// The footer of the lists that lie across the sheet.
+void landscapeFooter(Canvas& canvas);
+/// Where it stands; rows and signatures must end above.
+inline constexpr double landscapeFooterY = 20;
 
 } // namespace sorandi

@@ -207,13 +207,29 @@ QSize Grid::sizeHint() const
     return {width, height};
 }
 
+bool Grid::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick || !isEmpty())
+        return false;
+    runAction(this, m_emptyPick);
+    return true;
+}
+
 void onPick(Grid* grid, const Grid::KeyHandler& handler)
 {
     onDoubleClick(grid, handler);
     onEnter(grid, [grid, handler] {
         if (const auto key = grid->currentKey())
             handler(*key);
+        else
+            grid->m_emptyPick();
     });
+}
+
+void onEmptyPick(Grid* grid, Action action)
+{
+    grid->m_emptyPick = std::move(action);
+    grid->m_view->viewport()->installEventFilter(grid);
 }
 
 void onDoubleClick(Grid* grid, Grid::KeyHandler handler)

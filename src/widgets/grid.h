@@ -51,6 +51,8 @@ public:
 
     /// A double-click on a row, or Enter. Nothing happens in an empty grid.
     friend void onPick(Grid* grid, const KeyHandler& handler);
+    /// A double-click or Enter in a grid that has onPick() but no rows, for a window that answers it with a message.
+    friend void onEmptyPick(Grid* grid, Action action);
     /// A double-click alone, for a window in which Enter means something else.
     friend void onDoubleClick(Grid* grid, KeyHandler handler);
     /// The user moved the highlight to another row.
@@ -60,12 +62,16 @@ public:
     using CellHandler = std::function<bool(const QString& key, int column, const QString& text)>;
     friend void onCellEdit(Grid* grid, CellHandler handler);
 
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
 private:
     class Model;
 
     QLabel* m_caption;
     QTableView* m_view;
     Model* m_model;
+    Action m_emptyPick = [] {};
     bool m_movingHighlight = false;
 };
 

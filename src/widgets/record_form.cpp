@@ -6,6 +6,7 @@ namespace sorandi {
 namespace {
 
 constexpr qsizetype lastRow = std::numeric_limits<qsizetype>::max();
+const QString cancelCaption = "Batal";
 
 void setKeyOpen(Field* keyField, bool open)
 {
@@ -51,11 +52,14 @@ RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
       cmdUbah(new Button(window, "cmdUbah" + suffix, "Ubah")), cmdCari(new Button(window, "cmdCari" + suffix, "Cari")),
       m_setup(std::move(setup))
 {
-    onClick(cmdPertama, [this] { goTo(0); });
-    onClick(cmdSebelum, [this] { goTo(m_position - 1); });
-    onClick(cmdSesudah, [this] { goTo(m_position + 1); });
-    onClick(cmdTerakhir, [this] { goTo(lastRow); });
-    onClick(cmdBaru, [this] { offersCancel() ? reloadAt(m_position) : KondisiMauIsiData(); });
+    if (!m_setup.cancel)
+        m_setup.cancel = [this] { showCurrent(); };
+
+    onClick(cmdPertama, [this] { move(0, 0); });
+    onClick(cmdSebelum, [this] { move(m_position - 1, 0); });
+    onClick(cmdSesudah, [this] { move(m_position + 1, lastRow); });
+    onClick(cmdTerakhir, [this] { move(lastRow, lastRow); });
+    onClick(cmdBaru, [this] { offersCancel() ? m_setup.cancel() : KondisiMauIsiData(); });
     onClick(cmdUbah, [this] { KondisiMauUbahData(); });
 
     for (const auto& [button, action] : {std::pair(cmdSimpan, m_setup.save), std::pair(cmdHapus, m_setup.remove),
@@ -108,6 +112,13 @@ void RecordForm::showLast()
     reloadAt(lastRow);
 }
 
+void RecordForm::showCurrent()
+{
+    // Other windows may have added or deleted rows before this one.
+    const qsizetype position = m_keys.isEmpty() ? -1 : m_setup.keys().indexOf(m_keys.value(m_position));
+    reloadAt(position < 0 ? m_position : position);
+}
+
 bool RecordForm::moveTo(const QString& key)
 {
     m_keys = m_setup.keys();
@@ -117,6 +128,29 @@ bool RecordForm::moveTo(const QString& key)
         return false;
     goTo(found - m_keys.begin());
     return true;
+}
+
+void RecordForm::rewind()
+{
+    m_keys = m_setup.keys();
+    m_position = 0;
+}
+
+void RecordForm::offerCancel()
+{
+    cmdBaru->setText(cancelCaption);
+    cmdBaru->setEnabled(true);
+}
+
+bool RecordForm::offersCancel() const
+{
+    return cmdBaru->text() == cancelCaption;
+}
+
+void RecordForm::move(qsizetype position, qsizetype positionAfterFailure)
+{
+    if (!runAction(cmdPertama, [&] { goTo(position); }))
+        reloadAt(positionAfterFailure);
 }
 
 void RecordForm::goTo(qsizetype position)
@@ -202,10 +236,16 @@ void RecordForm::enter(State state)
 {
     m_state = state;
     const bool browsing = state == State::Browse;
-    setAllEnabled({cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, cmdHapus, cmdUbah, cmdCari}, browsing);
+    setAllEnabled({cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, cmdUbah, cmdCari}, browsing);
+    cmdHapus->setEnabled(browsing && m_setup.remove);
     cmdExit->setEnabled(browsing || state == State::Empty);
     cmdSimpan->setEnabled(!browsing);
-    cmdBaru->setText(browsing ? "Baru" : "Batal");
+    if (browsing) {
+        cmdBaru->setText(m_setup.addsRows ? "Baru" : "Tambah");
+        cmdBaru->setEnabled(m_setup.addsRows);
+    } else {
+        offerCancel();
+    }
     // In an empty register a date picker waits for the Enter chain to reach it.
     for (Field* field : m_setup.fields.fields())
         if (dynamic_cast<DatePicker*>(field))

@@ -42,6 +42,8 @@ public:
         Field* keyField = nullptr;
         /// Takes the focus when editing begins. May be null.
         QWidget* firstEditField = nullptr;
+        /// False where the rows come from elsewhere: `cmdBaru` then reads "Tambah" and works only as "Batal".
+        bool addsRows = true;
 
         /// The keys of all rows, in the order in which the move buttons walk them.
         std::function<QStringList()> keys;
@@ -58,6 +60,8 @@ public:
         Action remove;
         Action find;
         Action exit;
+        /// What "Batal" does in place of showCurrent().
+        Action cancel;
     };
 
     /// `suffix` ends the buttons' names in a window that has one form for each tab.
@@ -73,10 +77,13 @@ public:
     /// Each reads the keys afresh and shows a row in the browse state, or enters the empty state.
     void showFirst();
     void showLast();
+    void showCurrent();
     /// Shows the row with this key (letter case ignored) and leaves the state as it is. False when there is none.
     bool moveTo(const QString& key);
     /// Makes the first row current without showing it, as a search that found nothing does.
-    void rewind() { m_position = 0; }
+    void rewind();
+    /// Turns "Baru" into "Batal" until the next change of state.
+    void offerCancel();
 
     State state() const { return m_state; }
     /// Whether a save is to rewrite the shown row rather than add one.
@@ -105,7 +112,8 @@ public:
     Button* const cmdCari;
 
 private:
-    bool offersCancel() const { return m_state != State::Browse; }
+    bool offersCancel() const;
+    void move(qsizetype position, qsizetype positionAfterFailure);
     void goTo(qsizetype position);
     void reloadAt(qsizetype position);
     void startBlank(State state);

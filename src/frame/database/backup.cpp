@@ -1,0 +1,83 @@
+#include "frame/database/backup.h"
+
+#include "domain/dates.h"
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace sorandi::frame {
+namespace {
+
+void copyBytes(const QString& from, const QString& to)
+{
+    const auto failure = [](const QFileDevice& file) {
+        return Failure(file.fileName() + ": " + file.errorString(), file.error());
+    };
+    QFile source(from);
+    QSaveFile copy(to);
+    if (!source.open(QIODevice::ReadOnly))
+        throw failure(source);
+    if (!copy.open(QIODevice::WriteOnly))
+        throw failure(copy);
+
+    constexpr qint64 chunkSize = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(chunkSize);
+        if (chunk.isEmpty())
+            throw failure(source);
+        if (copy.write(chunk) != chunk.size())
+            throw failure(copy);
+    }
+    if (!copy.commit())
+        throw failure(copy);
+}
+
+/// Opening also rolls back what a crash left half written. No value for a file that is not ours to read.
+std::optional<Database> openIfPossible(const QString& path, const QString& password)
+{
+    try {
+        return Database::open(path, password);
+    } catch (const DatabaseFailure& failure) {
+        if (failure.isBusy())
+            throw; // Another computer is writing: a copy made now would be torn.
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool isNetworkPath(const QString& path)
+{
+    return path.startsWith("\\\\") || path.startsWith("//");
+}
+
+bool FileBelumAda(const QString& path)
+{
+    return !QFileInfo::exists(path);
+}
+
+QString proposedBackup(const QString& FileDatabase)
+{
+    const QString base = AmbilFolder(FileDatabase) + "/backup_" + namePart(AmbilNamaFile(FileDatabase)) + "_" +
+                         formatDate(today(), "yyyymmdd");
+    for (const char* ending : {".mdb", "_1.mdb", "_2.mdb", "_3.mdb", "_4.mdb", "_5.mdb"})
+        if (FileBelumAda(base + ending))
+            return base + ending;
+    return {};
+}
+
+void copyDatabase(const QString& FileDatabase, const QString& password, const QString& target)
+{
+    std::optional<Database> db = openIfPossible(FileDatabase, password);
+    if (!db)
+        return copyBytes(FileDatabase, target);
+    db->snapshot([&] {
+        db->tables(); // The first read takes the lock that keeps writers out.
+        copyBytes(FileDatabase, target);
+    });
+}
+
+} // namespace sorandi::frame

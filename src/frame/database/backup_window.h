@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/dialog.h"
+
+namespace sorandi::frame {
+
+/// Proposes a dated copy of the database beside it, and makes the copy.
+class frmDBBackup : public Dialog {
+public:
+    explicit frmDBBackup(const QString& FileDatabase);
+
+private:
+    void makeCopy();
+    void refuseTakenName();
+
+    QString m_FileDatabase;
+    TextBox* txtFileDB = new TextBox(this, "txtFileDB", {.width = 64});
+    Button* OKButton = new Button(this, "OKButton", "&OK");
+    Button* CancelButton = new Button(this, "CancelButton", "&Cancel");
+    Label* Label2 = new Label(this, "Label2", {}, Label::Style::Hint);
+    Label* lblPeringatan = new Label(this, "lblPeringatan", {}, Label::Style::Warning);
+};
+
+/// Offers the backup, unless the file lies on a network share.
+void backupDB(const QString& FileDatabase);
+
+} // namespace sorandi::frame

@@ -2,6 +2,8 @@
 
 #include "access/gates.h"
 #include "app/windows.h"
+#include "frame/database/setup_window.h"
+#include "frame/welcome/about_window.h"
 
 #include <QMenuBar>
 
@@ -28,13 +30,19 @@ struct MenuItem {
     Guard guard;
 };
 
-/// Adds items to one menu.
+/// Adds items to the menu bar or to one menu.
 class Menu {
 public:
-    Menu(frame::MDIForm1& mainWindow, QMenu* menu) : m_mainWindow(mainWindow), m_menu(menu) {}
+    Menu(frame::MDIForm1& mainWindow, QWidget* menu) : m_mainWindow(mainWindow), m_menu(menu) {}
 
-    Menu submenu(const QString& caption) const { return {m_mainWindow, m_menu->addMenu(caption)}; }
-    void separator() const { m_menu->addSeparator(); }
+    Menu submenu(const QString& caption) const
+    {
+        auto* menu = new QMenu(caption, m_menu);
+        m_menu->addAction(menu->menuAction());
+        return {m_mainWindow, menu};
+    }
+
+    void separator() const { m_menu->addAction(QString())->setSeparator(true); }
 
     QAction* command(const QString& name, const QString& caption, const Action& action) const
     {
@@ -78,7 +86,7 @@ private:
     }
 
     frame::MDIForm1& m_mainWindow;
-    QMenu* m_menu;
+    QWidget* m_menu;
 };
 
 void administration(const Menu& menu, const Action& exit)
@@ -193,6 +201,7 @@ void reports(const Menu& menu)
 void utilities(const Menu& menu)
 {
     menu.items({{"mnuAdmin", "Set-Up &Administrator (Admin)", "frmAdmin"}});
+    menu.command("mnuDatabase", "&Set Database ", [] { frame::frmDBSetup().showModal(); });
     menu.items({
         {"mnuManager", "&Program Manager", "MyManager"},
         {"mnuBersihOrtu", "Membersihkan &Data Orangtua/Wali", "frmClearOrtu"},
@@ -206,11 +215,12 @@ void utilities(const Menu& menu)
 
 void buildMenus(frame::MDIForm1& mainWindow, const Action& exit)
 {
-    QMenuBar* bar = mainWindow.menuBar();
-    administration({mainWindow, bar->addMenu("&Administrasi")}, exit);
-    assessment({mainWindow, bar->addMenu("&Proses Penilaian")});
-    reports({mainWindow, bar->addMenu("&Laporan dan Pencetakan")});
-    utilities({mainWindow, bar->addMenu("&Utility")});
+    const Menu bar(mainWindow, mainWindow.menuBar());
+    administration(bar.submenu("&Administrasi"), exit);
+    assessment(bar.submenu("&Proses Penilaian"));
+    reports(bar.submenu("&Laporan dan Pencetakan"));
+    utilities(bar.submenu("&Utility"));
+    bar.command("mnuAbout", "Ab&out Us", [&] { mainWindow.showDialog(std::make_unique<frame::frmAbout>()); });
 }
 
 } // namespace sorandi::app

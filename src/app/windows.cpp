@@ -1,6 +1,14 @@
 #include "app/windows.h"
 
+#include "platform/database.h"
+
 // frame
+#include "frame/database/backup_window.h"
+#include "frame/database/setup_window.h"
+#include "frame/welcome/about_window.h"
+#include "frame/welcome/greeting_windows.h"
+#include "frame/welcome/module_window.h"
+#include "frame/welcome/tip_window.h"
 
 // access
 #include "access/gates.h"
@@ -30,10 +38,10 @@
 namespace sorandi::app {
 namespace {
 
-template <typename Window>
+template <typename Window, auto... arguments>
 ChildWindow* make(Context& context)
 {
-    return new Window(context);
+    return new Window(context, arguments...);
 }
 
 } // namespace
@@ -42,6 +50,10 @@ std::span<const frame::WindowKind> childWindows()
 {
     static const frame::WindowKind kinds[] = {
         // frame
+        {"frmModul1", make<frame::ModuleNotice, 1>},
+        {"frmModul2", make<frame::ModuleNotice, 2>},
+        {"frmModul3", make<frame::ModuleNotice, 3>},
+        {"frmModul4", make<frame::ModuleNotice, 4>},
 
         // access
 
@@ -74,6 +86,12 @@ std::span<const DialogKind> dialogs()
 {
     static const DialogKind kinds[] = {
         // frame
+        {[](Context&) { return std::make_unique<frame::frmDBSetup>(); }},
+        {[](Context& context) { return std::make_unique<frame::frmDBBackup>(context.db.path()); }},
+        {[](Context& context) { return std::make_unique<frame::frmTip>(context.FolderDatabase); }},
+        {[](Context& context) { return std::make_unique<frame::frmSplash>(context); }},
+        {[](Context&) { return std::make_unique<frame::frmKurikulum>(); }},
+        {[](Context&) { return std::make_unique<frame::frmAbout>(); }},
 
         // access
         {[](Context& context) { return std::make_unique<access::frmPwdGet>(context.db, "MP00001"); }},

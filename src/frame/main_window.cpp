@@ -79,4 +79,19 @@ ChildWindow* MDIForm1::frontWindow() const
     return openContentOf(m_area->currentSubWindow());
 }
 
+void MDIForm1::showDialog(std::unique_ptr<Dialog> dialog)
+{
+    for (QDialog* open : findChildren<QDialog*>(dialog->objectName()))
+        open->close();
+    dialog->setParent(this, dialog->windowFlags());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog.release()->start();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    m_area->closeAllSubWindows(); // Some tidy up as they close.
+    QMainWindow::closeEvent(event);
+}
+
 } // namespace sorandi::frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/child_window.h"
+#include "widgets/dialog.h"
 
 #include <QMainWindow>
 
@@ -30,6 +31,12 @@ public:
     ChildWindow* findWindow(const QString& name) const;
     /// Null when none is open.
     ChildWindow* frontWindow() const;
+
+    /// Shows a dialog over the main window without waiting for it. It replaces an open one of its kind.
+    void showDialog(std::unique_ptr<Dialog> dialog);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Context m_context;

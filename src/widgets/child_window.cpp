@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QScrollArea>
-#include <QTimer>
 
 namespace sorandi {
 namespace {
@@ -77,15 +76,8 @@ void ChildWindow::setBody(const Item& body, Width width)
 
 void ChildWindow::showClock(const QString& dateFormat)
 {
-    auto* txtJam = new Label(m_header, "txtJam");
     m_header->layout()->addWidget(new Label(m_header, "txtHariIni", formatDate(today(), dateFormat)));
-    m_header->layout()->addWidget(txtJam);
-
-    const auto tick = [txtJam] { txtJam->setText(timeOfDay().toString("HH:mm:ss")); };
-    auto* Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, txtJam, tick);
-    Timer1->start(1000);
-    tick();
+    m_header->layout()->addWidget(new Clock(m_header));
 }
 
 void ChildWindow::start()

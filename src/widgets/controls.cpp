@@ -1,8 +1,10 @@
 #include "widgets/controls.h"
 
+#include "platform/clock.h"
 #include "printing/pictures.h"
 #include "widgets/theme.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sorandi {
@@ -43,6 +45,15 @@ Label::Label(QWidget* window, const QString& name, const QString& text, Style st
         theme::setTextColour(*this, theme::warning);
     if (style == Style::Heading)
         theme::embolden(*this, 1.1);
+}
+
+Clock::Clock(QWidget* window) : Label(window, "txtJam")
+{
+    const auto tick = [this] { setText(timeOfDay().toString("HH:mm:ss")); };
+    auto* Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, tick);
+    Timer1->start(1000);
+    tick();
 }
 
 PictureBox::PictureBox(QWidget* window, const QString& name, QSize size) : QLabel(window)

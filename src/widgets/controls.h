@@ -42,6 +42,12 @@ public:
     Label(QWidget* window, const QString& name, const QString& text = {}, Style style = Style::Plain);
 };
 
+/// The time of day, running.
+class Clock : public Label {
+public:
+    explicit Clock(QWidget* window);
+};
+
 /// A frame that shows a picture whole and in proportion.
 class PictureBox : public QLabel {
 public:

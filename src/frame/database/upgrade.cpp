@@ -95,7 +95,8 @@ void numberTestsWithoutKD(Database& db)
 void tagSubjects(Database& db)
 {
     std::vector<std::pair<Value, Assignment>> repairs;
-    const Records rows = db.select("SELECT rowid AS id, NamaMapel, TND, Kelas10 FROM MataAjaran ORDER BY rowid LIMIT 20");
+    const Records rows =
+        db.select("SELECT rowid AS id, NamaMapel, TND, Kelas10 FROM MataAjaran ORDER BY rowid LIMIT 20");
     for (int position = 1; const Record& row : rows) {
         const SubjectSlot& slot = subjectSlot(position++);
         if (row["NamaMapel"] != slot.name)

@@ -1,0 +1,32 @@
+#include "frame/welcome/about_window.h"
+
+#include "frame/artwork.h"
+#include "frame/version.h"
+#include "platform/shell.h"
+
+namespace sorandi::frame {
+
+frmAbout::frmAbout() : Dialog("frmAbout", "About " + programTitle)
+{
+    auto* picIcon = new PictureBox(this, "picIcon", {72, 72});
+    auto* lblTitle = new Label(this, "lblTitle", programTitle, Label::Style::Heading);
+    auto* lblVersion = new Label(this, "lblVersion", versionLine());
+    auto* lblDescription = new Label(this, "lblDescription", programDescription());
+    auto* cmdOK = new Button(this, "cmdOK", "&OK");
+    auto* cmdSysInfo = new Button(this, "cmdSysInfo", "&System Info...");
+    picIcon->setImage(emblem(144));
+
+    setBody(Column{Row{Column{picIcon}, Column{lblTitle, lblVersion, lblDescription, "VELKIRA"}},
+                   Buttons{cmdOK, cmdSysInfo}});
+    setKeyButtons(cmdOK, cmdOK);
+    onClick(cmdOK, [this] { accept(); });
+    onClick(cmdSysInfo, StartSysInfo);
+}
+
+void frmAbout::StartSysInfo()
+{
+    if (!sorandi::start(DesktopJob::SystemInformation))
+        showMessage("System Information Is Unavailable At This Time");
+}
+
+} // namespace sorandi::frame

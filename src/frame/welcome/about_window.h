@@ -1,0 +1,16 @@
+#pragma once
+
+#include "widgets/dialog.h"
+
+namespace sorandi::frame {
+
+/// The program's name, version and purpose.
+class frmAbout : public Dialog {
+public:
+    frmAbout();
+
+private:
+    static void StartSysInfo();
+};
+
+} // namespace sorandi::frame

@@ -11,6 +11,8 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 
+#include <QScreen>
+
 namespace sorandi::app {
 namespace {
 
@@ -99,6 +101,8 @@ void Program::showMainWindow()
         m_exitChosen = true;
         mainWindow.close();
     });
+    // The desktop maximises the window a moment later; the tip must find its middle before that.
+    mainWindow.resize(mainWindow.screen()->availableSize());
     mainWindow.showMaximized();
 
     attempt([this] { showTipOfTheDay(m_FolderDatabase); });

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QWindow>
 
 namespace sorandi {
@@ -61,10 +60,13 @@ bool DesktopPrompter::confirm(const Message& question)
 
 std::optional<QString> DesktopPrompter::askText(const Message& prompt, const QString& proposal)
 {
-    bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(frontWindow(), prompt.title, prompt.text, QLineEdit::Normal, proposal, &accepted);
-    return accepted ? std::optional(answer) : std::nullopt;
+    constexpr int roomForTitle = 420;
+    QInputDialog dialog(frontWindow());
+    dialog.setWindowTitle(prompt.title);
+    dialog.setLabelText(prompt.text);
+    dialog.setTextValue(proposal);
+    dialog.resize(roomForTitle, 0);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
 }
 
 std::optional<QString> DesktopPrompter::askFile(const FileRequest& request)

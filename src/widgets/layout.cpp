@@ -142,7 +142,7 @@ QLayout* Item::box(Qt::Orientation direction, const std::vector<Item>& items)
     } else {
         tieCaptions(items);
         if (std::ranges::all_of(items, keepsItsWidth))
-            box->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+            box->addStretch();
     }
     return box;
 }

@@ -10,6 +10,17 @@ std::optional<Record> follow(Database& db, const QString& query, const Value& li
     return isLink(link) ? db.first(query, {link}) : std::nullopt;
 }
 
+void deletePerson(Database& db, const QString& table, const Value& KTP)
+{
+    db.execute("DELETE FROM " + table + " WHERE KTP = ?", {KTP});
+    if (!isLink(KTP))
+        return;
+    for (const QString children : {"dataprisiswa", "dataprialumni"}) {
+        for (const QString column : {"IDOrtu", "Ayah", "Ibu", "Wali"})
+            db.update(children, {{column, noLink}}, column + " = ?", {KTP});
+    }
+}
+
 } // namespace
 
 bool isLink(const Value& link)
@@ -34,14 +45,13 @@ std::optional<Record> findParent(Database& db, const Value& link)
     return father ? father : follow(db, "SELECT * FROM dataibu WHERE KTP = ?", link);
 }
 
-void clearLinksTo(Database& db, const QString& KTP)
+void deleteParents(Database& db, const QString& KTP)
 {
-    if (!isLink(KTP))
-        return;
-    for (const QString table : {"dataprisiswa", "dataprialumni"}) {
-        for (const QString column : {"IDOrtu", "Ayah", "Ibu", "Wali"})
-            db.update(table, {{column, noLink}}, column + " = ?", {KTP});
-    }
+    db.transaction([&] {
+        if (const auto mother = findMotherByFather(db, KTP))
+            deletePerson(db, "dataibu", (*mother)["KTP"]);
+        deletePerson(db, "dataortu", KTP);
+    });
 }
 
 } // namespace sorandi

@@ -37,7 +37,8 @@ std::optional<Record> findMotherByFather(Database& db, const Value& link);
 /// The whole row of the father, guardian or mother that a link names.
 std::optional<Record> findParent(Database& db, const Value& link);
 
-/// Takes a deleted parent's key out of the links of students and alumni, since the key may be issued again.
-void clearLinksTo(Database& db, const QString& KTP);
+/// Deletes a father or guardian together with the mother who belongs to him. Their keys may be issued again, so
+/// they are also taken out of the links of all students and alumni.
+void deleteParents(Database& db, const QString& KTP);
 
 } // namespace sorandi

@@ -3,6 +3,8 @@
 #include "platform/database.h"
 
 // frame
+#include "frame/cleanup/nameless_scores_window.h"
+#include "frame/cleanup/unlinked_parents_window.h"
 #include "frame/database/backup_window.h"
 #include "frame/database/setup_window.h"
 #include "frame/welcome/about_window.h"
@@ -18,6 +20,7 @@
 #include "school/teachers/teacher_window.h"
 
 // students
+#include "students/parents/parents_window.h"
 
 // planning
 
@@ -50,6 +53,8 @@ std::span<const frame::WindowKind> childWindows()
 {
     static const frame::WindowKind kinds[] = {
         // frame
+        {"frmKosongkan", make<frame::frmKosongkan>},
+        {"frmClearOrtu", make<frame::frmClearOrtu>},
         {"frmModul1", make<frame::ModuleNotice, 1>},
         {"frmModul2", make<frame::ModuleNotice, 2>},
         {"frmModul3", make<frame::ModuleNotice, 3>},
@@ -62,6 +67,7 @@ std::span<const frame::WindowKind> childWindows()
         {"frmCetakGuru", make<school::frmCetakGuru>},
 
         // students
+        {"frmAyah", make<students::frmAyah>},
 
         // planning
 

@@ -51,8 +51,10 @@ class ParentCleanup : public WindowTest {
 protected:
     ParentKeys addPair(const char* name, const Value& TND)
     {
-        return school.addParents(
-            {.father = name, .mother = name, .moreOfFather = {{"TND", TND}, {"Ampu", 7}}, .moreOfMother = {{"Ampu", 7}}});
+        return school.addParents({.father = name,
+                                  .mother = name,
+                                  .moreOfFather = {{"TND", TND}, {"Ampu", 7}},
+                                  .moreOfMother = {{"Ampu", 7}}});
     }
 
     void addChild(const char* Status, const QString& Ayah, const QString& Wali)

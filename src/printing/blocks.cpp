@@ -7,11 +7,16 @@ RuledTable::RuledTable(Canvas& canvas, double left, double right, std::vector<do
 {
 }
 
-void RuledTable::head(const std::vector<std::vector<Cell>>& lines, double after)
+void RuledTable::begin()
 {
     m_top = m_canvas.y();
     m_canvas.horizontalRule(m_left, m_right, m_top);
     endRow(0.1, 0.1);
+}
+
+void RuledTable::head(const std::vector<std::vector<Cell>>& lines, double after)
+{
+    begin();
     for (const std::vector<Cell>& cells : lines)
         m_canvas.line(cells);
     endRow(0.1, 0);

@@ -18,6 +18,8 @@ class RuledTable {
 public:
     RuledTable(Canvas& canvas, double left, double right, std::vector<double> separators = {});
 
+    /// Draws only the double rule, for a table with heads of its own making.
+    void begin();
     /// Draws the head at the cursor in the current font, one line of cells for each entry of `lines`.
     /// The first row begins `after` below the heavy rule.
     void head(const std::vector<std::vector<Cell>>& lines, double after = 0.2);

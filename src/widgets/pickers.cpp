@@ -17,13 +17,20 @@ Picker* groupPicker(QWidget* window, const QString& name)
 
 bool offerGroups(Database& db, const Picker* cmbKelas, Picker* cmbPararel)
 {
-    const QStringList groups = groupsOfClass(db, cmbKelas->text());
+    const bool listed = listGroups(db, cmbKelas->text(), cmbPararel);
+    if (listed)
+        openAndFocus(cmbPararel);
+    return listed;
+}
+
+bool listGroups(Database& db, const QString& Kelas, Picker* cmbPararel)
+{
+    const QStringList groups = groupsOfClass(db, Kelas);
     if (groups.isEmpty()) {
         showWarning("Data Siswa di kelas tsb. belum tercatat! Check kembali data Anda!");
         return false;
     }
     cmbPararel->setItems(groups);
-    openAndFocus(cmbPararel);
     return true;
 }
 

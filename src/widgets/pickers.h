@@ -18,6 +18,9 @@ Picker* groupPicker(QWidget* window, const QString& name = "cmbPararel");
 /// leaves the group picker as it is and returns false.
 bool offerGroups(Database& db, const Picker* cmbKelas, Picker* cmbPararel);
 
+/// The same without moving the focus, for a window that has no class to pick.
+bool listGroups(Database& db, const QString& Kelas, Picker* cmbPararel);
+
 /// Rows of NIS and name, keyed by NIS.
 std::vector<Grid::Entry> gridEntries(const std::vector<Student>& students);
 

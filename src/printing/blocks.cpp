@@ -25,8 +25,9 @@ void RuledTable::head(const std::vector<std::vector<Cell>>& lines, double after)
 
 void RuledTable::endRow(double gap, double after)
 {
-    m_lastRule = m_canvas.y() + gap;
-    m_canvas.horizontalRule(m_left, m_right, m_lastRule);
+    m_canvas.horizontalRule(m_left, m_right, m_canvas.y() + gap);
+    if (!m_canvas.onTrial())
+        m_lastRule = m_canvas.y();
     m_canvas.down(after);
 }
 

@@ -94,6 +94,7 @@ double Canvas::endOf(const std::function<void()>& draw)
     std::vector<Page> pages(m_document.pages.size());
     m_document.pages.swap(pages);
     Canvas before = *this;
+    m_onTrial = true;
     draw();
     const double end = y();
     *this = std::move(before);

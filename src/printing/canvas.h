@@ -69,6 +69,8 @@ public:
 
     /// The y at which `draw` would leave the cursor. Nothing stays drawn, so `draw` must change only this canvas.
     double endOf(const std::function<void()>& draw);
+    /// Whether this is such a trial, of which nothing may be remembered.
+    bool onTrial() const { return m_onTrial; }
 
     /// The canvas is spent afterwards. A last page that nothing was drawn on is left out.
     Document finish();
@@ -80,6 +82,7 @@ private:
     QPointF m_cursor;
     Font m_font;
     double m_ruleThickness = Rule().thickness;
+    bool m_onTrial = false;
 };
 
 } // namespace sorandi

@@ -33,6 +33,9 @@
 // reportcard
 
 // ledger
+#include "ledger/class_ledger/class_ledger_window.h"
+#include "ledger/portfolio/portfolio_window.h"
+#include "ledger/streaming/streaming_window.h"
 
 // registers
 
@@ -80,6 +83,9 @@ std::span<const frame::WindowKind> childWindows()
         // reportcard
 
         // ledger
+        {"frmLegger", make<ledger::frmLegger>},
+        {"frmFortoFolio", make<ledger::frmFortoFolio>},
+        {"frmPenjurusan", make<ledger::frmPenjurusan>},
 
         // registers
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ledger/portfolio/portfolio.h"
+#include "printing/canvas.h"
+
+// What surrounds the tests of a portfolio: the head of every page, and the closing page.
+
+namespace sorandi::ledger {
+
+/// Nothing on a portfolio's sheet may end below this y.
+inline constexpr double portfolioBottom = 20.5;
+
+/// A rule across the page, `gap` below the cursor, which is left `after` below it.
+void ruleAcross(Canvas& page, double gap, double after);
+
+/// The page line and the header. Leaves the cursor under the header's last line, in Arial 11 bold.
+void CetakKepala(Canvas& page, const Portfolio& portfolio);
+
+/// The closing page, on the sheet that the caller has opened and on as many more as it needs: the mastery of each KD,
+/// the conclusion, room for the student's comment, and the signatures.
+void Cetak_Ekor(Canvas& page, const Portfolio& portfolio);
+
+} // namespace sorandi::ledger

@@ -38,6 +38,12 @@
 #include "ledger/streaming/streaming_window.h"
 
 // registers
+#include "registers/categories/alumni_list_window.h"
+#include "registers/categories/parent_list_window.h"
+#include "registers/classes/class_list_window.h"
+#include "registers/classes/form_8355_window.h"
+#include "registers/sheets/alumni_sheet_window.h"
+#include "registers/sheets/student_sheet_window.h"
 
 // planningdocs
 
@@ -88,6 +94,12 @@ std::span<const frame::WindowKind> childWindows()
         {"frmPenjurusan", make<ledger::frmPenjurusan>},
 
         // registers
+        {"frmCetakBukuINduk", make<registers::frmCetakBukuINduk>},
+        {"frmBukuIndukAlumni", make<registers::frmBukuIndukAlumni>},
+        {"frmCetakKelas", make<registers::frmCetakKelas>},
+        {"frmKatagoriAlumni", make<registers::frmKatagoriAlumni>},
+        {"frmBukuIndukOrtu", make<registers::frmBukuIndukOrtu>},
+        {"frm8355", make<registers::frm8355>},
 
         // planningdocs
     };

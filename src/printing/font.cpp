@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <array>
 #include <map>
 
 namespace sorandi {
@@ -33,16 +34,28 @@ Substitute substituteFor(const QString& face)
 /// Texts are measured at one large size and scaled, so that no screen's pixels round the result.
 constexpr int measuringSize = 1000;
 
-const QFontMetricsF& metricsOf(const Font& font)
+/// A face's measures. Those of the Latin letters are kept, because asking the font takes most of a long list's time.
+struct Metrics {
+    explicit Metrics(const QFont& font) : ofFont(font)
+    {
+        for (char16_t letter = 0; double& width : latinWidths)
+            width = ofFont.horizontalAdvance(QChar(letter++));
+    }
+
+    QFontMetricsF ofFont;
+    std::array<double, 0x100> latinWidths;
+};
+
+const Metrics& metricsOf(const Font& font)
 {
     // Never destroyed: fonts must not outlive the application object, which goes before any static.
-    static auto& known = *new std::map<std::tuple<QString, bool, bool>, QFontMetricsF>;
+    static auto& known = *new std::map<std::tuple<QString, bool, bool>, Metrics>;
     const std::tuple key(font.face, font.bold, font.italic);
     if (const auto found = known.find(key); found != known.end())
         return found->second;
     QFont large = installedFont(font);
     large.setPixelSize(measuringSize);
-    return known.emplace(key, QFontMetricsF(large)).first->second;
+    return known.emplace(key, Metrics(large)).first->second;
 }
 
 } // namespace
@@ -50,13 +63,13 @@ const QFontMetricsF& metricsOf(const Font& font)
 double textWidth(const QString& text, const Font& font)
 {
     // Without kerning a text is as wide as its letters together, and adding those up is far faster than shaping it.
-    const QFontMetricsF& metrics = metricsOf(font);
+    const Metrics& metrics = metricsOf(font);
     double width = 0;
     if (std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 0x100; }))
         for (const QChar letter : text)
-            width += metrics.horizontalAdvance(letter);
+            width += metrics.latinWidths[letter.unicode()];
     else
-        width = metrics.horizontalAdvance(text);
+        width = metrics.ofFont.horizontalAdvance(text);
     return width / measuringSize * font.size * centimetresPerPoint;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/failure.h"
+#include "printing/blocks.h"
 #include "printing/output.h"
 #include "printing/paged_list.h"
 #include "support/documents.h"
@@ -84,6 +85,19 @@ TEST(PagedList, BreaksByCountAndByHeightAndKeepsABlockWhole)
     ASSERT_EQ(document.pages.size(), 4);
     EXPECT_THAT(linesOf(document), ElementsAre("kepala", "a", "b", "kaki", "kepala", "c", "kaki", "kepala", "d", "kaki",
                                                "kepala", "tanda tangan"));
+}
+
+TEST(PagedList, ColumnsEndAtTheLastRowThatFitted)
+{
+    Canvas page("Uji");
+    RuledTable table(page, 1, 20, {5});
+    PagedList list(page, {.openPage = [] {}, .closePage = [&] { table.ruleColumns(); }, .bottom = 10});
+    for (int row = 0; row < 3; ++row)
+        list.row([&] { table.endRow(4, 0); });
+
+    const Rule separator = page.finish().pages.at(0).rules.back();
+    EXPECT_EQ(separator.x2, 5);
+    EXPECT_EQ(separator.y2, 8);
 }
 
 TEST(Pdf, NeverOverwritesStaysInItsFolderAndReportsFailure)

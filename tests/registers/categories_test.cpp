@@ -137,11 +137,10 @@ TEST_F(ParentLists, EachClassificationFindsItsParents)
 
     // The mother's code is out of step with her husband's, and the clean-up has set his count to 0.
     const Student withMother = school.addStudent();
-    school.addParents(
-        {.father = "HUSBAND",
-         .children = {withMother},
-         .moreOfFather = {{"TND", "IA"}, {"Ampu", 0}},
-         .moreOfMother = {{"KTP", "IB00000077"}}});
+    school.addParents({.father = "HUSBAND",
+                       .children = {withMother},
+                       .moreOfFather = {{"TND", "IA"}, {"Ampu", 0}},
+                       .moreOfMother = {{"KTP", "IB00000077"}}});
     school.set("dataprisiswa", withMother, {{"Ibu", "IB00000077"}, {"Wali", "IB00000077"}});
     const ParentKeys uncle = school.addParents({.father = "UNCLE", .moreOfFather = {{"TND", "WL"}, {"Ampu", 1}}});
     school.addStudent({.more = {{"Wali", uncle.father}}});

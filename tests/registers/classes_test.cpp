@@ -109,9 +109,10 @@ TEST_F(Form8355, SignsEveryPageAndCountsTheStudentsPrinted)
                                                  "PROGRAM STUDI|: Ilmu-Ilmu Sosial", "JUMLAH SISWA|: 9"));
     EXPECT_THAT(firstPage.mid(7, 3), ElementsAre("1|1009|ANI|AHMAD|JL. MAWAR|2005|2006|-|D1/2005",
                                                  "Perempuan|Islam|SARI (461)", "MERBALIN, 05-Mar-1991|CIPEDES, TASIK"));
-    EXPECT_THAT(secondPage.mid(7), ElementsAre("9|1001|ZAID", "Perempuan|Islam", "MERBALIN, 05-Mar-1991",
-                                               "MENGETAHUI,|05-Maret-2007", "PENGAWAS,|KEPALA SEKOLAH,",
-                                               "H. SALIM|DRS. HASAN BASRI", "NIP. 140|NIP. 150000001", "Velkira (VKQ)"));
+    EXPECT_THAT(secondPage.mid(7),
+                ElementsAre("9|1001|ZAID", "Perempuan|Islam", "MERBALIN, 05-Mar-1991", "MENGETAHUI,|05-Maret-2007",
+                            "PENGAWAS,|KEPALA SEKOLAH,", "H. SALIM|DRS. HASAN BASRI", "NIP. 140|NIP. 150000001",
+                            "Velkira (VKQ)"));
     EXPECT_EQ(firstPage.last(5), secondPage.last(5));
     EXPECT_EQ(text("cmdBatal"), "Selesai");
 }

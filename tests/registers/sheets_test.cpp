@@ -87,14 +87,14 @@ TEST_F(StudentSheet, IsFoundByKeysAndTellsAllThatIsRecorded)
 
     const Document sheet = takeDocument();
     EXPECT_EQ(numbersOf(sheet), numbersUpTo(60));
-    EXPECT_THAT(columnOf(sheet, false),
-                IsSupersetOf({"a.  Nama Lengkap|: MA'RIFAH", "3.  Tempat dan Tanggal lahir|: MERBALIN, 05-Maret-1991",
-                              "6.  Anak keberapa|:  3", "13.  Nomor Telpon|: 0265",
-                              "15.  Jarak rumah ke sekolah|:  2.5 km.",
-                              "19.  Tinggi dan berat badan|:  160 cm. / 45-50 kg.",
-                              "b.  Tanggal dan Nomor STTB|: D1 / 2006", "b.  Alasan|: PINDAH", "23.  Nama|: AHMAD",
-                              "24.  Tempat dan tanggal lahir|: PATI, 17-Agustus-1960",
-                              "Tanggal Meninggal Dunia|: 09-Agu-2001"}));
+    EXPECT_THAT(
+        columnOf(sheet, false),
+        IsSupersetOf({"a.  Nama Lengkap|: MA'RIFAH", "3.  Tempat dan Tanggal lahir|: MERBALIN, 05-Maret-1991",
+                      "6.  Anak keberapa|:  3", "13.  Nomor Telpon|: 0265", "15.  Jarak rumah ke sekolah|:  2.5 km.",
+                      "19.  Tinggi dan berat badan|:  160 cm. / 45-50 kg.", "b.  Tanggal dan Nomor STTB|: D1 / 2006",
+                      "b.  Alasan|: PINDAH", "23.  Nama|: AHMAD",
+                      "24.  Tempat dan tanggal lahir|: PATI, 17-Agustus-1960",
+                      "Tanggal Meninggal Dunia|: 09-Agu-2001"}));
     const QStringList right = columnOf(sheet, true);
     EXPECT_THAT(right, IsSupersetOf({"33.  Nama|: AMINAH", "39.  Penghasilan per bulan|: Menengah", "43.  Nama|: AHMAD",
                                      "a.  Dari Tahun|: 2006/Kelas 10 s.d. 12", "c.  Alasan bea siswa|: YATIM",
@@ -146,8 +146,8 @@ TEST_F(StudentSheet, MissingRowsLeaveGapsAndMissingRelativesDashes)
         db.execute("DELETE FROM " + table);
 
     const Document sheet = sheetOf(student.NIS);
-    EXPECT_THAT(columnOf(sheet, false), IsSupersetOf({"3.  Tempat dan Tanggal lahir|: MERBALIN,", "12.  Alamat|:",
-                                                      "19.  Tinggi dan berat badan|:  cm. /  kg."}));
+    EXPECT_THAT(columnOf(sheet, false), IsSupersetOf({"3.  Tempat dan Tanggal lahir|: MERBALIN,",
+                                                      "12.  Alamat|:", "19.  Tinggi dan berat badan|:  cm. /  kg."}));
     const QStringList right = columnOf(sheet, true);
     // The mother's 14 answers and the guardian's 13.
     EXPECT_EQ(right.first(right.indexOf("H. KEGEMARAN SISWA")).filter("|: -").size(), 14 + 13);
@@ -167,9 +167,9 @@ TEST_F(StudentSheet, NothingIsPrintedForNobodyOrWithoutAFather)
     fill("txtNIS", unlinked.NIS);
     click("cmdCetak");
     EXPECT_EQ(focused(), "cmdExit");
-    EXPECT_THAT(takeMessages(),
-                ElementsAre(notFound,
-                            warning("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!")));
+    EXPECT_THAT(
+        takeMessages(),
+        ElementsAre(notFound, warning("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!")));
 
     focus("txtNama"); // No class has been chosen, so the list is empty.
     focus("DataGrid1");

@@ -29,22 +29,30 @@ const std::map<AlumniBy, Wording> wordings = {
      {"Jenis Pekerjaan : ",
       "Jenis Pekerjaan : ",
       {"Nama Kantor/Perusahaan", "Bidang Usaha"},
-      [](const Alumnus& who) { return QStringList{who.NamaKantor, who.BidUsaha}; }}},
+      [](const Alumnus& who) {
+          return QStringList{who.NamaKantor, who.BidUsaha};
+      }}},
     {AlumniBy::Education,
      {"Tingkat Pendidikan : ",
       "Tingkat Pendidikan : ",
       {"Nama Sekolah Lanjutan", "Kajian"},
-      [](const Alumnus& who) { return QStringList{who.NamaSekolah, withDetail(who.Kajian, who.PendAkhir)}; }}},
+      [](const Alumnus& who) {
+          return QStringList{who.NamaSekolah, withDetail(who.Kajian, who.PendAkhir)};
+      }}},
     {AlumniBy::Position,
      {"Status Jabatan : ",
       "Status Jabatan : ",
       {"Nama Kantor/Perusahaan", "Jabatan"},
-      [](const Alumnus& who) { return QStringList{who.NamaKantor, who.Jabatan}; }}},
+      [](const Alumnus& who) {
+          return QStringList{who.NamaKantor, who.Jabatan};
+      }}},
     {AlumniBy::FurtherSchool,
      {"Jenis Sekolah Lanjutan : ",
       "Sekolah Lanjutan : ",
       {"Nama Sekolah Lanjutan", "Kajian"},
-      [](const Alumnus& who) { return QStringList{who.NamaSekolah, who.Kajian}; }}},
+      [](const Alumnus& who) {
+          return QStringList{who.NamaSekolah, who.Kajian};
+      }}},
     {AlumniBy::Year,
      {"Angkatan Tahun : ",
       "Periode Angkatan Tahun : ",

@@ -6,7 +6,7 @@ namespace sorandi::registers {
 namespace {
 
 const QStringList incomes = {"Tingkat Atas", "Menengah ke Atas", "Menengah", "Menengah ke Bawah", "Tingkat Bawah"};
-const QStringList levels = {"Di bawah SLTA",    "SLTA", "Sarjana Muda", "Sarjana Strata 1", "Sarjana Strata 2",
+const QStringList levels = {"Di bawah SLTA",   "SLTA", "Sarjana Muda", "Sarjana Strata 1", "Sarjana Strata 2",
                             "Sarjana Strata 3"};
 const QStringList kindsOfWork = {"Pegawai Negeri", "Karyawan Swasta", "Wira Swasta", professionalWork, "Pensiunan"};
 const QStringList childCounts = {oneChildInCare, "Lebih dari 1 orang anak"};
@@ -37,8 +37,9 @@ frmBukuIndukOrtu::frmBukuIndukOrtu(Context& context) : CategoryWindow(context, "
     onEnter(cmbProfesi, [this] { loadList({ParentsBy::Work, professionalWork, cmbProfesi->text()}); });
     onFocus(txtNamaGuruBK, [this] { DG2(); });
     // With no teacher recorded, the typed name and number stand.
-    onEnter(txtNamaGuruBK,
-            [this] { takeCounsellor(DataGrid2->current().value_or(Teacher{txtNIP->text(), txtNamaGuruBK->text()})); });
+    onEnter(txtNamaGuruBK, [this] {
+        takeCounsellor(DataGrid2->current().value_or(Teacher{txtNIP->text(), txtNamaGuruBK->text()}));
+    });
     onTeacherPick(DataGrid2, [this](const Teacher& teacher) { takeCounsellor(teacher); });
 }
 

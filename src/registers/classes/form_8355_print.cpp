@@ -67,9 +67,9 @@ void CetakBarisSiswa(Canvas& page, int number, const RegisteredStudent& student)
 void closePage(Canvas& page, const SchoolRecord& school, QDate date)
 {
     page.newLine();
-    signatureBlocks(page,
-                    {{3, {"MENGETAHUI,", "PENGAWAS,"}, school.NamaWas, school.NipWas},
-                     {20.25, {formatDate(date, "dd-mmmm-yyyy"), "KEPALA SEKOLAH,"}, school.NamaKasek, school.NipKasek}});
+    signatureBlocks(
+        page, {{3, {"MENGETAHUI,", "PENGAWAS,"}, school.NamaWas, school.NipWas},
+               {20.25, {formatDate(date, "dd-mmmm-yyyy"), "KEPALA SEKOLAH,"}, school.NamaKasek, school.NipKasek}});
     landscapeFooter(page);
 }
 

@@ -22,8 +22,8 @@ struct Piece {
 
 /// What kind of line an item is.
 enum class Line {
-    Numbered,  ///< Takes the sheet's next number.
-    Sub,       ///< Indented under a numbered item.
+    Numbered, ///< Takes the sheet's next number.
+    Sub,      ///< Indented under a numbered item.
     ShallowSub,
     DeepSub,
     RunOn,     ///< Indented; the answer follows the label directly, without a colon.

@@ -47,4 +47,13 @@ void fitTexts(Page& page, double sheetWidth)
     }
 }
 
+Document narrowedTo(double rightEdge, Document document)
+{
+    for (Page& page : document.pages)
+        for (Text& text : page.texts)
+            if (const double end = text.ink().right(); text.x < rightEdge && end > rightEdge)
+                text.squeeze *= (rightEdge - text.x) / (end - text.x);
+    return document;
+}
+
 } // namespace sorandi

@@ -9,4 +9,7 @@ namespace sorandi {
 /// name is better than a cut or overprinted one.
 void fitTexts(Page& page, double sheetWidth);
 
+/// Narrows the texts that end beyond `rightEdge`, for a document whose margin is to stay clear.
+Document narrowedTo(double rightEdge, Document document);
+
 } // namespace sorandi

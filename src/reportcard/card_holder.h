@@ -1,0 +1,24 @@
+#pragma once
+
+#include "domain/roster.h"
+
+// The student whose report card or cover is printed.
+
+namespace sorandi::reportcard {
+
+struct CardHolder {
+    Student student;
+    QString NoReg;    ///< The registration number, which the cover's identity page issues.
+    QString guardian; ///< Who signs for the family; empty when nobody is recorded.
+};
+
+/// A student who has left the register meanwhile is a Failure.
+CardHolder readCardHolder(Database& db, const QString& NIS);
+
+/// Whether `dataprisiswa.TND` holds a registration number. No report card is printed without one.
+bool isRegistered(const QString& NoReg);
+
+/// The students of a parallel group in the order in which they were entered.
+std::vector<Student> unsortedStudentsOfGroup(Database& db, const QString& Kelas, const QString& Pararel);
+
+} // namespace sorandi::reportcard

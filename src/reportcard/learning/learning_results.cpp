@@ -1,0 +1,110 @@
+#include "reportcard/learning/learning_results.h"
+
+#include "domain/columns.h"
+#include "platform/database.h"
+#include "reportcard/appendix/decision.h"
+
+namespace sorandi::reportcard {
+namespace {
+
+/// A language taught as the skills subject is posted to the columns of "Bahasa Asing".
+const SubjectSlot& markedSlot(const CardRow& row, const StudentLedgers& ledgers, Programme programme)
+{
+    const bool hasSkillsMark = isAbove(ledgers.practiceMean(row.slot), 0) ||
+                               (programme == Programme::None && isAbove(ledgers.conceptMean(row.slot), 0));
+    return row.sharedWithLanguage && !hasSkillsMark ? subjectSlot(SubjectNumber::ForeignLanguage) : row.slot;
+}
+
+SubjectResult resultOf(const CardRow& row, const StudentLedgers& ledgers, Programme programme)
+{
+    const SubjectSlot& slot = markedSlot(row, ledgers, programme);
+    const Number subjectMean = ledgers.subjectMean(slot);
+    SubjectResult result{
+        .row = row,
+        .conceptMean = ledgers.conceptMean(slot),
+        .practiceMean = slot.code == "Wna" ? Number() : ledgers.practiceMean(slot), // Civics has no practice.
+        .attitudeLetter = ledgers.attitudeLetter(slot).text(),
+        .belowTarget = subjectMean && isBelow(roundToEven(*subjectMean), row.subject.target),
+    };
+    // In class 10 physical education shows nothing until its practice has been marked.
+    if (programme == Programme::None && slot.code == "Jas" && !isAbove(result.practiceMean, 0)) {
+        result.conceptMean = 0;
+        result.attitudeLetter.clear();
+    }
+    return result;
+}
+
+LearningResults learningResults(Database& db, const ReportCard& card, const StudentLedgers& ledgers)
+{
+    const std::vector<CardRow> rows = cardRows(db, card.schoolClass, card.semester);
+    LearningResults results;
+    for (const CardRow& row : rows) {
+        const SubjectResult& result = results.subjects.emplace_back(resultOf(row, ledgers, card.schoolClass.programme));
+        results.Flag += result.belowTarget;
+        results.Syarat += result.belowTarget && row.ofProgramme;
+    }
+    results.comments = BuatKomentar(ledgers, rows, results.Flag <= mostFailedSubjects);
+    return results;
+}
+
+Assignments copiedMarks(const StudentLedgers& ledgers)
+{
+    Assignments values;
+    const auto copy = [&](TestType type, const QString& codes, auto valueOf) {
+        for (const QString& code : codes.split(' ')) {
+            const SubjectSlot& slot = subjectSlot(code);
+            values.push_back({reportCardColumn(slot, type), std::invoke(valueOf, ledgers, slot)});
+        }
+    };
+    copy(TestType::Attitude, "Agm Wna Ind Arb Eng Mat Fis Kim Bio Geo Eko Asg Sas Sej Sen Jas Ket Mlk Ant",
+         &StudentLedgers::attitudeLetter);
+    copy(TestType::Concept, "Agm Wna Ind Arb Eng Mat Fis Kim Bio Geo Eko Asg Sas Sej Tik Mlk Ant",
+         &StudentLedgers::conceptMean);
+    copy(TestType::Practice, "Agm Ind Arb Eng Fis Kim Bio Asg Jas Ket Tik Mlk", &StudentLedgers::practiceMean);
+    return values;
+}
+
+Value variantOf(Database& db, const QString& NamaMapel)
+{
+    const std::optional<Subject> subject = findSubject(db, NamaMapel);
+    return subject ? Value(subject->Ekstensi) : Value();
+}
+
+QString printedVariant(const LearningResults& results, int NoMP)
+{
+    const auto isOfSlot = [&](const SubjectResult& result) { return result.row.slot.NoMP == NoMP; };
+    return std::ranges::find_if(results.subjects, isOfSlot)->row.subject.Ekstensi;
+}
+
+} // namespace
+
+void IsiDataRapor(Database& db, const ReportCard& card)
+{
+    db.transaction([&] {
+        const StudentLedgers ledgers = BukaDataLegger(db, card);
+        const Comments comments = learningResults(db, card, ledgers).comments;
+        Assignments record = copiedMarks(ledgers);
+        record.insert(record.end(), {{"EkstensiSEN", variantOf(db, "Seni Budaya")},
+                                     {"EkstensiKET", variantOf(db, "Keterampilan")},
+                                     {"Komentar", comments.Komentar},
+                                     {"KomentarIPA", comments.KomentarIPA},
+                                     {"KomentarIPS", comments.KomentarIPS},
+                                     {"KomentarIPB", comments.KomentarIPB},
+                                     {"KomentarNilai", comments.KomentarNilai}});
+        storeInSemesterRecord(db, card, record);
+    });
+}
+
+LearningResults prepareLearningResults(Database& db, const ReportCard& card)
+{
+    return db.transaction([&] {
+        LearningResults results = learningResults(db, card, BukaDataLegger(db, card));
+        storeInPromotionRecord(db, card, {{"Flag", results.Flag}, {"Syarat", results.Syarat}});
+        storeInSemesterRecord(db, card,
+                              {{"EkstensiSEN", printedVariant(results, SubjectNumber::Arts)},
+                               {"EkstensiKET", printedVariant(results, SubjectNumber::Skills)}});
+        return results;
+    });
+}
+
+} // namespace sorandi::reportcard

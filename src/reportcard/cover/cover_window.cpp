@@ -1,0 +1,151 @@
+#include "reportcard/cover/cover_window.h"
+
+#include "platform/clock.h"
+#include "printing/pictures.h"
+#include "reportcard/card_holder.h"
+#include "reportcard/cover/identity_print.h"
+
+namespace sorandi::reportcard {
+namespace {
+
+const QString coverPage = "Cover Rapor";
+const QString schoolPage = "Profile Sekolah";
+const QString identityPage = "Profile Siswa";
+
+const QString missingLogos =
+    "Cek logo bergambar logo sekolah (Tut Wuri Handayani) dan logo Garuda di dalam folder Gambar. Rename dengan nama "
+    "LogoSekolah.JPG dan LogoGaruda.JPG (keduanya harus berformat .jpeg)";
+
+} // namespace
+
+frmSampul::frmSampul(Context& context)
+    : ChildWindow(context, "Mencetak Sampul Rapor"), m_schoolLogo(loadPicture(FolderDatabase(), "LogoSekolah")),
+      m_nationalEmblem(loadPicture(FolderDatabase(), "LogoGaruda"))
+{
+    showClock("dd-mmm-yyyy");
+    setBody(
+        Column{
+            Group{"Cetak Sampul/Cover Rapor ",
+                  Column{
+                      Row{
+                          Form{
+                              {"Kelas", cmbKelas},
+                              {"Pararel/RB.", cmbPararel},
+                              {"Nama", txtNama},
+                              {"No.Induk", txtNIS},
+                              {"Tanggal Pencetakan", DTPicker1},
+                          },
+                          photo,
+                      },
+                      txtNoLogoSekolah,
+                  }},
+            Buttons{cmbHalCetak, cmdCetak, cmdExit},
+            DataGrid1,
+        },
+        Width::Narrow);
+    txtNIS->setLocked(true);
+    cmbHalCetak->setItems({coverPage, schoolPage, identityPage});
+    setAllVisible({cmbHalCetak, DataGrid1}, false);
+    txtNoLogoSekolah->setText(missingLogos);
+    txtNoLogoSekolah->setVisible(!hasLogos());
+    setAllEnabled({cmdCetak, cmbPararel, cmbKelas, txtNIS, txtNama}, hasLogos());
+
+    onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
+    focusChain({cmbPararel, txtNama});
+    connectStudentList();
+    if (hasLogos())
+        enterChain({DTPicker1, cmdCetak});
+    onClick(cmdCetak, [this] {
+        cmbHalCetak->show();
+        openAndFocus(cmbHalCetak);
+    });
+    onEnter(cmbHalCetak, [this] { printChosenPage(); });
+    onClick(cmdExit, [this] { close(); });
+}
+
+void frmSampul::connectStudentList()
+{
+    onFocus(txtNama, [this] {
+        if (cmdCetak->isEnabled())
+            DG1();
+    });
+    onEnter(txtNama, [this] {
+        DataGrid1->hide();
+        const std::vector<Student> students = chosenGroup();
+        pick(students.empty() ? std::nullopt : std::optional(students.front().NIS), cmdCetak);
+    });
+    onDoubleClick(DataGrid1, [this](const QString& NIS) { pick(NIS, DTPicker1); });
+    onEmptyPick(DataGrid1, [this] { pick(std::nullopt, DTPicker1); });
+    onEnter(DataGrid1, [this] { pick(DataGrid1->currentKey(), cmdCetak); });
+    onKey(DataGrid1, Qt::Key_Escape, [this] {
+        focusOn(txtNama);
+        DataGrid1->hide();
+    });
+}
+
+std::vector<Student> frmSampul::chosenGroup() const
+{
+    return unsortedStudentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
+}
+
+void frmSampul::DG1()
+{
+    DataGrid1->setCaption("DAFTAR SISWA DI KELAS " + cmbKelas->text() + " / " + cmbPararel->text());
+    DataGrid1->setEntries(gridEntries(chosenGroup()));
+    DataGrid1->show();
+}
+
+void frmSampul::pick(const std::optional<QString>& NIS, QWidget* next)
+{
+    if (!NIS)
+        return showWarning("Data Tes masih kosong...!", "Peringatan");
+    TampilkanData(readCardHolder(db(), *NIS).student);
+    focusOn(next);
+}
+
+void frmSampul::TampilkanData(const Student& student)
+{
+    m_picked = student;
+    txtNIS->setText(student.NIS);
+    txtNama->setText(student.Namalengkap);
+    photo->showPhotoOf(student.NIS);
+    openAndFocus(cmdCetak);
+    DataGrid1->hide();
+}
+
+Cover frmSampul::cover()
+{
+    if (const QImage emblem = loadPicture(FolderDatabase(), "LogoGaruda"); !emblem.isNull())
+        m_nationalEmblem = emblem;
+    return {readSchoolRecord(db()), m_picked.NIS, m_picked.Namalengkap, m_nationalEmblem, m_schoolLogo};
+}
+
+void frmSampul::printChosenPage()
+{
+    const QString page = cmbHalCetak->text();
+    if (page == coverPage) {
+        print(CetakCover(cover()));
+        focusOn(cmbHalCetak);
+    } else if (page == schoolPage) {
+        print(CetakProfilSekolah(cover()));
+        cmdCetak->setEnabled(false);
+        focusOn(cmbHalCetak);
+    } else if (page == identityPage) {
+        printIdentity();
+    }
+}
+
+void frmSampul::printIdentity()
+{
+    const std::optional<StudentIdentity> identity = prepareIdentity(db(), m_picked.NIS);
+    if (!identity) {
+        showWarning("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!");
+        focusOn(cmdExit);
+        cmbHalCetak->setEnabled(false);
+        return;
+    }
+    print(CetakIdentitasSiswa(*identity, loadPicture(FolderDatabase(), m_picked.NIS), today()));
+    openAndFocus(cmdCetak);
+}
+
+} // namespace sorandi::reportcard

@@ -31,6 +31,8 @@
 // conduct
 
 // reportcard
+#include "reportcard/cover/cover_window.h"
+#include "reportcard/report_card_window.h"
 
 // ledger
 #include "ledger/class_ledger/class_ledger_window.h"
@@ -87,6 +89,8 @@ std::span<const frame::WindowKind> childWindows()
         // conduct
 
         // reportcard
+        {"frmSampul", make<reportcard::frmSampul>},
+        {"frmRaporBaru", make<reportcard::frmRaporBaru>},
 
         // ledger
         {"frmLegger", make<ledger::frmLegger>},

@@ -1,0 +1,204 @@
+#include "reportcard/report_card_window.h"
+
+#include "domain/dates.h"
+#include "platform/clock.h"
+#include "reportcard/appendix/appendix_print.h"
+#include "reportcard/attainment/attainment_print.h"
+#include "reportcard/learning/learning_results_print.h"
+
+#include <QRegularExpression>
+
+namespace sorandi::reportcard {
+namespace {
+
+const QString resultsPage = "halaman 1 : LAPORAN HASIL BELAJAR";
+const QString attainmentPage = "halaman 2 : LAPORAN KETERCAPAIAN KOMPETENSI";
+const QString appendixPage = "halaman 3 : LAMPIRAN LAPORAN HASIL BELAJAR";
+
+QStringList offeredSchoolYears()
+{
+    const SchoolYear current = SchoolYear::of(today());
+    QStringList years = {"2006/2007", SchoolYear{current.startYear - 1}.text(), current.text()};
+    years.removeDuplicates();
+    years.sort();
+    return years;
+}
+
+/// The school year that a text such as "2006/2007" begins with.
+std::optional<SchoolYear> findSchoolYear(const QString& text)
+{
+    static const QRegularExpression firstYear(R"(^\s*((19|20)\d\d))");
+    const QRegularExpressionMatch match = firstYear.match(text);
+    return match.hasMatch() ? std::optional(SchoolYear{match.captured(1).toInt()}) : std::nullopt;
+}
+
+} // namespace
+
+frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Nilai Rapor")
+{
+    showClock("dd-mmm-yyyy");
+    setBody(Column{
+        Group{"Nilai Rapor Siswa",
+              Row{
+                  Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
+                  Form{{"Wali Kelas", cmbWali}, {"Tahun Pelajaran", cmbTahunAjaran}, {"Tgl. Cetak", DTPicker1}},
+                  Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}},
+              }},
+        Buttons{cmbHalCetak, cmdCetak, cmdExit},
+        DataGrid4,
+    });
+    cmbTahunAjaran->setItems(offeredSchoolYears());
+    followSchoolYear();
+    DTPicker1->setToolTip("Perhatikan dan sesuaikan tanggal cetak rapor ini!");
+    txtNIS->setLocked(true);
+    cmbHalCetak->setItems({resultsPage, attainmentPage, appendixPage});
+    setAllVisible({cmbHalCetak, DataGrid4}, false);
+    cmdCetak->setEnabled(false);
+
+    connectChoices();
+    connectStudentList();
+    onClick(cmdCetak, [this] { prepareCard(); });
+    onEnter(cmbHalCetak, [this] { printChosenPage(); });
+    onClick(cmdExit, [this] { close(); });
+}
+
+void frmRaporBaru::connectChoices()
+{
+    onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
+    focusChain({cmbPararel, cmbSemester});
+    onEnter(cmbSemester, [this] {
+        cmbWali->offerTeachers(db());
+        focusOn(cmbWali);
+    });
+    onEnter(cmbWali, [this] { confirmHomeroomTeacher(); });
+    onEdit(cmbTahunAjaran, [this] { followSchoolYear(); });
+    onEnter(cmbTahunAjaran, [this] {
+        if (chosenSemester())
+            focusOn(DTPicker1);
+    });
+    focusChain({DTPicker1, txtNama});
+}
+
+void frmRaporBaru::connectStudentList()
+{
+    onEdit(txtNama, [this] { listGroup(); });
+    onFocus(txtNama, [this] {
+        if (cmdCetak->isEnabled())
+            DG4(unsortedStudentsOfGroup(db(), cmbKelas->text(), cmbPararel->text()));
+    });
+    onEnter(txtNama, [this] {
+        if (listGroup())
+            TampilkanData(DataGrid4->entries().front().key);
+    });
+    onPick(DataGrid4, [this](const QString& NIS) {
+        TampilkanData(NIS);
+        DataGrid4->hide();
+    });
+    onKey(DataGrid4, Qt::Key_Escape, [this] {
+        focusOn(txtNama);
+        DataGrid4->hide();
+    });
+}
+
+void frmRaporBaru::confirmHomeroomTeacher()
+{
+    if (cmbWali->teacher(db()))
+        focusOn(cmbTahunAjaran);
+    else
+        showError("Belum ada data guru yang tercatat disini!. Check kembali data Anda!");
+}
+
+void frmRaporBaru::followSchoolYear()
+{
+    const SchoolYear year = findSchoolYear(cmbTahunAjaran->text()).value_or(SchoolYear::of(today()));
+    if (DTPicker1->minimumDate() == year.firstDay())
+        return;
+    DTPicker1->setDateRange(year.firstDay(), year.lastDay());
+    DTPicker1->setDate(std::clamp(today(), year.firstDay(), year.lastDay()));
+}
+
+std::optional<Semester> frmRaporBaru::chosenSemester() const
+{
+    return semesterCodes().contains(cmbSemester->text()) ? findSemester(cmbSemester->text()) : std::nullopt;
+}
+
+bool frmRaporBaru::listGroup()
+{
+    const std::vector<Student> students = studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
+    if (students.empty()) {
+        showMessage(" Tidak ada Siswa yang tercatat di Kelas " + cmbKelas->text() +
+                    " /Pararel : " + cmbPararel->text());
+        return false;
+    }
+    cmdCetak->setEnabled(false);
+    DG4(students);
+    return true;
+}
+
+void frmRaporBaru::DG4(const std::vector<Student>& students)
+{
+    DataGrid4->setCaption("DAFTAR SISWA DI KELAS " + cmbKelas->text() + " /PAR : " + cmbPararel->text());
+    DataGrid4->setEntries(gridEntries(students));
+    DataGrid4->show();
+}
+
+void frmRaporBaru::TampilkanData(const QString& NIS)
+{
+    m_picked = readCardHolder(db(), NIS);
+    txtNIS->setText(m_picked.student.NIS);
+    txtNama->setText(m_picked.student.Namalengkap);
+    openAndFocus(cmdCetak);
+    cmbHalCetak->hide();
+    cmbHalCetak->setEnabled(false);
+}
+
+std::optional<ReportCard> frmRaporBaru::printableCard()
+{
+    if (!isRegistered(m_picked.NoReg)) {
+        showInformation("Sampul Rapor Siswa ber Nomor Induk :   " + m_picked.student.NIS +
+                        "   BELUM DICETAK!!. Sebelum mencetak Nilai Rapor, Anda harus mencetak Sampul Rapor a/n. Siswa "
+                        "tersebut terlebih dahulu!");
+        return std::nullopt;
+    }
+    const std::optional<Semester> semester = chosenSemester();
+    if (!semester) {
+        focusOn(cmbSemester);
+        return std::nullopt;
+    }
+    const Teacher homeroom{cmbWali->teacher(db()).value_or(Teacher()).NIP, cmbWali->text()};
+    return reportCardOf(db(), m_picked, {*semester, homeroom, cmbTahunAjaran->text(), DTPicker1->date()});
+}
+
+void frmRaporBaru::prepareCard()
+{
+    const std::optional<ReportCard> card = printableCard();
+    if (!card)
+        return;
+    IsiDataRapor(db(), *card);
+    cmbHalCetak->show();
+    openAndFocus(cmbHalCetak);
+}
+
+void frmRaporBaru::printChosenPage()
+{
+    const QString page = cmbHalCetak->text();
+    const std::optional<ReportCard> card = cmbHalCetak->items().contains(page) ? printableCard() : std::nullopt;
+    if (!card)
+        return;
+    if (page == resultsPage)
+        print(CetakHalaman1(*card, prepareLearningResults(db(), *card)));
+    else if (page == attainmentPage)
+        print(CetakHalaman2(*card, readAttainment(db(), *card)));
+    else
+        print(CetakHalaman3(*card, prepareAppendix(db(), *card)));
+
+    cmdCetak->setEnabled(false);
+    if (page == appendixPage) {
+        txtNama->clear(); // The card is complete: on to the next student.
+        focusOn(txtNama);
+    } else {
+        focusOn(cmbHalCetak);
+    }
+}
+
+} // namespace sorandi::reportcard

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reportcard/card/report_card.h"
+#include "widgets/child_window.h"
+#include "widgets/pickers.h"
+
+namespace sorandi::reportcard {
+
+/// Prints the three pages of one student's report card, each as a document of its own.
+class frmRaporBaru : public ChildWindow {
+public:
+    explicit frmRaporBaru(Context& context);
+
+private:
+    void connectChoices();
+    void connectStudentList();
+    void confirmHomeroomTeacher();
+    void followSchoolYear();
+    std::optional<Semester> chosenSemester() const;
+
+    /// Lists the group by exam number; returns false, having said so, when it is empty.
+    bool listGroup();
+    void DG4(const std::vector<Student>& students);
+    void TampilkanData(const QString& NIS);
+
+    /// No value, with the user told or led to what is missing, while the card cannot be printed.
+    std::optional<ReportCard> printableCard();
+    void prepareCard();
+    void printChosenPage();
+
+    Picker* cmbKelas = classPicker(this);
+    Picker* cmbPararel = groupPicker(this);
+    Picker* cmbSemester = new Picker(this, "cmbSemester", semesterCodes(), {.width = 12});
+    TeacherPicker* cmbWali = new TeacherPicker(this, "cmbWali");
+    Picker* cmbTahunAjaran = new Picker(this, "cmbTahunAjaran", {}, {.width = 12});
+    DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
+    TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 15});
+    TextBox* txtNama = new TextBox(this, "txtNama", {.width = 33});
+    Picker* cmbHalCetak = new Picker(this, "cmbHalCetak", {}, {.width = 52});
+    Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
+    Button* cmdExit = new Button(this, "cmdExit", "&Exit");
+    Grid* DataGrid4 = new Grid(this, "DataGrid4", {}, {{"NIS", 15}, {"NAMA SISWA", 50}});
+
+    /// Held from one pick to the next, whatever happens to the boxes meanwhile.
+    CardHolder m_picked;
+};
+
+} // namespace sorandi::reportcard

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "students/coding/coding.h"
+
+namespace sorandi::students {
+
+/// Tells the user why no exam number was written.
+void showRefusal(CodingRefusal refusal);
+
+} // namespace sorandi::students

@@ -1,0 +1,113 @@
+#include "students/student_rows.h"
+
+#include "domain/classes.h"
+#include "domain/tables.h"
+#include "platform/database.h"
+
+namespace sorandi::students {
+namespace {
+
+QStringList studentTableNames()
+{
+    QStringList names;
+    for (const StudentTable& table : studentTables())
+        names << table.name;
+    return names;
+}
+
+/// Whose row it is, and for which class, group, year and semester.
+Assignments labels(const StudentTable& table, const Student& student)
+{
+    Assignments values = {{"NIS", student.NIS}, {"Kelas", student.Kelas}, {"Pararel", student.Pararel}, {"TA", KodeTA}};
+    if (table.semester)
+        values.push_back({"Semester", semesterCode(*table.semester)});
+    return values;
+}
+
+Assignments numberedLabels(const StudentTable& table, const Student& student)
+{
+    Assignments values = labels(table, student);
+    values.push_back({"NoPeserta", student.NoPeserta});
+    return values;
+}
+
+Assignments freshRow(const StudentTable& table, const Student& student)
+{
+    Assignments values = numberedLabels(table, student);
+    if (table.startsUnmarked())
+        values.push_back({"TND", "-"});
+    return values;
+}
+
+/// Writes into the first row that meets the condition; false when none does.
+bool updateFirst(Database& db, const StudentTable& table, const Assignments& values, const QString& condition,
+                 const Parameters& parameters)
+{
+    const QString first = "rowid = (SELECT min(rowid) FROM " + table.name + " WHERE " + condition + ")";
+    return db.update(table.name, values, first, parameters) > 0;
+}
+
+void PerbaruiBarisSiswa(Database& db, const StudentTable& table, const Student& student)
+{
+    const Assignments values = labels(table, student);
+    if (!updateFirst(db, table, values, "NIS = ?", {student.NIS}))
+        db.insert(table.name, values);
+}
+
+void BuatBarisKompetensi(Database& db, const StudentTable& table, const Student& student, bool newClass)
+{
+    if (newClass)
+        deleteRows(db, {table.name}, student.NIS);
+    if (!updateFirst(db, table, numberedLabels(table, student), "NIS = ?", {student.NIS}))
+        db.insert(table.name, freshRow(table, student));
+}
+
+} // namespace
+
+void relabelRows(Database& db, const Student& student, bool newClass)
+{
+    for (const StudentTable& table : studentTables()) {
+        if (table.family == TableFamily::Competency)
+            BuatBarisKompetensi(db, table, student, newClass);
+        else
+            PerbaruiBarisSiswa(db, table, student);
+    }
+}
+
+void codeRows(Database& db, const Student& student)
+{
+    for (const StudentTable& table : studentTables()) {
+        const Assignments row = freshRow(table, student);
+        if (!updateFirst(db, table, row, "NIS = ? AND Kelas = ? AND Pararel = ? AND TA = ?",
+                         {student.NIS, student.Kelas, student.Pararel, KodeTA}))
+            db.insert(table.name, row);
+    }
+}
+
+void numberRows(Database& db, const Student& student)
+{
+    for (const StudentTable& table : studentTables())
+        if (!updateFirst(db, table, {{"NoPeserta", student.NoPeserta}}, "NIS = ?", {student.NIS}))
+            db.insert(table.name, freshRow(table, student));
+}
+
+void TandaiKeluar(Database& db, const QString& NIS)
+{
+    for (const QString& table : studentTableNames() + olderMarkedTables())
+        db.update(table, {{"NoPeserta", "EX"}}, "NIS = ?", {NIS});
+}
+
+void purgeRows(Database& db, const QString& NIS)
+{
+    QStringList older = olderPurgedTables();
+    older.removeIf([&](const QString& table) { return !db.hasTable(table); });
+    deleteRows(db, studentTableNames() + older, NIS);
+}
+
+void deleteRows(Database& db, const QStringList& tables, const QString& NIS)
+{
+    for (const QString& table : tables)
+        db.execute("DELETE FROM " + table + " WHERE NIS = ?", {NIS});
+}
+
+} // namespace sorandi::students

@@ -20,7 +20,12 @@
 #include "school/teachers/teacher_window.h"
 
 // students
+#include "students/coding/coding_window.h"
+#include "students/coding/transfer_window.h"
+#include "students/details/details_window.h"
 #include "students/parents/parents_window.h"
+#include "students/personal/personal_dialogs.h"
+#include "students/personal/personal_window.h"
 
 // planning
 
@@ -78,6 +83,10 @@ std::span<const frame::WindowKind> childWindows()
         {"frmCetakGuru", make<school::frmCetakGuru>},
 
         // students
+        {"frmInduk1", make<students::frmInduk1>},
+        {"frminduk2", make<students::frminduk2>},
+        {"frmSetKelas", make<students::frmSetKelas>},
+        {"frmSiswaBaru", make<students::frmSiswaBaru>},
         {"frmAyah", make<students::frmAyah>},
 
         // planning
@@ -125,6 +134,10 @@ std::span<const DialogKind> dialogs()
         {[](Context& context) { return std::make_unique<access::frmPwdGet>(context.db, "MP00001"); }},
         {[](Context& context) { return std::make_unique<access::frmPwdBKGet>(context.db); }},
         {[](Context& context) { return std::make_unique<access::frmPwdAdmin>(context.db); }},
+
+        // students
+        {[](Context& context) { return std::make_unique<students::FrmJumlahSiswa>(context.db); }},
+        {[](Context&) { return std::make_unique<students::frmHapusSiswa>(); }},
     };
     return kinds;
 }

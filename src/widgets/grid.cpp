@@ -55,6 +55,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (role == Qt::TextAlignmentRole)
+            return alignment(index.column());
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
         return entries[index.row()].cells.value(index.column());
@@ -62,8 +64,11 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        const bool isTitle = orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount({});
-        return isTitle ? columns[section].title : QVariant();
+        if (orientation != Qt::Horizontal || section >= columnCount({}))
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return alignment(section);
+        return role == Qt::DisplayRole ? columns[section].title : QVariant();
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -99,6 +104,11 @@ public:
     }
 
 private:
+    int alignment(int column) const
+    {
+        return static_cast<int>((columns[column].alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+
     void showCell(const QString& key, int column, const QString& text)
     {
         const int row = rowOf(key);
@@ -129,7 +139,6 @@ Grid::Grid(QWidget* window, const QString& name, const QString& caption, std::ve
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
     m_view->horizontalHeader()->setHighlightSections(false);
-    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -170,6 +179,14 @@ void Grid::setColumns(std::vector<Column> columns)
         m_view->setColumnWidth(index++, pixelsFor(*this, column));
     }
     updateGeometry();
+}
+
+void Grid::fixColumnWidths()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    for (int index = 0; index < header->count(); ++index)
+        if (header->sectionResizeMode(index) == QHeaderView::Interactive)
+            header->setSectionResizeMode(index, QHeaderView::Fixed);
 }
 
 const std::vector<Grid::Entry>& Grid::entries() const

@@ -20,6 +20,7 @@ public:
         /// In characters. The widest column takes what room is left.
         int width = 12;
         bool editable = false;
+        bool alignRight = false;
     };
 
     struct Entry {
@@ -34,6 +35,8 @@ public:
     const std::vector<Column>& columns() const;
     /// Also empties the grid.
     void setColumns(std::vector<Column> columns);
+    /// Keeps the user from dragging the present columns wider or narrower.
+    void fixColumnWidths();
 
     const std::vector<Entry>& entries() const;
     /// The first row becomes the current one.

@@ -32,6 +32,8 @@
 // scoring
 
 // results
+#include "results/subject_report/subject_report_window.h"
+#include "results/test_report/test_report_window.h"
 
 // conduct
 
@@ -94,6 +96,8 @@ std::span<const frame::WindowKind> childWindows()
         // scoring
 
         // results
+        {"frmCetakTes", make<results::frmCetakTes>},
+        {"FrmCetakTesMP1", make<results::FrmCetakTesMP1>},
 
         // conduct
 

@@ -272,6 +272,7 @@ Memo::Memo(QWidget* window, const QString& name, int lines, const Typing& typing
     setObjectName(name);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { reportEdit(); });
 }

@@ -41,7 +41,9 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
         Group{"Nilai Rapor Siswa",
               Row{
                   Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
+                  Stretch{},
                   Form{{"Wali Kelas", cmbWali}, {"Tahun Pelajaran", cmbTahunAjaran}, {"Tgl. Cetak", DTPicker1}},
+                  Stretch{},
                   Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}},
               }},
         Buttons{cmbHalCetak, cmdCetak, cmdExit},

@@ -35,7 +35,7 @@ private:
     Picker* cmbTahunAjaran = new Picker(this, "cmbTahunAjaran", {}, {.width = 12});
     DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
     TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 15});
-    TextBox* txtNama = new TextBox(this, "txtNama", {.width = 33});
+    TextBox* txtNama = new TextBox(this, "txtNama", {.width = 30});
     Picker* cmbHalCetak = new Picker(this, "cmbHalCetak", {}, {.width = 52});
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");

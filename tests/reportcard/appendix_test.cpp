@@ -73,7 +73,7 @@ TEST_F(Appendix, NumbersTwoGroupsEvenWhenOneHasNoActivityInTheClass)
                 ElementsAre("1|Olahraga|" + marked("SILAT", 60), "SKM  =  0", "2|Bahasa|" + marked("PIDATO", 70)));
 }
 
-TEST_F(Appendix, CountsTheSemestersAbsencesAndOnlyThoseOfTheHealthyAgainstPromotion)
+TEST_F(Appendix, CountsTheSemestersAbsencesAndNeverHoldsIllnessAgainstTheStudent)
 {
     const Student ani = enrol("11/IPA");
     absent(ani, "Sakit", 10);

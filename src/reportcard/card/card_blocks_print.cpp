@@ -70,7 +70,6 @@ void cardSignatures(Canvas& page, const ReportCard& card, const SignatureStyle& 
     else
         page.newLine();
     page.down(1);
-    // The head signs a line lower, which leaves the whole width to long names.
     page.line({{guardian, card.guardian}, {homeroom, card.homeroom.NamaGuru}});
     page.line({{head, card.school.NamaKasek}, {homeroom, "NIP. " + card.homeroom.NIP}});
     page.line(head, "NIP. " + card.school.NipKasek);

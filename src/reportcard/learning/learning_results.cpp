@@ -98,8 +98,11 @@ void IsiDataRapor(Database& db, const ReportCard& card)
 LearningResults prepareLearningResults(Database& db, const ReportCard& card)
 {
     return db.transaction([&] {
-        LearningResults results = learningResults(db, card, BukaDataLegger(db, card));
-        storeInPromotionRecord(db, card, {{"Flag", results.Flag}, {"Syarat", results.Syarat}});
+        const StudentLedgers ledgers = BukaDataLegger(db, card);
+        LearningResults results = learningResults(db, card, ledgers);
+        // Without a ledger row nothing was counted, and a count of 0 would promote the student.
+        const auto counted = [&](int count) { return ledgers.Ledger.has("NIS") ? Value(count) : Value(); };
+        storeInPromotionRecord(db, card, {{"Flag", counted(results.Flag)}, {"Syarat", counted(results.Syarat)}});
         storeInSemesterRecord(db, card,
                               {{"EkstensiSEN", printedVariant(results, SubjectNumber::Arts)},
                                {"EkstensiKET", printedVariant(results, SubjectNumber::Skills)}});

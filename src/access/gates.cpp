@@ -3,14 +3,11 @@
 namespace sorandi::access {
 
 Gate::Gate(Database& db, const Texts& texts)
-    : Dialog(texts.name, texts.caption), strMsg(texts.cancelled), m_db(db),
-      m_code(new TextBox(this, texts.codeBox, {.width = 12}))
+    : PasswordDialog(db, texts.name, texts.caption, texts.codeBox), strMsg(texts.cancelled)
 {
     const bool hasNote = !texts.note.isEmpty();
     auto* note = new Label(this, "lblNote", hasNote ? texts.note : "Max. 6 digit", Label::Style::Warning);
-    note->setAlignment(Qt::AlignCenter);
-    note->setMinimumWidth(hasNote ? 360 : 170);
-    m_code->setEnabled(false);
+    note->setWordWrap(hasNote);
 
     const Buttons buttons{cmdOK, cmdCancel};
     if (hasNote)
@@ -20,9 +17,7 @@ Gate::Gate(Database& db, const Texts& texts)
     setKeyButtons(cmdOK, cmdCancel);
 
     onClick(cmdOK, [this] {
-        if (txtPassword->text().trimmed().isEmpty())
-            askAgain("Password tidak boleh kosong", "Error");
-        else
+        if (!refusedAsBlank(txtPassword))
             check(txtPassword->text());
     });
     onClick(cmdCancel, [this] {
@@ -31,9 +26,9 @@ Gate::Gate(Database& db, const Texts& texts)
     });
 }
 
-void Gate::askAgain(const QString& message, const QString& title)
+void Gate::askAgain(const QString& message)
 {
-    showMessage(message, title);
+    showMessage(message, "Password");
     focusOn(txtPassword);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "access/password_dialog.h"
 #include "access/passwords.h"
-#include "widgets/dialog.h"
 
 // The modal windows that decide whether the user may go on. A gate is made for one asking:
 //
@@ -11,7 +11,7 @@
 namespace sorandi::access {
 
 /// What the three gates share: a code that is only shown, a password box, "Go" and "Cancel".
-class Gate : public Dialog {
+class Gate : public PasswordDialog {
 public:
     /// Shows the gate and returns when the user has been let through, refused, or has given up.
     bool LoginSucceeded() { return showModal(); }
@@ -34,15 +34,12 @@ protected:
 
     /// Runs on "Go" with a password that is not blank.
     virtual void check(const QString& typed) = 0;
-    void askAgain(const QString& message, const QString& title = "Password");
+    void askAgain(const QString& message);
     /// For the gates that find their user by the password alone.
     void admit(const Login& login, const QString& wrongCase);
 
-    Database& m_db;
-    TextBox* const m_code;
-
 private:
-    TextBox* txtPassword = new TextBox(this, "txtPassword", {.limit = 6, .password = true, .width = 12});
+    TextBox* txtPassword = passwordBox(this, "txtPassword");
     Button* cmdOK = new Button(this, "cmdOK", "Go");
     Button* cmdCancel = new Button(this, "cmdCancel", "Cancel");
 };

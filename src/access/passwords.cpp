@@ -1,6 +1,5 @@
 #include "access/passwords.h"
 
-#include "domain/roster.h"
 #include "platform/database.h"
 #include "platform/password_hash.h"
 
@@ -72,14 +71,37 @@ std::optional<QString> administratorNIP(Database& db)
     return row ? std::optional((*row)["NIP"].text()) : std::nullopt;
 }
 
+std::optional<Teacher> administrator(Database& db)
+{
+    const auto NIP = administratorNIP(db);
+    return NIP ? findTeacher(db, *NIP) : std::nullopt;
+}
+
 void storeAdministrator(Database& db, const QString& NIP, const QString& password)
 {
     // Hashing is slow by design, so it is done before the file is locked.
-    const Assignments administrator = {{"NIP", NIP}, {"Pwd", AdministratorHashes::of(password).text()}};
+    const Assignments row = {{"NIP", NIP}, {"Pwd", AdministratorHashes::of(password).text()}};
     db.transaction([&] {
         db.execute("DELETE FROM tblAdmin");
-        db.insert("tblAdmin", administrator);
+        db.insert("tblAdmin", row);
     });
+}
+
+bool storeFirstAdministrator(Database& db, const QString& NIP, const QString& password)
+{
+    return db.execute("INSERT INTO tblAdmin (NIP, Pwd) SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM tblAdmin)",
+                      {NIP, AdministratorHashes::of(password).text()}) > 0;
+}
+
+PasswordChange changeAdministrator(Database& db, const QString& NIP, const QString& oldPassword,
+                                   const QString& newPassword)
+{
+    if (!administratorNIP(db))
+        return PasswordChange::NothingToChange;
+    if (checkAdministratorPassword(db, oldPassword).check != PasswordCheck::Accepted)
+        return PasswordChange::WrongOldPassword;
+    storeAdministrator(db, NIP, newPassword);
+    return PasswordChange::Changed;
 }
 
 } // namespace sorandi::access

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "domain/roster.h"
 
 // The rules behind the three password gates. What is typed is compared as it is: nothing is trimmed.
-
-namespace sorandi {
-class Database;
-}
 
 namespace sorandi::access {
 
@@ -37,7 +31,19 @@ Login checkAdministratorPassword(Database& db, const QString& typed);
 /// No value until an administrator has been recorded. The NIP may name a teacher who has since been deleted.
 std::optional<QString> administratorNIP(Database& db);
 
+/// No value also when the administrator is no longer in the teachers' register.
+std::optional<Teacher> administrator(Database& db);
+
 /// Records the first administrator or replaces the present one. Only hashes of the password are stored.
 void storeAdministrator(Database& db, const QString& NIP, const QString& password);
+
+/// Returns false, and stores nothing, when there is an administrator already.
+[[nodiscard]] bool storeFirstAdministrator(Database& db, const QString& NIP, const QString& password);
+
+enum class PasswordChange { Changed, NothingToChange, WrongOldPassword };
+
+/// Gives the role, with a new password, to the holder of `NIP`, who may be the present administrator.
+[[nodiscard]] PasswordChange changeAdministrator(Database& db, const QString& NIP, const QString& oldPassword,
+                                                 const QString& newPassword);
 
 } // namespace sorandi::access

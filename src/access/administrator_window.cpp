@@ -1,0 +1,79 @@
+#include "access/administrator_window.h"
+
+#include "access/administrator_dialogs.h"
+#include "access/passwords.h"
+#include "widgets/pickers.h"
+
+namespace sorandi::access {
+namespace {
+
+const QString firstPasswordCaption = "Masukkan Password";
+
+} // namespace
+
+frmAdmin::frmAdmin(Context& context) : ChildWindow(context, "Set-Up Administrator")
+{
+    setBody(
+        Column{
+            new Label(this, "lblNote", "Hanya yang berwenang yang memiliki Authorisasi untuk menggunakan modul ini!",
+                      Label::Style::Warning),
+            lblKeterangan,
+            Form{{"NIP.", txtNIP}, {"Nama lengkap", txtNama}},
+            DataGrid1,
+            Buttons{cmdPassword, cmdExit},
+        },
+        Width::Narrow);
+    setAllVisible({DataGrid1, cmdPassword}, false);
+
+    onFocus(txtNIP, [this] { DG1(); });
+    onPick(DataGrid1, [this](const QString& NIP) { pick(NIP); });
+    onClick(cmdPassword, [this] { askPassword(); });
+    onClick(cmdExit, [this] { close(); });
+    TampilkanAdmin();
+}
+
+void frmAdmin::TampilkanAdmin()
+{
+    if (const auto teacher = administrator(db())) {
+        txtNIP->setText(teacher->NIP);
+        txtNama->setText(teacher->NamaGuru);
+    } else {
+        lblKeterangan->setText("Belum ada yang bertugas sebagai ADMIN.");
+    }
+    captionPasswordButton();
+}
+
+void frmAdmin::captionPasswordButton()
+{
+    // An administrator who has left the register is not shown, but still holds the role and can pass it on.
+    cmdPassword->setText(administratorNIP(db()) ? "Ubah Password" : firstPasswordCaption);
+}
+
+void frmAdmin::DG1()
+{
+    DataGrid1->setEntries(gridEntries(allTeachers(db())));
+    DataGrid1->show();
+}
+
+void frmAdmin::pick(const QString& NIP)
+{
+    txtNIP->setText(NIP);
+    txtNama->setText(findTeacher(db(), NIP).value_or(Teacher{}).NamaGuru);
+    cmdExit->setText("Batal");
+    cmdPassword->show();
+    focusOn(cmdPassword);
+}
+
+void frmAdmin::askPassword()
+{
+    DataGrid1->hide();
+    if (cmdPassword->text() == firstPasswordCaption)
+        frmGetPassAdmin(db(), txtNIP->text()).showModal();
+    else
+        frmChgPassAdmin(db(), txtNIP->text()).showModal();
+    captionPasswordButton();
+    cmdExit->setText("Exit");
+    focusOn(cmdExit);
+}
+
+} // namespace sorandi::access

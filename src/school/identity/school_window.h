@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/school_record.h"
+#include "widgets/child_window.h"
+
+namespace sorandi::school {
+
+/// The school's name, address, head, supervisor, national number and PIN.
+class FrmSekolah : public ChildWindow {
+public:
+    explicit FrmSekolah(Context& context);
+
+private:
+    using Binding = std::pair<Field*, QString SchoolRecord::*>;
+
+    void opened() override;
+    Item fieldLayout();
+    void orderTabs();
+    void wireEnterKeys();
+    std::vector<Binding> bindings() const;
+    void offerPIN(const SchoolRecord& school);
+    void TampilkanKop(const SchoolRecord& school);
+    void enterPIN();
+    void leaveTelephone();
+    void leaveLastBox();
+    void explainNDS();
+    void save();
+
+    /// Whether the last village looked up was found; no value before the first lookup.
+    std::optional<bool> vProp;
+
+    Label* lblPIN = new Label(this, "lblPIN");
+    TextBox* txtPIN = new TextBox(this, "txtPIN", {.upper = true, .width = 10});
+    TextBox* txtNamaSek = new TextBox(this, "txtNamaSek", {.upper = true, .width = 36});
+    TextBox* txtNDS = new TextBox(this, "txtNDS", {.limit = 30, .upper = true, .width = 16});
+    TextBox* txtAlamat = new TextBox(this, "txtAlamat", {.limit = 30, .upper = true});
+    Picker* cmbKota = new Picker(this, "cmbKota");
+    Picker* cmbKecamatan = new Picker(this, "cmbKecamatan");
+    Picker* cmbKelurahan = new Picker(this, "cmbKelurahan");
+    TextBox* txtKodePos = new TextBox(this, "txtKodePos", {.width = 8});
+    TextBox* txtTelpon = new TextBox(this, "txtTelpon", {.limit = 15});
+    TextBox* txtProvinsi = new TextBox(this, "txtProvinsi");
+    TextBox* txtNamaKasek = new TextBox(this, "txtNamaKasek", {.limit = 30, .upper = true});
+    TextBox* txtNIPKasek = new TextBox(this, "txtNIPKasek", {.limit = 9, .upper = true});
+    TextBox* txtNamaWas = new TextBox(this, "txtNamaWas", {.limit = 30, .upper = true});
+    TextBox* txtNipWas = new TextBox(this, "txtNipWas", {.limit = 9});
+    PictureBox* imgLogo = new PictureBox(this, "imgLogo", {150, 150});
+    Button* cmdRekam = new Button(this, "cmdRekam", "&Rekam");
+    Button* cmdExit = new Button(this, "cmdExit", "&Keluar");
+};
+
+} // namespace sorandi::school

@@ -1,0 +1,88 @@
+#include "domain/security_number.h"
+#include "support/window_test.h"
+
+namespace sorandi::test {
+namespace {
+
+class SchoolIdentity : public WindowTest {
+protected:
+    QStringList takeTitles()
+    {
+        QStringList titles;
+        for (const Message& message : takeMessages())
+            titles << message.title;
+        return titles;
+    }
+};
+
+TEST_F(SchoolIdentity, ANewSchoolIsNamedByKeysAndGetsItsPINOnce)
+{
+    db.execute("INSERT INTO Kota (Kota, Kec, Kel, zip, Provinsi) VALUES "
+               "('Medan', 'Baru', 'Mekar', '20111', 'Sumut'), ('Tasik', 'Cipedes', 'Mekar', '46132', 'Jabar')");
+    chooseMenu("mnuSekolah");
+    enter("500");
+    EXPECT_THAT(takeTitles(), ElementsAre("Check NSS/NIS"));
+    type("ab345");
+    press(Qt::Key_Tab);
+    enterEach({"ma harapan", "jl. melati", "Tasik", "Cipedes", "Mekar", "0265", "umar", "1501", "ali", "1502"});
+    press(Qt::Key_Return);
+
+    EXPECT_THAT(table("SELECT Namsek, NDS, KodePos, Provinsi, NamaKasek, NipKasek, NamaWas, NipWas FROM kop"),
+                ElementsAre("MA HARAPAN|AB345|46132|Jabar|UMAR|1501|ALI|1502"));
+    EXPECT_EQ(focused(), "cmdExit");
+    EXPECT_FALSE(isEnabled("txtNDS"));
+
+    fill("txtPIN", "900");
+    click("cmdRekam");
+    EXPECT_EQ(db.scalar("SELECT PIN FROM kop"), 500 + pinOffset);
+
+    click("cmdExit");
+    chooseMenu("mnuSekolah");
+    EXPECT_EQ(focused(), "txtNamaSek");
+    EXPECT_EQ(text("lblPIN"), "Nama Sekolah");
+    EXPECT_FALSE(isVisible("txtPIN"));
+}
+
+TEST_F(SchoolIdentity, ASchoolNumberOfTheWrongLengthIsNotStored)
+{
+    open("FrmSekolah");
+    for (const char* NDS : {"1234", "1234567890123"}) {
+        fill("txtNDS", NDS);
+        click("cmdRekam");
+        EXPECT_THAT(takeTitles(), ElementsAre("Check NSS/NIS", "ERROR", "Check NSS/NIS")) << NDS;
+    }
+    EXPECT_THAT(table("SELECT NDS FROM kop"), ElementsAre("NULL"));
+
+    enter("txtNipWas", "1");
+    EXPECT_FALSE(isEnabled("cmdRekam"));
+    fill("txtNDS", "123456789012");
+    EXPECT_EQ(takeTitles().size(), 2);
+    enter("txtNipWas", "1");
+    EXPECT_EQ(focused(), "cmdRekam");
+}
+
+TEST_F(SchoolIdentity, TheProvinceOfAnUnknownVillageIsTyped)
+{
+    school.nameSchool();
+    open("FrmSekolah");
+    enter("cmbKelurahan", "Entah");
+    enterEach({"0265", "Banten"});
+    click("cmdRekam");
+
+    EXPECT_THAT(table("SELECT Kelurahan, Telpon, Provinsi FROM kop"), ElementsAre("Entah|0265|Banten"));
+}
+
+TEST_F(SchoolIdentity, EnteringThePINClearsSecurityNumbersAndRowsOfNoStudent)
+{
+    school.addStudent({.NIS = "1", .more = {{"TND", "255000"}}});
+    db.execute("INSERT INTO datahobisiswa (NIS, Tnd) VALUES ('gone', NULL), ('marked', 'OK')");
+    open("FrmSekolah");
+    enter("7");
+    takeMessages();
+
+    EXPECT_THAT(table("SELECT TND FROM dataprisiswa"), ElementsAre("-"));
+    EXPECT_THAT(table("SELECT NIS, Tnd FROM datahobisiswa ORDER BY NIS"), ElementsAre("1|OK", "marked|OK"));
+}
+
+} // namespace
+} // namespace sorandi::test

@@ -13,9 +13,19 @@
 #include "frame/welcome/tip_window.h"
 
 // access
+#include "access/administrator_dialogs.h"
+#include "access/administrator_window.h"
+#include "access/duty_password_windows.h"
 #include "access/gates.h"
+#include "access/password_list_window.h"
+#include "access/security_number_window.h"
 
 // school
+#include "school/attendance/attendance_rule_window.h"
+#include "school/categories/category_window.h"
+#include "school/duties/duty_window.h"
+#include "school/identity/school_window.h"
+#include "school/subjects/subject_window.h"
 #include "school/teachers/teacher_list_window.h"
 #include "school/teachers/teacher_window.h"
 
@@ -79,8 +89,17 @@ std::span<const frame::WindowKind> childWindows()
         {"frmModul4", make<frame::ModuleNotice, 4>},
 
         // access
+        {"frmAdmin", make<access::frmAdmin>},
+        {"frmCetPass", make<access::frmCetPass>},
+        {"frmSecurity", make<access::frmSecurity>},
 
         // school
+        {"FrmSekolah", make<school::FrmSekolah>},
+        {"frmIsiMaxAbsen", make<school::frmIsiMaxAbsen>},
+        {"frmProfesi", make<school::frmProfesi>},
+        {"frmPenghasilan", make<school::frmPenghasilan>},
+        {"FrmKompetensi", make<school::FrmKompetensi>},
+        {"frmSetRule", make<school::frmSetRule>},
         {"frmGuru", make<school::frmGuru>},
         {"frmCetakGuru", make<school::frmCetakGuru>},
 
@@ -138,6 +157,12 @@ std::span<const DialogKind> dialogs()
         {[](Context& context) { return std::make_unique<access::frmPwdGet>(context.db, "MP00001"); }},
         {[](Context& context) { return std::make_unique<access::frmPwdBKGet>(context.db); }},
         {[](Context& context) { return std::make_unique<access::frmPwdAdmin>(context.db); }},
+        {[](Context& context) { return std::make_unique<access::frmPwdSet>(context.db, "MP00001"); }},
+        {[](Context& context) { return std::make_unique<access::frmPwdBKSet>(context.db, "BK00001"); }},
+        {[](Context& context) { return std::make_unique<access::frmPwdChange>(context.db, "MP00001"); }},
+        {[](Context& context) { return std::make_unique<access::frmPwdBKChange>(context.db, "BK00001"); }},
+        {[](Context& context) { return std::make_unique<access::frmGetPassAdmin>(context.db, "ADMIN"); }},
+        {[](Context& context) { return std::make_unique<access::frmChgPassAdmin>(context.db, "ADMIN"); }},
 
         // students
         {[](Context& context) { return std::make_unique<students::FrmJumlahSiswa>(context.db); }},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "school/duties/duties.h"
+
+// Adding, editing and removing duties. A password window stands between the user's "Simpan" and the write, so each
+// write has a check of its own that can run first; the write checks again.
+
+namespace sorandi::school {
+
+/// The ledgers have this many columns for the activities of one group in one class.
+inline constexpr int maxActivities = 5;
+
+enum class DutyRefusal {
+    EmptyField, ///< Also a subject, class or religion that does not exist.
+    UnknownTeacher,
+    VariantNotChosen,
+    Duplicate,
+    OwnGroupFull, ///< The teacher already leads one of the group's five activities in the class.
+    GroupFull,
+    NoCodeLeft,
+};
+
+/// The code for a new duty; no value when the codes are used up.
+std::optional<QString> BuatKodeMP(Database& db);
+std::optional<QString> BuatKodeBK(Database& db);
+
+/// All that can be said against a new duty but that its group is full of other teachers' activities.
+[[nodiscard]] std::optional<DutyRefusal> checkNewDuty(Database& db, Duty duty);
+
+/// Stores a duty under its new code, with the teacher's name and the subject's variant as they are recorded now.
+/// When it is refused or fails, a password already given to the code is discarded.
+[[nodiscard]] std::optional<DutyRefusal> addDuty(Database& db, Duty duty);
+
+/// A subject duty that moves to another class must pass there as a new one would.
+[[nodiscard]] std::optional<DutyRefusal> checkEditedDuty(Database& db, const Duty& edited);
+
+/// Changes the class, the summary and the religion or activity of a subject duty; teacher and subject never change.
+[[nodiscard]] std::optional<DutyRefusal> rewriteDuty(Database& db, const Duty& edited);
+
+/// Removes a subject duty with its password, its tests and their scores. Staff duties are never removed.
+void removeDuty(Database& db, const QString& KodeMP);
+
+} // namespace sorandi::school

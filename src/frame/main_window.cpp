@@ -26,6 +26,15 @@ ChildWindow* openContentOf(const QMdiSubWindow* holder)
     return holder && !holder->isHidden() ? dynamic_cast<ChildWindow*>(holder->widget()) : nullptr;
 }
 
+void bringToFront(QMdiArea& area, QMdiSubWindow* holder)
+{
+    // A window is hidden for a moment as it gives way, which would push its focus on to the next control.
+    if (area.activeSubWindow() != holder)
+        area.setFocus();
+    holder->showMaximized();
+    area.setActiveSubWindow(holder);
+}
+
 } // namespace
 
 MDIForm1::MDIForm1(Database& db, const QString& FolderDatabase, Printer& printer, std::span<const WindowKind> kinds)
@@ -48,9 +57,7 @@ MDIForm1::~MDIForm1()
 void MDIForm1::openWindow(const QString& name)
 {
     if (ChildWindow* open = findWindow(name)) {
-        auto* holder = static_cast<QMdiSubWindow*>(open->parentWidget());
-        holder->showMaximized();
-        m_area->setActiveSubWindow(holder);
+        bringToFront(*m_area, static_cast<QMdiSubWindow*>(open->parentWidget()));
         return;
     }
     const auto kind = std::ranges::find(m_kinds, name, &WindowKind::name);
@@ -61,8 +68,7 @@ void MDIForm1::openWindow(const QString& name)
     window->setObjectName(name);
     QMdiSubWindow* holder = m_area->addSubWindow(window);
     holder->setWindowIcon(programIcon());
-    holder->showMaximized();
-    m_area->setActiveSubWindow(holder);
+    bringToFront(*m_area, holder);
     window->start();
 }
 

@@ -30,8 +30,9 @@ TEST_F(AttendanceRule, HalfDaysGoToTheEvenNumber)
 TEST_F(AttendanceRule, BadEntriesStoreNothingEvenWhenThePercentageWasNotConfirmed)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"21", "100", "txtProsentase"}, {"7.5", "100", "txtProsentase"}, {"-1", "100", "txtProsentase"},
-        {"", "100", "txtProsentase"},   {"10", "x", "txtHE"},            {"10", "-5", "txtHE"},
+        {"21", "100", "txtProsentase"}, {"7.5", "100", "txtProsentase"},
+        {"-1", "100", "txtProsentase"}, {"", "100", "txtProsentase"},
+        {"10", "x", "txtHE"},           {"10", "-5", "txtHE"},
     };
     for (const auto& [percentage, days, refusedBox] : cases) {
         fill("txtProsentase", percentage);

@@ -66,11 +66,12 @@ private:
                                  "Ketikkan ringkasan Standar Kompetensi  yang ditargetkan sampai akhir tahun pelajaran "
                                  "ini :",
                                  Label::Style::Paragraph);
-    Label* lblKonsepBK = new Label(m_window, "lblKonsepBK",
-                                   "Jika Anda Guru BK, ketikkan komitmen Anda sebagai Konselor terhadap Anak Didik di "
-                                   "sepanjang tahun pelajaran ini. Jika Anda Petugas TU, ketikkan rincian tanggungjawab "
-                                   "atau tugas Anda dalam pekerjaan :",
-                                   Label::Style::Paragraph);
+    Label* lblKonsepBK =
+        new Label(m_window, "lblKonsepBK",
+                  "Jika Anda Guru BK, ketikkan komitmen Anda sebagai Konselor terhadap Anak Didik di "
+                  "sepanjang tahun pelajaran ini. Jika Anda Petugas TU, ketikkan rincian tanggungjawab "
+                  "atau tugas Anda dalam pekerjaan :",
+                  Label::Style::Paragraph);
     Memo* txtKonsep = new Memo(m_window, "txtKonsep", 5);
 };
 

@@ -18,10 +18,10 @@ void showRefusal(DutyRefusal refusal, const Duty& duty)
     case DutyRefusal::Duplicate:
         return showWarning(alreadyEntered);
     case DutyRefusal::OwnGroupFull:
-        return showError("Rumpun Program Eks-Kul yang sama TIDAK BOLEH lebih dari 5 kegiatan. Rumpun Program Kegiatan " +
-                             duty.namaMP +
-                             " ini sudah penuh. Buatlah Rumpun Program Kegiatan Ekstra-Kurikuler yang lain.",
-                         "WARNING!");
+        return showError(
+            "Rumpun Program Eks-Kul yang sama TIDAK BOLEH lebih dari 5 kegiatan. Rumpun Program Kegiatan " +
+                duty.namaMP + " ini sudah penuh. Buatlah Rumpun Program Kegiatan Ekstra-Kurikuler yang lain.",
+            "WARNING!");
     case DutyRefusal::GroupFull:
         return showError("Rumpun Kegiatan Eks-Kul TIDAK BOLEH lebih dari 5. Rumpun Kegiatan ini sudah penuh untuk "
                          "Kelas = " +

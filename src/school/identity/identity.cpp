@@ -33,10 +33,12 @@ SchoolRecord storeSchoolRecord(Database& db, SchoolRecord typed)
         typed.PIN = storedPIN == 0 ? typed.PIN + pinOffset : storedPIN;
 
         const Assignments row = {
-            {"Namsek", typed.Namsek},       {"Alamat", typed.Alamat},       {"Kota", typed.Kota},
-            {"Kecamatan", typed.Kecamatan}, {"Kelurahan", typed.Kelurahan}, {"KodePos", typed.KodePos},
-            {"Telpon", typed.Telpon},       {"NamaKasek", typed.NamaKasek}, {"NipKasek", typed.NipKasek},
-            {"NamaWas", typed.NamaWas},     {"NipWas", typed.NipWas},       {"NDS", typed.NDS},
+            {"Namsek", typed.Namsek},       {"Alamat", typed.Alamat},
+            {"Kota", typed.Kota},           {"Kecamatan", typed.Kecamatan},
+            {"Kelurahan", typed.Kelurahan}, {"KodePos", typed.KodePos},
+            {"Telpon", typed.Telpon},       {"NamaKasek", typed.NamaKasek},
+            {"NipKasek", typed.NipKasek},   {"NamaWas", typed.NamaWas},
+            {"NipWas", typed.NipWas},       {"NDS", typed.NDS},
             {"Provinsi", typed.Provinsi},   {"PIN", typed.PIN},
         };
         if (db.update("kop", row, "1") == 0)

@@ -53,9 +53,9 @@ Item FrmSekolah::fieldLayout()
 
 void FrmSekolah::orderTabs()
 {
-    const QList<QWidget*> stops = {txtPIN,       txtNDS,       txtNamaSek, txtAlamat, cmbKota,      cmbKecamatan,
-                                   cmbKelurahan, txtKodePos,   txtTelpon,  txtNamaKasek, txtNamaWas, txtNipWas,
-                                   cmdRekam,     cmdExit,      txtNIPKasek, txtProvinsi};
+    const QList<QWidget*> stops = {txtPIN,       txtNDS,     txtNamaSek,  txtAlamat,    cmbKota,    cmbKecamatan,
+                                   cmbKelurahan, txtKodePos, txtTelpon,   txtNamaKasek, txtNamaWas, txtNipWas,
+                                   cmdRekam,     cmdExit,    txtNIPKasek, txtProvinsi};
     for (qsizetype index = 1; index < stops.size(); ++index)
         setTabOrder(stops[index - 1], stops[index]);
 }
@@ -80,18 +80,12 @@ void FrmSekolah::wireEnterKeys()
 std::vector<FrmSekolah::Binding> FrmSekolah::bindings() const
 {
     return {
-        {txtNamaSek, &SchoolRecord::Namsek},
-        {txtAlamat, &SchoolRecord::Alamat},
-        {cmbKota, &SchoolRecord::Kota},
-        {cmbKecamatan, &SchoolRecord::Kecamatan},
-        {cmbKelurahan, &SchoolRecord::Kelurahan},
-        {txtKodePos, &SchoolRecord::KodePos},
-        {txtTelpon, &SchoolRecord::Telpon},
-        {txtNamaKasek, &SchoolRecord::NamaKasek},
-        {txtNIPKasek, &SchoolRecord::NipKasek},
-        {txtNamaWas, &SchoolRecord::NamaWas},
-        {txtNipWas, &SchoolRecord::NipWas},
-        {txtNDS, &SchoolRecord::NDS},
+        {txtNamaSek, &SchoolRecord::Namsek},      {txtAlamat, &SchoolRecord::Alamat},
+        {cmbKota, &SchoolRecord::Kota},           {cmbKecamatan, &SchoolRecord::Kecamatan},
+        {cmbKelurahan, &SchoolRecord::Kelurahan}, {txtKodePos, &SchoolRecord::KodePos},
+        {txtTelpon, &SchoolRecord::Telpon},       {txtNamaKasek, &SchoolRecord::NamaKasek},
+        {txtNIPKasek, &SchoolRecord::NipKasek},   {txtNamaWas, &SchoolRecord::NamaWas},
+        {txtNipWas, &SchoolRecord::NipWas},       {txtNDS, &SchoolRecord::NDS},
         {txtProvinsi, &SchoolRecord::Provinsi},
     };
 }

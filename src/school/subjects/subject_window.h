@@ -22,7 +22,8 @@ private:
 
     Picker* cmbSeni = new Picker(this, "cmbSeni", offeredVariants(SubjectNumber::Arts), {.width = 22});
     TextBox* txtSeni = new TextBox(this, "txtSeni");
-    Picker* cmbKeterampilan = new Picker(this, "cmbKeterampilan", offeredVariants(SubjectNumber::Skills), {.width = 22});
+    Picker* cmbKeterampilan =
+        new Picker(this, "cmbKeterampilan", offeredVariants(SubjectNumber::Skills), {.width = 22});
     TextBox* txtKeterampilan = new TextBox(this, "txtKeterampilan");
     TextBox* txtMLK = new TextBox(this, "txtMLK");
     Grid* DataGrid1 =

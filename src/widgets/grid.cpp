@@ -103,12 +103,6 @@ public:
         return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
     }
 
-private:
-    int alignment(int column) const
-    {
-        return static_cast<int>((columns[column].alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-
     void showCell(const QString& key, int column, const QString& text)
     {
         const int row = rowOf(key);
@@ -116,6 +110,12 @@ private:
             return;
         entries[row].cells[column] = text;
         Q_EMIT dataChanged(index(row, column), index(row, column));
+    }
+
+private:
+    int alignment(int column) const
+    {
+        return static_cast<int>((columns[column].alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 
     Grid* m_grid;
@@ -199,6 +199,11 @@ void Grid::setEntries(std::vector<Entry> entries)
     m_model->reset([&] { m_model->entries = std::move(entries); });
     if (!isEmpty())
         setCurrentKey(m_model->entries.front().key);
+}
+
+void Grid::setCell(const QString& key, int column, const QString& text)
+{
+    m_model->showCell(key, column, text);
 }
 
 std::optional<QString> Grid::currentKey() const

@@ -42,6 +42,8 @@ public:
     /// The first row becomes the current one.
     void setEntries(std::vector<Entry> entries);
     bool isEmpty() const { return entries().empty(); }
+    /// Changes one cell and leaves the highlight where it is.
+    void setCell(const QString& key, int column, const QString& text);
 
     /// The highlighted row's key; no value in an empty grid.
     std::optional<QString> currentKey() const;

@@ -1,6 +1,7 @@
 #include "planning/planned_tests.h"
 
 #include "domain/columns.h"
+#include "domain/tables.h"
 
 namespace sorandi::planning {
 namespace {
@@ -53,6 +54,36 @@ std::optional<PlannedTest> findTest(Database& db, const QString& KodeTes)
 {
     const auto row = db.first("SELECT * FROM tesehb WHERE KodeTes = ?", {KodeTes});
     return row ? std::optional(plannedTestFrom(*row)) : std::nullopt;
+}
+
+PlannedTest storedTest(Database& db, const QString& KodeTes)
+{
+    if (const auto test = findTest(db, KodeTes))
+        return *test;
+    throw RowGone();
+}
+
+QString scoreTableOf(const PlannedTest& test)
+{
+    if (const auto schoolClass = findClass(test.Kelas))
+        return scoreTable(*schoolClass);
+    throw Failure(QString("Kelas %1 dari tes %2 tidak dikenal.").arg(test.Kelas, test.KodeTes));
+}
+
+Assignments curriculumFields(const PlannedTest& test)
+{
+    // In a score row TND repeats the variant code.
+    return {{"NamaMP", test.NamaMP},
+            {"Ekstensi", test.Ekstensi},
+            {"TND", test.Ekstensi},
+            {"Kelas", test.Kelas},
+            {"Semester", test.Semester},
+            {"TipeTes", test.Tipe},
+            {"Aspek", test.Aspek},
+            {"SK", test.SK},
+            {"KD", test.KD},
+            {"RL", test.RL},
+            {"Topik", test.Topik}};
 }
 
 std::vector<PlannedTest> plannedTests(Database& db, const QString& condition, const Parameters& parameters,

@@ -64,6 +64,13 @@ struct TestItem {
 PlannedTest plannedTestFrom(const Record& row);
 
 std::optional<PlannedTest> findTest(Database& db, const QString& KodeTes);
+/// For a test that the user has picked: RowGone when it has been deleted meanwhile.
+PlannedTest storedTest(Database& db, const QString& KodeTes);
+
+/// The table that holds the test's scores. A test of a class that the school does not have is a Failure.
+QString scoreTableOf(const PlannedTest& test);
+/// What each of the test's score rows copies from the header.
+Assignments curriculumFields(const PlannedTest& test);
 
 /// The tests that meet a condition on the columns of `tesehb`, by default in table order:
 /// `plannedTests(db, "KodeMP = ? AND Semester = ?", {KodeMP, "SM 1"})`.

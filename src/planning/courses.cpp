@@ -1,0 +1,39 @@
+#include "planning/courses.h"
+
+namespace sorandi::planning {
+namespace {
+
+std::vector<TeachingDuty> duties(Database& db, const QString& column, const QString& value)
+{
+    const QString sql = "SELECT matapel.*, NoMP, (SELECT NamaEksKul FROM EksKul WHERE KodeMP = matapel.KodeMP) Activity"
+                        " FROM matapel JOIN MataAjaran ON NamaMapel = NamaMP AND NamaMapel <> '-'"
+                        " WHERE matapel." +
+                        column + " = ? ORDER BY NoMP, KodeMP";
+    std::vector<TeachingDuty> found;
+    for (const Record& row : db.select(sql, {value})) {
+        const Subject subject = findSubject(db, row["NoMP"].integer()).value();
+        found.push_back({.KodeMP = row["KodeMP"].text(),
+                         .NIP = row["NIP"].text(),
+                         .NamaGuru = row["NamaGuru"].text(),
+                         .subject = subject,
+                         .NamaMP = subject.isGroup() ? row["Activity"].text() : subject.NamaMapel,
+                         .Ekstensi = row["Ekstensi"].text(),
+                         .Kelas = row["Kelas"].text()});
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<TeachingDuty> dutiesOfClass(Database& db, const QString& Kelas)
+{
+    return duties(db, "Kelas", Kelas);
+}
+
+std::optional<TeachingDuty> findTeachingDuty(Database& db, const QString& KodeMP)
+{
+    const std::vector<TeachingDuty> found = duties(db, "KodeMP", KodeMP);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+} // namespace sorandi::planning

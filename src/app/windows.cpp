@@ -38,8 +38,11 @@
 #include "students/personal/personal_window.h"
 
 // planning
+#include "planning/planning_window.h"
 
 // scoring
+#include "scoring/import_window.h"
+#include "scoring/score_edit_window.h"
 
 // results
 #include "results/subject_report/subject_report_window.h"
@@ -111,8 +114,17 @@ std::span<const frame::WindowKind> childWindows()
         {"frmAyah", make<students::frmAyah>},
 
         // planning
+        {"frmTesPengujian", make<planning::frmTesPengujian>},
 
         // scoring
+        {"frmPilGanda", scoring::makeImportWindow<scoring::frmPilGanda>},
+        {"frmUraianScan", scoring::makeImportWindow<scoring::frmUraianScan>},
+        {"frmPengamatan", scoring::makeImportWindow<scoring::frmPengamatan>},
+        {"frmPsikoScan", scoring::makeImportWindow<scoring::frmPsikoScan>},
+        {"frmPsikoCheckList", scoring::makeImportWindow<scoring::frmPsikoCheckList>},
+        {"frmAfektif", scoring::makeImportWindow<scoring::frmAfektif>},
+        {"FrmTransferNilaiGlon", scoring::makeImportWindow<scoring::FrmTransferNilaiGlon>},
+        {"frmEditNilai", make<scoring::frmEditNilai>},
 
         // results
         {"frmCetakTes", make<results::frmCetakTes>},

@@ -1,0 +1,244 @@
+#include "scoring/import.h"
+
+#include "common/workbook_writer.h"
+#include "support/window_test.h"
+
+namespace sorandi::test {
+namespace {
+
+using namespace scoring;
+
+const QString transferred = "Transfer file scan berhasil sukses... Lakukan proses penilaian.";
+
+class ScoreImport : public WindowTest {
+protected:
+    /// Two indicators of two items each. Keys are "A", maxima 4.
+    QString plan(const QString& form)
+    {
+        const auto* type =
+            std::ranges::find_if(allTestTypes, [&](TestType its) { return testForms(its).contains(form); });
+        return school.planTest(physics, {.type = *type, .form = form, .standards = {70, 80}, .itemsPerIndicator = 2});
+    }
+
+    void writeAnswers(const QString& KodeTes, SheetRows rows)
+    {
+        rows.insert(rows.begin(), {"NOUJIAN", "JAWABAN"});
+        writeWorkbook(folder.filePath(KodeTes + ".xls"), "SCAN", rows);
+    }
+
+    void transfer()
+    {
+        willGivePassword("frmPwdGet", "guru");
+        click("cmdTransfer");
+    }
+
+    /// Why the workbook is refused; empty when it is staged.
+    QString refusalOf(const QString& KodeTes, Sheet sheet = Sheet::Answers)
+    {
+        const OrRefusal<Import> result = importWorkbook(db, folder.path(), KodeTes, sheet);
+        return std::holds_alternative<Refusal>(result) ? std::get<Refusal>(result).reason : QString();
+    }
+
+    const Duty physics = school.addDuty();
+    const Student ani = school.addStudent({.Namalengkap = "ANI SITI NURHALIZAH PUTRI RAHMAWATI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI", .Pararel = "B"});
+};
+
+TEST_F(ScoreImport, EachWindowScoresItsOwnForms)
+{
+    using namespace TestForm;
+    const struct {
+        const char* window;
+        QString form;
+        Value answers;
+        const char* scores;
+        const char* items = "BobotSoal = 1";
+    } cases[] = {
+        {"frmPilGanda", MultipleChoice, "aB ", "50|50|50", "KunciTes = CASE NoSoal WHEN 4 THEN '*' ELSE 'A' END"},
+        {"frmUraianScan", TrueFalseEssay, 1101, "100|50|75"},
+        // (3/4 + 4/8) / 2, not 7/12; and (1 x 0 + 3 x 8/8) / 4.
+        {"frmUraianScan", GradedEssay, "34-8", "62.5|75|68.75",
+         "SkorMax = 8 - NoSoal % 2 * 4, BobotSoal = 1 + NoSoal / 4 * 2"},
+        {"frmPengamatan", Oral, " 4", "50|0|25"},
+        {"frmPsikoScan", GradedPractice, "4321  ", "87.5|37.5|62.5"},
+        {"frmPsikoCheckList", ChecklistPractice, "0111", "50|100|75"},
+        {"frmAfektif", AttitudeScale, "3---", "3|0|3"},
+        {"frmAfektif", AttitudeScale, "34-2", "3.5|2|2.75"},
+    };
+    for (const auto& [window, form, answers, scores, items] : cases) {
+        const QString KodeTes = plan(form);
+        db.execute(QString("UPDATE datates SET ") + items + " WHERE KodeTes = ?", {KodeTes});
+        writeAnswers(KodeTes.toLower(), {{ani.NoPeserta, answers}});
+        open(window);
+        EXPECT_EQ(this->items("cmbKodeTes").size(), KodeTes == "T03" || KodeTes == "T08" ? 2 : 1) << window;
+        enterEach({"perd", "fis", "10", "1", KodeTes});
+        transfer();
+        press(Qt::Key_Return);
+        EXPECT_THAT(takeTexts(), ElementsAre(transferred, "Penilaian selesai. Nilai 1 siswa sudah disimpan."));
+        EXPECT_THAT(table("SELECT NilaiKomp1, NilaiKomp2, NilaiKomp FROM NilaiTes1 WHERE KodeTes = ?", {KodeTes}),
+                    ElementsAre(scores))
+            << qPrintable(form);
+        press(Qt::Key_F4);
+    }
+}
+
+TEST_F(ScoreImport, RowsCopyHeaderAndRegisterAndUnknownNumbersAreNamed)
+{
+    school.addStudent({.coded = false});
+    const Student otherClass = school.addStudent({.Kelas = "11/IPA"});
+    writeAnswers(
+        plan(TestForm::MultipleChoice),
+        {{" 1a01001", "AAAB"}, {otherClass.NoPeserta, "AAAA"}, {"-", "AAAA"}, {"EX", "AAAA"}, {{}, "AAAAAAAA"}});
+    open("frmPilGanda");
+    transfer();
+    press(Qt::Key_F1);
+
+    EXPECT_THAT(takeTexts(), ElementsAre(transferred, "Penilaian selesai. Nilai 1 siswa sudah disimpan.\n"
+                                                      "Nomor ujian yang tidak terdaftar di kelas ini, disimpan tanpa "
+                                                      "nama: 2A01001\nDilewati karena bukan nomor ujian: -, EX"));
+    EXPECT_THAT(table("SELECT NoPeserta, NIS, Nama, Pararel, NilaiKomp FROM NilaiTes1"),
+                ElementsAre("1A01001|1001|ANI SITI NURHALIZAH PUTRI RAHMAWATI|A|75", "2A01001|-||-|100"));
+    EXPECT_THAT(table("SELECT DISTINCT KodeMP, NamaMP, Ekstensi, Kelas, Semester, TipeTes, Aspek, SK, KD, RL, Topik,"
+                      " Tanggal, Tagihan, Jumrem FROM NilaiTes1"),
+                ElementsAre("MP00001|Fisika|FIS|10|SM 1|Pemahaman Konsep/Penerapan|Pemahaman dan Penerapan Konsep|SK 1|"
+                            "KD 1|Lingkup|Topik|2006-09-04|Perdana|0"));
+    EXPECT_THAT(table("SELECT TND FROM tesehb"), ElementsAre("NA"));
+}
+
+TEST_F(ScoreImport, ARemedialImportCountsOnceAndLeavesTheOthersAlone)
+{
+    const QString KodeTes = plan(TestForm::MultipleChoice);
+    school.score(KodeTes, ani, {100, 0}, {{"Jumrem", 1}, {"Kesimpulan", "Lama"}, {"Kesimpulan2", "Lama"}});
+    school.score(KodeTes, budi, {90, 90}, {{"Kesimpulan", "Lama"}});
+    writeAnswers(KodeTes, {{ani.NoPeserta, "ABAA"}});
+    const QString stored =
+        "SELECT NilaiKomp1, NilaiKomp, Tagihan, Jumrem, Tanggal, Kesimpulan, Kesimpulan2 FROM NilaiTes1";
+    open("frmPilGanda");
+    enter("rem");
+    enter("dtpTanggal", "02/10/2006");
+    transfer();
+    press(Qt::Key_F1);
+    press(Qt::Key_F1);
+    EXPECT_TRUE(std::holds_alternative<Refusal>(scoreStagedRows(db, KodeTes, Attempt::Remedial, {})));
+    EXPECT_THAT(table(stored), ElementsAre("50|75|Remedial|2|2006-10-02|-|-", "90|90|Perdana|0|2006-09-04|Lama|-"));
+
+    choose("cmbTagihan", "Perdana");
+    transfer();
+    press(Qt::Key_F1);
+    EXPECT_EQ(table(stored).front(), "50|75|Perdana|0|2006-10-02|-|-");
+    EXPECT_EQ(takeTexts().size(), 4);
+}
+
+TEST_F(ScoreImport, StagedRowsNeedThePasswordSurviveAFailureAndGoWithTheWindow)
+{
+    writeAnswers(plan(TestForm::MultipleChoice), {{ani.NoPeserta, "AAAA"}});
+    const auto staged = [&] { return db.scalar("SELECT count(*) FROM TabelScan"); };
+    open("frmPilGanda");
+    inDialog("frmPwdGet", [&] { closeWindow(); });
+    click("cmdTransfer");
+    EXPECT_EQ(staged(), 0);
+
+    transfer();
+    transfer();
+    breakWritesTo("NilaiTes1");
+    press(Qt::Key_F1);
+    EXPECT_EQ(takeMessages().back().icon, Icon::Error);
+    EXPECT_EQ(staged(), 1);
+    closeWindow();
+    EXPECT_EQ(staged(), 0);
+}
+
+TEST_F(ScoreImport, OneBadRowRefusesTheWholeWorkbook)
+{
+    using namespace TestForm;
+    const struct {
+        QString form;
+        std::vector<Value> row;
+        const char* reason;
+    } cases[] = {
+        {MultipleChoice, {"1a01001", "AAAA"}, "Nomor ujian 1a01001 sudah ada di baris 2"},
+        {MultipleChoice, {budi.NoPeserta, "AAAAA"}, "Ada 5 jawaban, padahal soalnya hanya 4"},
+        {GradedEssay, {budi.NoPeserta, "1151"}, "Soal 3 diisi \"5\""},
+        {GradedEssay, {budi.NoPeserta, "1B"}, "Soal 2 diisi \"B\""},
+        {TrueFalseEssay, {budi.NoPeserta, "2"}, "Soal 1 diisi \"2\""},
+        {AttitudeScale, {budi.NoPeserta, "1110"}, "Soal 4 diisi \"0\""},
+        {GradedEssay, {budi.NoPeserta, 123}, "JAWABAN tersimpan sebagai bilangan"}, // "0123" has lost its zero.
+        {GradedEssay, {budi.NoPeserta, -123}, "JAWABAN tersimpan sebagai bilangan"},
+        {GradedEssay, {budi.NoPeserta, 1111111111111111.0}, "JAWABAN tersimpan sebagai bilangan"},
+    };
+    for (const auto& [form, row, reason] : cases) {
+        const QString KodeTes = plan(form);
+        writeAnswers(KodeTes, {{ani.NoPeserta, "1111"}, row});
+        const QString refusal = refusalOf(KodeTes);
+        EXPECT_TRUE(refusal.startsWith("File " + KodeTes + ".xls") && refusal.contains(QString("Baris 3: ") + reason))
+            << qPrintable(refusal);
+    }
+    EXPECT_THAT(table("SELECT * FROM TabelScan"), IsEmpty());
+}
+
+TEST_F(ScoreImport, AWorkbookOrTestThatIsNotReadyIsRefused)
+{
+    const QString KodeTes = plan(TestForm::MultipleChoice);
+    const QString path = folder.filePath("T01.xls");
+    const auto expectRefusal = [&](const char* reason) {
+        EXPECT_THAT(refusalOf(KodeTes).toStdString(), testing::HasSubstr(reason));
+    };
+    expectRefusal("tidak ditemukan di folder");
+    writeWorkbook(path + "x", "SCAN", {});
+    expectRefusal("Yang ada hanya T01.xlsx");
+    writeWorkbook(path, "Sheet1", {});
+    expectRefusal("Worksheet \"SCAN\" tidak ditemukan");
+    writeWorkbook(path, "SCAN", {{"NOUJIAN", "JAWAB"}});
+    expectRefusal("Judul kolom JAWABAN");
+    writeAnswers(KodeTes, {});
+    expectRefusal("Tidak ada baris");
+
+    // Row 2 holds an exam number and the error #DIV/0!.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(workbookFileOfRecords(
+        "SCAN", workbookRecord(xls::RecordType::Label, QByteArray::fromHex("000000000000 0700 00") + "NOUJIAN") +
+                    workbookRecord(xls::RecordType::Label, QByteArray::fromHex("000001000000 0700 00") + "JAWABAN") +
+                    workbookRecord(xls::RecordType::Label, QByteArray::fromHex("010000000000 0700 00") + "1A01001") +
+                    workbookRecord(xls::RecordType::BooleanOrError, QByteArray::fromHex("010001000000 0701"))));
+    file.close();
+    expectRefusal("Baris 2: Kolom JAWABAN berisi kesalahan #DIV/0!");
+
+    writeAnswers(KodeTes, {{ani.NoPeserta, "AAAA"}});
+    ASSERT_EQ(refusalOf(KodeTes), "");
+    db.execute("UPDATE datates SET KunciTes = '-' WHERE NoSoal = 3");
+    EXPECT_TRUE(std::holds_alternative<Refusal>(scoreStagedRows(db, KodeTes, Attempt::First, {})));
+    expectRefusal("Soal 3 belum mempunyai kunci");
+}
+
+TEST_F(ScoreImport, IndicatorScoresAreTakenUnroundedAndInRange)
+{
+    const QString essay = plan(TestForm::GradedEssay);
+    const QString attitude = plan(TestForm::AttitudeScale);
+    const auto write = [&](const QString& KodeTes, const Value& first, const Value& second) {
+        writeWorkbook(
+            folder.filePath(KodeTes + ".xls"), "NILAI",
+            {{"nilai2", "NoUjian", "NILAI1", "NILAI3"}, {second, ani.NoPeserta, first, 999}, {"77,5", "", 1}});
+    };
+    for (const auto& [KodeTes, score] :
+         {std::pair<QString, Value>(essay, 100.5), {essay, -1}, {essay, "baik"}, {attitude, 0.5}, {attitude, 5}}) {
+        write(KodeTes, 2, score);
+        EXPECT_TRUE(refusalOf(KodeTes, Sheet::Scores).contains("Baris 2: Kolom NILAI2")) << qPrintable(score.text());
+    }
+
+    write(essay, 200.0 / 3, 100.00000000000001);
+    write(attitude, "3,5", {});
+    open("FrmTransferNilaiGlon");
+    for (const QString& KodeTes : {essay, attitude}) {
+        enter("cmbKodeTes", KodeTes);
+        transfer();
+        press(Qt::Key_F1);
+    }
+    EXPECT_EQ(takeTexts().size(), 4);
+    EXPECT_EQ(db.scalar("SELECT NilaiKomp1 FROM NilaiTes1 WHERE KodeTes = ?", {essay}), 200.0 / 3);
+    EXPECT_THAT(table("SELECT NilaiKomp2, NilaiKomp3, round(NilaiKomp, 4) FROM NilaiTes1"),
+                ElementsAre("100|0|83.3333", "0|0|3.5"));
+}
+
+} // namespace
+} // namespace sorandi::test

@@ -56,8 +56,12 @@ bool hasTestType(const Subject& subject, TestType type)
            !(type == TestType::Practice && subject.Karakteristik == "1");
 }
 
-QString missingTestTypeMessage(TestType type)
+std::optional<QString> testTypeRefusal(const Subject& subject, TestType type)
 {
+    if (type == TestType::Attitude && subject.isGroup())
+        return "Tidak ada pengukuran Sikap/Minat untuk kegiatan Ekstra-Kurikuler";
+    if (hasTestType(subject, type))
+        return std::nullopt;
     return type == TestType::Concept ? "Tidak ada pengukuran Teoretik untuk Mata Pelajaran tersebut."
                                      : "Tidak ada pengukuran Praktik untuk kegiatan Mata Pelajaran tersebut";
 }

@@ -24,8 +24,9 @@ std::optional<TestType> findTestType(const QString& text);
 
 /// Some subjects have no concept tests and some no practice tests; all have attitude tests.
 bool hasTestType(const Subject& subject, TestType type);
-/// What the user is told on choosing a type that the subject lacks.
-QString missingTestTypeMessage(TestType type);
+/// What the user is told on choosing a type that the subject lacks, or attitude for an extracurricular group.
+/// No value for a type that may be chosen.
+std::optional<QString> testTypeRefusal(const Subject& subject, TestType type);
 
 /// The texts of `tesehb.BentukTes`.
 namespace TestForm {

@@ -266,10 +266,8 @@ QStringList testKinds(TestType type)
 
 Verdict checkTestType(const Subject& subject, TestType type)
 {
-    if (type == TestType::Attitude && subject.isGroup())
-        return Refusal{"Tidak ada pengukuran Sikap/Minat untuk kegiatan Ekstra-Kurikuler", "Tipe"};
-    if (!hasTestType(subject, type))
-        return Refusal{missingTestTypeMessage(type), "Tipe"};
+    if (const auto reason = testTypeRefusal(subject, type))
+        return Refusal{*reason, "Tipe"};
     return {};
 }
 

@@ -134,10 +134,8 @@ void FrmCetakTesMP1::confirmSemester()
 void FrmCetakTesMP1::confirmType()
 {
     const std::optional<TestType> type = findTestType(cmbTipeTes->text());
-    if (type == TestType::Attitude && m_subject.isGroup())
-        return refuseType("Tidak ada pengukuran Sikap/Minat untuk kegiatan Ekstra-Kurikuler");
-    if (type && !hasTestType(m_subject, *type))
-        return refuseType(missingTestTypeMessage(*type));
+    if (const auto refusal = type ? testTypeRefusal(m_subject, *type) : std::nullopt)
+        return refuseType(*refusal);
     if (type)
         m_type = type;
 

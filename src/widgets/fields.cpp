@@ -168,6 +168,13 @@ void Picker::setItems(const QStringList& items)
     setText({});
 }
 
+void Picker::refill(const QStringList& items)
+{
+    const QString kept = text();
+    setItems(items);
+    setText(kept);
+}
+
 void Picker::noteChoice(int index)
 {
     const bool changed = text() != m_knownText || (m_chosen && m_chosen != index);

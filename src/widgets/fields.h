@@ -87,6 +87,8 @@ public:
     QStringList items() const;
     /// Replaces the list and empties the text.
     void setItems(const QStringList& items);
+    /// Replaces the list and keeps the text, so that walking through a stored row with Enter does not wipe it.
+    void refill(const QStringList& items);
     /// Which entry the user chose from the list, which tells namesakes apart; no value for a typed text.
     std::optional<int> chosenIndex() const { return m_chosen; }
 

@@ -3,14 +3,10 @@
 namespace sorandi {
 namespace {
 
-/// The text stays, so that walking through a stored address with Enter does not wipe it.
 void offer(Picker* picker, const QStringList& places)
 {
-    if (!places.isEmpty()) {
-        const QString text = picker->text();
-        picker->setItems(places);
-        picker->setText(text);
-    }
+    if (!places.isEmpty())
+        picker->refill(places);
     openAndFocus(picker);
 }
 

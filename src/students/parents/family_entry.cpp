@@ -37,6 +37,16 @@ int countRaisedAtHome(Database& db, const PairKeys& keys)
         .integer();
 }
 
+std::vector<Student> storedStudentsLinkedBy(Database& db, const QString& column, const PairKeys& keys)
+{
+    std::vector<Student> linked;
+    const QString sql = "SELECT NIS FROM dataprisiswa WHERE " + column + " IN (?, ?) ORDER BY rowid";
+    for (const QString& NIS : db.texts(sql, {keys.father, keyOrNothing(keys.mother)}))
+        if (const auto student = findStudent(db, NIS))
+            linked.push_back(*student);
+    return linked;
+}
+
 void storeLinks(Database& db, const QString& NIS, const Assignments& links)
 {
     if (!links.empty())
@@ -129,13 +139,10 @@ std::vector<Student> FamilyEntry::ownChildren(Database& db) const
 
 std::vector<Student> FamilyEntry::linkedBy(Database& db, const QString& column, const PairKeys& keys) const
 {
+    if (m_statusubah)
+        return storedStudentsLinkedBy(db, column, keys);
+
     std::vector<Student> linked;
-    if (m_statusubah) {
-        const QString sql = "SELECT * FROM dataprisiswa WHERE " + column + " IN (?, ?) ORDER BY rowid";
-        for (const Record& row : db.select(sql, {keys.father, keyOrNothing(keys.mother)}))
-            linked.push_back({row["NIS"].text(), row["Namalengkap"].text(), row["Kelas"].text(), row["Pararel"].text(),
-                              row["NoPeserta"].text()});
-    }
     for (const auto& [student, links] : m_waiting)
         if (const Value key = valueOf(links, column); key == keys.father || key == keys.mother)
             linked.push_back(student);

@@ -29,20 +29,18 @@ Records fathersNamed(Database& db, const QString& beginning)
     return db.select("SELECT * FROM dataortu WHERE Nama LIKE ? ORDER BY rowid", {QString(beginning + "%")});
 }
 
+QStringList furtherFatherColumns(Database& db)
+{
+    QStringList columns = db.columns("dataortu");
+    columns.removeAll("KTP");
+    columns.removeAll("Nama");
+    return columns;
+}
+
 std::optional<QString> fatherKeyOf(Database& db, const QString& NIS)
 {
     const auto father = findFatherOrGuardian(db, db.scalar("SELECT IDOrtu FROM dataprisiswa WHERE NIS = ?", {NIS}));
     return father.value_or(Record())["KTP"].optionalText();
-}
-
-QStringList professions(Database& db)
-{
-    return db.texts("SELECT JenisProfesi FROM Profesi ORDER BY rowid");
-}
-
-QStringList incomeBrackets(Database& db)
-{
-    return db.texts("SELECT BesarPenghasilan FROM Penghasilan ORDER BY rowid");
 }
 
 Assignments personColumns(const Assignments& entered, const QString& profession)

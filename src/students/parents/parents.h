@@ -17,11 +17,10 @@ inline constexpr const char* professional = "Profesional";
 QStringList fatherKeys(Database& db);
 /// The whole rows, in table order. Letter case is ignored, and "%" and "_" are wildcards.
 Records fathersNamed(Database& db, const QString& beginning);
+/// The columns of those rows other than key and name.
+QStringList furtherFatherColumns(Database& db);
 /// The key in the student's `IDOrtu`; no value when it names nobody in the register.
 std::optional<QString> fatherKeyOf(Database& db, const QString& NIS);
-
-QStringList professions(Database& db);
-QStringList incomeBrackets(Database& db);
 
 /// What is stored of a father or mother as entered: texts are trimmed, the `profession` is joined to the occupation
 /// that has one, and the date of death is left out for the living.

@@ -187,7 +187,7 @@ void frmAyah::TampilkanData(const QString& KTP)
         throw RowGone();
     father->TampilkanData(*row);
     father->lock();
-    m_TND = (*row)["TND"].text();
+    txtTND = (*row)["TND"].text();
     txtAmpu->setValue((*row)["Ampu"].integer());
     cmdUbah->setEnabled(true);
 }
@@ -277,7 +277,7 @@ void frmAyah::beginRewrite()
     TampilkanDataIbu();
     m_entry = FamilyEntry::storedPair(db(), father->txtKTP->text());
     txtAmpu->setValue(m_entry->Ampu());
-    FraSiswa->reset(kinshipOfRole(m_TND));
+    FraSiswa->reset(kinshipOfRole(txtTND));
     showBeside(nullptr);
     setAllVisible({father->cmdLanjut, fraIbu->cmdLanjut}, true);
 }

@@ -74,7 +74,8 @@ private:
     Query m_query = [this] { return fatherKeys(db()); };
     QStringList m_keys;
     qsizetype m_position = 0;
-    QString m_TND;
+    /// The shown father's role.
+    QString txtTND;
 
     PersonPanel* father = new PersonPanel(this, db(), PersonPanel::father());
     TextBox* txtAmpu = new TextBox(this, "txtAmpu", {.width = 4});

@@ -3,6 +3,7 @@
 #include "students/parents/parents_window.h"
 
 #include "domain/dates.h"
+#include "domain/parent_links.h"
 
 namespace sorandi::students {
 namespace {
@@ -35,10 +36,7 @@ void frmAyah::findByName()
 
 void frmAyah::DG5(const Records& fathers)
 {
-    QStringList further = db().columns("dataortu");
-    further.removeAll("KTP");
-    further.removeAll("Nama");
-
+    const QStringList further = furtherFatherColumns(db());
     std::vector<Grid::Column> columns = {{"No.ID Ayah", 13}, {"Nama Ayah", 38}};
     for (const QString& column : further)
         columns.push_back({column, 16});
@@ -83,7 +81,7 @@ void frmAyah::showFatherOf(const QString& NIS)
 
     m_entry.reset();
     cmdSimpan->setEnabled(false);
-    browse([this, KTP = *vIDOrtu] { return fatherKeys(db()).contains(KTP) ? QStringList{KTP} : QStringList(); });
+    browse([this, KTP = *vIDOrtu] { return findFatherOrGuardian(db(), KTP) ? QStringList{KTP} : QStringList(); });
     TampilkanData(*vIDOrtu);
     beginRewrite();
     focusOn(father->cmdLanjut);

@@ -1,6 +1,7 @@
 #include "students/parents/person_panel.h"
 
 #include "platform/clock.h"
+#include "school/categories/categories.h"
 #include "students/parents/parents.h"
 #include "widgets/region_cascade.h"
 
@@ -8,14 +9,6 @@ namespace sorandi::students {
 namespace {
 
 const QDate unknownBirth(1950, 1, 1);
-
-/// The text stays, so that walking through a stored person with Enter does not wipe it.
-void offer(Picker* picker, const QStringList& items)
-{
-    const QString text = picker->text();
-    picker->setItems(items);
-    picker->setText(text);
-}
 
 QDate dateOr(const Value& stored, QDate fallback)
 {
@@ -137,7 +130,7 @@ void PersonPanel::wire(const Reactions& reactions)
     onEnter(cmbPekerjaan, [this] { confirmOccupation(); });
     enterChain({cmbProfesi, cmbJabatan});
     onEnter(cmbJabatan, [this] {
-        offer(cmbPenghasilan, incomeBrackets(m_db));
+        offerIncomes();
         openAndFocus(cmbPenghasilan);
     });
     onEnter(cmbPenghasilan, [this] {
@@ -159,8 +152,13 @@ void PersonPanel::wire(const Reactions& reactions)
 
 void PersonPanel::offerLists()
 {
-    offer(cmbKota, cities(m_db));
-    offer(cmbPenghasilan, incomeBrackets(m_db));
+    cmbKota->refill(cities(m_db));
+    offerIncomes();
+}
+
+void PersonPanel::offerIncomes()
+{
+    cmbPenghasilan->refill(school::categoryNames(m_db, school::incomeBrackets));
 }
 
 void PersonPanel::confirmOccupation()
@@ -169,7 +167,7 @@ void PersonPanel::confirmOccupation()
         hideProfessions();
         return openAndFocus(cmbJabatan);
     }
-    offer(cmbProfesi, professions(m_db));
+    cmbProfesi->refill(school::categoryNames(m_db, school::professions));
     cmbProfesi->show();
     openAndFocus(cmbProfesi);
     cmbPekerjaan->setEnabled(false);

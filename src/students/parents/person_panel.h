@@ -67,6 +67,7 @@ private:
     Picker* picker(const QString& name, const QStringList& items, const Typing& typing);
     DatePicker* datePicker(const QString& name, const QString& format);
     FieldBindings bindings() const;
+    void offerIncomes();
     void confirmOccupation();
     void hideProfessions();
 

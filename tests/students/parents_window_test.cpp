@@ -134,6 +134,43 @@ TEST_F(ParentsWindow, AnEntryThatIsCancelledOrFailsLeavesTheChildWithItsParents)
     EXPECT_THAT(takeMessages(), ElementsAre(Message{"(Err 1811) disk failure"}));
     EXPECT_EQ(links(), before);
     EXPECT_THAT(table("SELECT Nama FROM dataortu"), ElementsAre("AHMAD"));
+    closeWindow();
+    EXPECT_EQ(links(), before);
+}
+
+TEST_F(ParentsWindow, AFailedSaveOrDeleteCanBeTriedAgainWithoutTypingAnything)
+{
+    const auto failOnce = [&](const char* button, const Message& message) {
+        breakWritesTo("dataibu");
+        click(button);
+        EXPECT_THAT(takeMessages(), ElementsAre(message));
+        for (const QString& trigger : table("SELECT name FROM sqlite_temp_master"))
+            db.execute("DROP TRIGGER " + trigger);
+        click(button);
+    };
+    const QString family = "SELECT o.Nama, i.Nama, TND, o.Ampu FROM dataortu o JOIN dataibu i ON KTPAyah = o.KTP";
+    open("frmAyah");
+    enter("ahmad");
+    enterOn("OptHidup");
+    enter("aminah");
+    enterOn("OptHidupIbu");
+    pickChild(ani);
+    failOnce("cmdSimpan", Message{"(Err 1811) disk failure"});
+    EXPECT_THAT(table(family), ElementsAre("AHMAD|AMINAH|PA|1"));
+    EXPECT_EQ(links().front(), "OT00000001|OT00000001|IB00000001|OT00000001");
+
+    click("cmdUbah");
+    enter("ahmad dahlan");
+    enterOn("txtAmpu");
+    pickChild(budi);
+    failOnce("cmdSimpan", notFound);
+    EXPECT_THAT(table(family), ElementsAre("AHMAD DAHLAN|AMINAH|PA|2"));
+
+    searchName("ahmad");
+    pickRow("DataGrid5", "OT00000001");
+    failOnce("cmdHapus", Message{"PROGRAM SORANDI disk failure"});
+    EXPECT_THAT(table("SELECT KTP FROM dataortu UNION SELECT KTP FROM dataibu"), IsEmpty());
+    EXPECT_EQ(text("cmdBaru") + focused(), "BataltxtNama"); // With nobody left, a new entry begins.
 }
 
 TEST_F(ParentsWindow, TheMothersPanelNeverKeepsAnotherFamilysMother)

@@ -341,17 +341,15 @@ void frmAyah::save()
     try {
         m_entry->save(db(), father->values(), fraIbu->values());
     } catch (const Failure& failure) {
+        // The entry stays on screen with its picks, to be saved again or cancelled.
         if (m_entry->statusubah())
-            PesanOrtuTidakDitemukan();
-        else
-            showMessage(QString("(Err %1) ").arg(failure.number()) + failure.description());
+            return PesanOrtuTidakDitemukan();
+        return showMessage(QString("(Err %1) ").arg(failure.number()) + failure.description());
     }
     KondisiHanyaTampilkan(); // Even if the register cannot be read now, the pair must not be saved twice.
     browseAll();
-    if (!m_entry) {
-        father->KunciTextEditor();
-        focusOn(cmdBaru);
-    }
+    father->KunciTextEditor();
+    focusOn(cmdBaru);
 }
 
 void frmAyah::remove()
@@ -359,7 +357,7 @@ void frmAyah::remove()
     try {
         deleteParents(db(), father->txtKTP->text());
     } catch (const Failure& failure) {
-        showMessage(programTitle + " " + failure.description());
+        return showMessage(programTitle + " " + failure.description());
     }
     focusOn(cmdBaru);
     browseAll();

@@ -71,6 +71,9 @@ PersonPanel::PersonPanel(QWidget* window, Database& db, Traits traits)
     txtKTP->setLocked(true);
     txtKTP->setEnabled(false);
     cmbProfesi->hide();
+    // No date of death is stored for the living, so none can be typed for them.
+    dateOfDeath->setEnabled(false);
+    connect(OptMati, &Option::toggled, dateOfDeath, &QWidget::setEnabled);
 }
 
 TextBox* PersonPanel::textBox(const QString& name, const Typing& typing)

@@ -21,12 +21,17 @@ StudentChooser::StudentChooser(QWidget* window, Database& db, const Names& names
     layout()->setContentsMargins({});
     txtNIS->setLocked(true);
     txtNIS->setFocusPolicy(Qt::ClickFocus); // Tab leads from the name straight into the list.
+    grid->fixColumnWidths();
     closeList();
 
     onEnter(cmbKelas, [this] { offerGroups(m_db, cmbKelas, cmbPararel); });
     enterChain({cmbPararel, txtNama});
     onFocus(txtNama, [this] { openList(); });
-    onKey(txtNama, Qt::Key_Down, [this] { focusOn(grid); });
+    onKey(txtNama, Qt::Key_Down, [this] {
+        if (grid->isHidden())
+            openList();
+        focusOn(grid);
+    });
     onEnter(txtNama, [this, reactions] {
         closeList();
         showStudent(grid->currentKey().value_or(""));

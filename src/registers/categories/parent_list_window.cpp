@@ -1,6 +1,7 @@
 #include "registers/categories/parent_list_window.h"
 
 #include "registers/categories/parent_list_print.h"
+#include "school/categories/categories.h"
 
 namespace sorandi::registers {
 namespace {
@@ -61,7 +62,7 @@ void frmBukuIndukOrtu::classificationConfirmed(const QString&, Picker*)
 
 void frmBukuIndukOrtu::askProfession(Picker* cmbPekerjaan)
 {
-    if (const QStringList known = professions(db()); !known.isEmpty())
+    if (const QStringList known = school::categoryNames(db(), school::professions); !known.isEmpty())
         cmbProfesi->setItems(known);
     cmbProfesi->show();
     focusOn(cmbProfesi);

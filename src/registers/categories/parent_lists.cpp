@@ -115,11 +115,6 @@ QStringList guardianships()
     return names;
 }
 
-QStringList professions(Database& db)
-{
-    return db.texts("SELECT JenisProfesi FROM Profesi ORDER BY rowid");
-}
-
 std::optional<ParentList> readParentList(Database& db, const ParentSelection& selection)
 {
     const std::optional<Filter> filter = filterOf(selection);

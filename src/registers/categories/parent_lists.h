@@ -19,8 +19,6 @@ inline const QString oneChildInCare = "1 (satu) orang anak";
 
 /// Who can be in charge of a student.
 QStringList guardianships();
-/// In table order.
-QStringList professions(Database& db);
 
 struct ParentSelection {
     ParentsBy by = ParentsBy::Income;

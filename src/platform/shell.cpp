@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include "platform/disks.h"
 #include "platform/messages.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QSysInfo>
 #include <QUrl>
 
 #include <map>
@@ -80,9 +80,9 @@ std::optional<QString> locationOf(const QString& target, const QString& workingF
     if (target.trimmed().isEmpty())
         return std::nullopt;
     if (const QFileInfo file(QDir(workingFolder), target); file.exists())
-        return file.absoluteFilePath();
+        return isReachable(file.filePath()) ? std::optional(file.absoluteFilePath()) : std::nullopt;
     const QUrl address = QUrl::fromUserInput(target);
-    if (!address.isValid() || (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile())))
+    if (!address.isValid() || (address.isLocalFile() && !isReachable(address.toLocalFile())))
         return std::nullopt;
     return address.toString();
 }
@@ -139,7 +139,7 @@ bool JalankanProgram(const Command& command, const QString& workingFolder)
 bool TampilkanProperti(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.exists())
+    if (!isReachable(path))
         return false;
     showInformation(propertiesOf(file).join('\n'), "Properti " + (file.fileName().isEmpty() ? path : file.fileName()));
     return true;
@@ -148,12 +148,8 @@ bool TampilkanProperti(const QString& path)
 double SisaRuangDisk(const QString& path)
 {
     const QStorageInfo volume(path);
-    return volume.isValid() && volume.isReady() ? static_cast<double>(volume.bytesAvailable()) : -1;
-}
-
-QString AmbilNilaiRegistry(const QString& name)
-{
-    return name == "ComputerName" ? QSysInfo::machineHostName() : QString();
+    return isReachable(path) && volume.isValid() && volume.isReady() ? static_cast<double>(volume.bytesAvailable())
+                                                                     : -1;
 }
 
 LaunchRecorder::LaunchRecorder(QStringList installed)

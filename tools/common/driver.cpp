@@ -48,6 +48,7 @@ Driver::~Driver() = default;
 
 void Driver::startOn(Database& db)
 {
+    m_disks.emplace(AmbilFolder(db.path()));
     m_mainWindow = std::make_unique<frame::MDIForm1>(db, AmbilFolder(db.path()), static_cast<Printer&>(*this),
                                                      app::childWindows());
     app::buildMenus(*m_mainWindow, [this] { m_mainWindow->close(); });

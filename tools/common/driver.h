@@ -2,6 +2,7 @@
 
 #include "common/scripted_user.h"
 #include "frame/main_window.h"
+#include "platform/disks.h"
 #include "printing/output.h"
 
 namespace sorandi::tools {
@@ -14,9 +15,10 @@ public:
     explicit Driver(Complaint complain);
     ~Driver() override;
 
-    /// Shows the main window, 1366 x 768, on this database.
+    /// Shows the main window, 1366 x 768, on this database. The file manager is confined to the database's folder.
     void startOn(Database& db);
     frame::MDIForm1& mainWindow() const { return *m_mainWindow; }
+    DiskSandbox& disks() { return *m_disks; }
 
     /// Opens a child window directly, past any gate of its menu item.
     void open(const QString& window);
@@ -91,6 +93,7 @@ private:
     void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void replaceText(const QString& text);
 
+    std::optional<DiskSandbox> m_disks;
     std::unique_ptr<frame::MDIForm1> m_mainWindow;
     std::vector<Document> m_documents;
 };

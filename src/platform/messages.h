@@ -15,6 +15,8 @@ struct Message {
     QString text;
     QString title = programTitle;
     Icon icon = Icon::None;
+    /// Of a question: a hasty Enter answers no.
+    bool defaultsToNo = false;
 
     bool operator==(const Message&) const = default;
 };

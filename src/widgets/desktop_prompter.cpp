@@ -53,7 +53,10 @@ bool DesktopPrompter::confirm(const Message& question)
     QMessageBox box(boxIcon(question.icon), question.title, question.text, QMessageBox::NoButton, frontWindow());
     box.setTextFormat(Qt::PlainText);
     const QPushButton* yes = box.addButton("&Ya", QMessageBox::YesRole);
-    box.setEscapeButton(box.addButton("&Tidak", QMessageBox::NoRole));
+    QPushButton* no = box.addButton("&Tidak", QMessageBox::NoRole);
+    box.setEscapeButton(no);
+    if (question.defaultsToNo)
+        box.setDefaultButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }

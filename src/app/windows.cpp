@@ -7,6 +7,9 @@
 #include "frame/cleanup/unlinked_parents_window.h"
 #include "frame/database/backup_window.h"
 #include "frame/database/setup_window.h"
+#include "frame/manager/control_panel_window.h"
+#include "frame/manager/manager_window.h"
+#include "frame/manager/progress_window.h"
 #include "frame/welcome/about_window.h"
 #include "frame/welcome/greeting_windows.h"
 #include "frame/welcome/module_window.h"
@@ -86,6 +89,7 @@ std::span<const frame::WindowKind> childWindows()
         // frame
         {"frmKosongkan", make<frame::frmKosongkan>},
         {"frmClearOrtu", make<frame::frmClearOrtu>},
+        {"MyManager", make<frame::MyManager>},
         {"frmModul1", make<frame::ModuleNotice, 1>},
         {"frmModul2", make<frame::ModuleNotice, 2>},
         {"frmModul3", make<frame::ModuleNotice, 3>},
@@ -164,6 +168,8 @@ std::span<const DialogKind> dialogs()
         {[](Context& context) { return std::make_unique<frame::frmSplash>(context); }},
         {[](Context&) { return std::make_unique<frame::frmKurikulum>(); }},
         {[](Context&) { return std::make_unique<frame::frmAbout>(); }},
+        {[](Context&) { return std::make_unique<frame::ControlPanel>(); }},
+        {[](Context&) { return std::make_unique<frame::FileProgress>(frame::FileOperation::Copy, true); }},
 
         // access
         {[](Context& context) { return std::make_unique<access::frmPwdGet>(context.db, "MP00001"); }},

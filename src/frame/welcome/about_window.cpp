@@ -1,8 +1,8 @@
 #include "frame/welcome/about_window.h"
 
 #include "frame/artwork.h"
+#include "frame/manager/desktop_buttons.h"
 #include "frame/version.h"
-#include "platform/shell.h"
 
 namespace sorandi::frame {
 
@@ -21,12 +21,6 @@ frmAbout::frmAbout() : Dialog("frmAbout", "About " + programTitle)
     setKeyButtons(cmdOK, cmdOK);
     onClick(cmdOK, [this] { accept(); });
     onClick(cmdSysInfo, StartSysInfo);
-}
-
-void frmAbout::StartSysInfo()
-{
-    if (!sorandi::start(DesktopJob::SystemInformation))
-        showMessage("System Information Is Unavailable At This Time");
 }
 
 } // namespace sorandi::frame

@@ -8,9 +8,6 @@ namespace sorandi::frame {
 class frmAbout : public Dialog {
 public:
     frmAbout();
-
-private:
-    static void StartSysInfo();
 };
 
 } // namespace sorandi::frame

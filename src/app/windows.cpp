@@ -71,6 +71,7 @@
 #include "registers/sheets/student_sheet_window.h"
 
 // planningdocs
+#include "planningdocs/documents_window.h"
 
 namespace sorandi::app {
 namespace {
@@ -154,6 +155,7 @@ std::span<const frame::WindowKind> childWindows()
         {"frm8355", make<registers::frm8355>},
 
         // planningdocs
+        {"frmDafGuru", make<planningdocs::frmDafGuru>},
     };
     return kinds;
 }

@@ -213,14 +213,19 @@ Number masteryStandard(const Ratings& ratings)
     return roundToEven((*Kompleksitas + support + *Intake) / 3);
 }
 
-Analysis analysisOf(Database& db, const TeachingDuty& duty)
+Analysis analysisRows(Database& db, const QString& condition, const Parameters& parameters, const QString& order)
 {
     Analysis analysis;
-    for (const Record& record : db.select("SELECT rowid id, * FROM SKBM WHERE NamaMP = ? AND Ekstensi = ? AND Kelas = ?"
-                                          " ORDER BY NoKD, rowid",
-                                          {duty.NamaMP, duty.Ekstensi, classKeyOf(duty)}))
+    for (const Record& record :
+         db.select("SELECT rowid id, * FROM SKBM WHERE " + condition + " ORDER BY " + order, parameters))
         analysis.push_back(rowFrom(record));
     return analysis;
+}
+
+Analysis analysisOf(Database& db, const TeachingDuty& duty)
+{
+    return analysisRows(db, "NamaMP = ? AND Ekstensi = ? AND Kelas = ?", {duty.NamaMP, duty.Ekstensi, classKeyOf(duty)},
+                        "NoKD, rowid");
 }
 
 Analysis analysisOf(Database& db, const Course& course)

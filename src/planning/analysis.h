@@ -37,6 +37,9 @@ using Analysis = std::vector<AnalysisRow>;
 /// is missing or out of range.
 Number masteryStandard(const Ratings& ratings);
 
+/// The rows that meet a condition on the columns of `SKBM`, by default in table order.
+Analysis analysisRows(Database& db, const QString& condition, const Parameters& parameters,
+                      const QString& order = "rowid");
 /// Both semesters, by KD number and then in table order.
 Analysis analysisOf(Database& db, const TeachingDuty& duty);
 /// One semester, in the same order.

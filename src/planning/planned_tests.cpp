@@ -9,16 +9,20 @@ namespace {
 std::vector<TestIndicator> indicatorsFrom(const Record& row)
 {
     std::vector<TestIndicator> indicators;
-    for (int number = 1; number <= std::min(row["JumlahInd"].integer(), maxIndicators); ++number) {
-        indicators.push_back({.Ind = row[numberedColumn("Ind", number)].text(),
-                              .SKBM = row[numberedColumn("SKBM", number)].number(),
-                              .Persoalan = row[numberedColumn("Persoalan", number)].text(),
-                              .PL = row[numberedColumn("PL", number)].text()});
-    }
+    for (int number = 1; number <= std::min(row["JumlahInd"].integer(), maxIndicators); ++number)
+        indicators.push_back(indicatorFrom(row, number));
     return indicators;
 }
 
 } // namespace
+
+TestIndicator indicatorFrom(const Record& row, int number)
+{
+    return {.Ind = row[numberedColumn("Ind", number)].text(),
+            .SKBM = row[numberedColumn("SKBM", number)].number(),
+            .Persoalan = row[numberedColumn("Persoalan", number)].text(),
+            .PL = row[numberedColumn("PL", number)].text()};
+}
 
 PlannedTest plannedTestFrom(const Record& row)
 {

@@ -62,6 +62,8 @@ struct TestItem {
 
 /// From a row of `SELECT * FROM tesehb`.
 PlannedTest plannedTestFrom(const Record& row);
+/// What such a row holds in one of its five places, be it in use or not.
+TestIndicator indicatorFrom(const Record& row, int number);
 
 std::optional<PlannedTest> findTest(Database& db, const QString& KodeTes);
 /// For a test that the user has picked: RowGone when it has been deleted meanwhile.

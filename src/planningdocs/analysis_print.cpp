@@ -11,7 +11,11 @@ constexpr double footerY = 28;
 void columnHeads(Canvas& page, RuledTable& table)
 {
     table.begin();
-    page.line({{1, "No."}, {2, "URAIAN INDIKATOR"}, {7.5, "TINGKAT"}, {12, "DAYA DUKUNG"}, {16.5, "INTAKE"},
+    page.line({{1, "No."},
+               {2, "URAIAN INDIKATOR"},
+               {7.5, "TINGKAT"},
+               {12, "DAYA DUKUNG"},
+               {16.5, "INTAKE"},
                {18.5, "SKBM (%)"}});
     page.horizontalRule(10.5, 16, page.y() + 0.1);
     page.line({{7.5, "KEMUDAHAN"}, {10.5, "Alat"}, {12, "Lab."}, {13.5, "Pust."}, {15, "Guru"}, {16.5, "SISWA"}});

@@ -44,15 +44,15 @@ void frmDafGuru::layOut()
                   Row{LblKelas, cmbKelas, LblSemester, cmbSemester, lblNamaGuru, txtNamaGuru, Stretch{}},
               }},
         DataGridGuru,
-        FraAnalisis->containing(Group{
-            "", Column{
-                    Form{
-                        {lblNamaMP, Row{cmbMapelRPP, cmbAgmRPP, cmbEkstra, cmbSENIRPP}},
-                        {lblSK, cmbNoSKRPP, txtSKRPP},
-                        {lblKD, cmbNoKDRPP, txtKDRPP},
-                    },
-                    Buttons{cmdCetakAnalisis, cmdCetakRPP, cmdCetakSyl},
-                }}),
+        FraAnalisis->containing(Group{"",
+                                      Column{
+                                          Form{
+                                              {lblNamaMP, Row{cmbMapelRPP, cmbAgmRPP, cmbEkstra, cmbSENIRPP}},
+                                              {lblSK, cmbNoSKRPP, txtSKRPP},
+                                              {lblKD, cmbNoKDRPP, txtKDRPP},
+                                          },
+                                          Buttons{cmdCetakAnalisis, cmdCetakRPP, cmdCetakSyl},
+                                      }}),
         Buttons{cmdExit},
     });
     setAllVisible({LblKelas, cmbKelas, LblSemester, cmbSemester, lblNamaGuru, txtNamaGuru, DataGridGuru, FraAnalisis,
@@ -209,10 +209,11 @@ void frmDafGuru::confirmStandard()
 void frmDafGuru::confirmCompetency()
 {
     txtKDRPP->setText(competencyText());
-    Button* wanted = vCetak == Mode::Analysis ? cmdCetakAnalisis : vCetak == Mode::LessonPlan ? cmdCetakRPP : cmdCetakSyl;
-    for (Button* button : {cmdCetakAnalisis, cmdCetakRPP, cmdCetakSyl})
-        button->setVisible(button == wanted);
-    focusOn(wanted);
+    const std::map<Mode, Button*> printButtons = {
+        {Mode::Analysis, cmdCetakAnalisis}, {Mode::LessonPlan, cmdCetakRPP}, {Mode::Syllabus, cmdCetakSyl}};
+    for (const auto& [mode, button] : printButtons)
+        button->setVisible(mode == vCetak);
+    focusOn(printButtons.at(vCetak));
 }
 
 QString frmDafGuru::competencyText() const

@@ -50,9 +50,9 @@ private:
     Label* LblSemester = new Label(this, "LblSemester", "Semester");
     Picker* cmbSemester = new Picker(this, "cmbSemester", semesterCodes());
     Label* lblNamaGuru = new Label(this, "lblNamaGuru", "Nama Guru");
-    TextBox* txtNamaGuru = new TextBox(this, "txtNamaGuru", {.width = 36});
-    Grid* DataGridGuru = new Grid(this, "DataGridGuru", {},
-                                  {{"KodeMP", 12}, {"NAMA GURU", 36}, {"NIP", 20}, {"MATA PELAJARAN", 34}});
+    TextBox* txtNamaGuru = new TextBox(this, "txtNamaGuru", {.width = 48});
+    Grid* DataGridGuru =
+        new Grid(this, "DataGridGuru", {}, {{"KodeMP", 12}, {"NAMA GURU", 36}, {"NIP", 20}, {"MATA PELAJARAN", 34}});
 
     Panel* FraAnalisis = new Panel(this, "FraAnalisis");
     Label* lblNamaMP = new Label(this, "lblNamaMP", "Mata Pelajaran");

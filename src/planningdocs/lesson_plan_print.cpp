@@ -19,8 +19,16 @@ void CetakJudulRPP(Canvas& page, RuledTable& table, const Selection& chosen, con
     dutyHeading(page, "RANCANGAN PAKET PEMBELAJARAN DAN PENILAIAN (RPPP)", chosen);
     competencyColumns(page, page.PecahBaris(test.SK, 60, 4), 15.5, page.PecahBaris(test.KD, 60, 4));
     scopeColumns(page, {1, page.PecahBaris(test.RL, 40, 6)}, {11.5, page.PecahBaris(test.Topik, 40, 6)}, test.Aspek);
-    table.head({{{1, "No."}, {2, "KODE"}, {4, "TANGGAL"}, {6.5, "TIPE"}, {7.5, "JENIS"}, {9.5, "BENTUK"},
-                 {13.25, "Banyak"}, {15.5, "URAIAN INDIKATOR"}, {22.5, "SKBM"}, {24.5, "SEBARAN"}},
+    table.head({{{1, "No."},
+                 {2, "KODE"},
+                 {4, "TANGGAL"},
+                 {6.5, "TIPE"},
+                 {7.5, "JENIS"},
+                 {9.5, "BENTUK"},
+                 {13.25, "Banyak"},
+                 {15.5, "URAIAN INDIKATOR"},
+                 {22.5, "SKBM"},
+                 {24.5, "SEBARAN"}},
                 {{2, "PAKET"}, {13.25, "Indikator"}, {22.5, " ( % )"}, {24.5, "SOAL"}}},
                0.1);
 }
@@ -96,11 +104,19 @@ void CetakJudulRPPLama(Canvas& page, const Selection& chosen, const planning::Pl
     dutyHeading(page, "RENCANA PEMBELAJARAN DAN PENILAIAN (RPP)", chosen);
     competencyColumns(page, wrap(test.SK), 11, wrap(test.KD));
     scopeColumns(page, {1, wrap(test.RL)}, {11, wrap(test.Topik)}, test.Aspek);
-    landscapeTable(page).head(
-        {{{1, "No."}, {2, "KODE"}, {4, "TANGGAL"}, {6.5, "TIPE"}, {7.5, "JENIS"}, {9.5, "BENTUK"}, {13, "ASPEK"},
-          {17.5, "Banyak"}, {19.5, "URAIAN INDIKATOR"}, {25, "SKBM"}, {26.5, "SEBARAN"}},
-         {{2, "TES"}, {17.5, "Indikator"}, {25, " ( % )"}, {26.5, "SOAL"}}},
-        0.1);
+    landscapeTable(page).head({{{1, "No."},
+                                {2, "KODE"},
+                                {4, "TANGGAL"},
+                                {6.5, "TIPE"},
+                                {7.5, "JENIS"},
+                                {9.5, "BENTUK"},
+                                {13, "ASPEK"},
+                                {17.5, "Banyak"},
+                                {19.5, "URAIAN INDIKATOR"},
+                                {25, "SKBM"},
+                                {26.5, "SEBARAN"}},
+                               {{2, "TES"}, {17.5, "Indikator"}, {25, " ( % )"}, {26.5, "SOAL"}}},
+                              0.1);
 }
 
 } // namespace sorandi::planningdocs

@@ -20,8 +20,8 @@ using TextColumns = std::vector<TextColumn>;
 
 /// Prints the columns side by side: the first `leastLines` lines in any case, the others where they have text.
 /// `afterLine` may turn the page.
-void printColumns(Canvas& page, const TextColumns& columns, int leastLines,
-                  const std::function<void()>& afterLine = [] {});
+void printColumns(
+    Canvas& page, const TextColumns& columns, int leastLines, const std::function<void()>& afterLine = [] {});
 
 /// In a page header: bold labels, the columns under them, and an empty line.
 void labelledColumns(Canvas& page, const QStringList& labels, const TextColumns& columns);

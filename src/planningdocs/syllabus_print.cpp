@@ -17,10 +17,23 @@ void CetakJudulSilabus(Canvas& page, RuledTable& table, const Selection& chosen,
     labelledColumns(
         page, {"RUANG LINGKUP : ", "ASPEK : ", "TOPIK/MATERI : "},
         {{1, page.PecahBaris(test.RL, 40, 6)}, {12, {test.Aspek}}, {21.5, page.PecahBaris(test.Topik, 40, 6)}});
-    table.head({{{1, "No."}, {2, "JENIS"}, {4.5, "BENTUK"}, {7, "SUMBER"}, {10.5, "ALOKASI"}, {13, "INDIKATOR"},
-                 {18, "SKBM"}, {19.5, "PERSOALAN"}, {24.5, "PENGALAMAN"}},
-                {{2, "TAGIHAN"}, {4.5, "TAGIHAN"}, {7, "(BAHAN/ALAT)"}, {10.5, "WAKTU"}, {13, "KOMPETENSI"},
-                 {18, "( % )"}, {19.5, "(INSTRUMEN)"}, {24.5, "BELAJAR"}}},
+    table.head({{{1, "No."},
+                 {2, "JENIS"},
+                 {4.5, "BENTUK"},
+                 {7, "SUMBER"},
+                 {10.5, "ALOKASI"},
+                 {13, "INDIKATOR"},
+                 {18, "SKBM"},
+                 {19.5, "PERSOALAN"},
+                 {24.5, "PENGALAMAN"}},
+                {{2, "TAGIHAN"},
+                 {4.5, "TAGIHAN"},
+                 {7, "(BAHAN/ALAT)"},
+                 {10.5, "WAKTU"},
+                 {13, "KOMPETENSI"},
+                 {18, "( % )"},
+                 {19.5, "(INSTRUMEN)"},
+                 {24.5, "BELAJAR"}}},
                0.1);
 }
 

@@ -13,9 +13,20 @@ void CetakJudulTagihan(Canvas& page, RuledTable& table, const Selection& chosen)
 {
     page.setY(1);
     dutyHeading(page, "DAFTAR TAGIHAN MATA PELAJARAN", chosen);
-    table.head({{{1, "No."}, {2, "KODE TES"}, {4.5, "TIPE"}, {5.75, "PELAKSANAAN"}, {9.5, "ASPEK PENILAIAN"},
-                 {14.25, "Kompetensi Dasar"}, {20, "Ind."}, {21, "Soal"}, {22, "SK 1"}, {23, "SK 2"}, {24, "SK 3"},
-                 {25, "SK 4"}, {26, "SK 5"}, {27, "Rerata"}}},
+    table.head({{{1, "No."},
+                 {2, "KODE TES"},
+                 {4.5, "TIPE"},
+                 {5.75, "PELAKSANAAN"},
+                 {9.5, "ASPEK PENILAIAN"},
+                 {14.25, "Kompetensi Dasar"},
+                 {20, "Ind."},
+                 {21, "Soal"},
+                 {22, "SK 1"},
+                 {23, "SK 2"},
+                 {24, "SK 3"},
+                 {25, "SK 4"},
+                 {26, "SK 5"},
+                 {27, "Rerata"}}},
                belowRule);
 }
 

@@ -3,6 +3,11 @@
 namespace sorandi::test {
 namespace {
 
+MATCHER_P(EndsWith, ending, "")
+{
+    return arg.endsWith(ending);
+}
+
 class PlanningDocuments : public WindowTest {
 protected:
     PlanningDocuments()
@@ -104,7 +109,8 @@ TEST_F(PlanningDocuments, TeacherListCountsPlannedAndHeldTestsOfBothSemesters)
 
     EXPECT_THAT(linesOf(takeDocument()),
                 ElementsAre("hal.  1", "MA NEGERI CONTOH", "DAFTAR GURU MATA PELAJARAN DAN BANYAK TAGIHANNYA",
-                            "Kelas : 12/IPB", "R = Banyak Rancangan Tagihan; T = Banyak Tagihan yang sudah dilaksanakan",
+                            "Kelas : 12/IPB",
+                            "R = Banyak Rancangan Tagihan; T = Banyak Tagihan yang sudah dilaksanakan",
                             "No.|NIP.|NAMA GURU|MENGAJAR|KODE MP|JUMLAH TAGIHAN",
                             "1|G1|MUHAMMAD ABDURRAHMAN SIRE|Sastra Indonesia|MP00001|R = 3|T = 2",
                             "2|G2|GURU G2|Antropologi|MP00002|R = 0|T = 0", "MENGETAHUI,", "Kepala Sekolah,",
@@ -162,14 +168,14 @@ TEST_F(PlanningDocuments, AnalysisIsNarrowedDownByKeyboardAlone)
     enter("2");
     EXPECT_THAT(items("cmbNoKDRPP"), ElementsAre("9", "10"));
     enter("9");
-    EXPECT_THAT(printedLines(),
-                ElementsAre("MA NEGERI CONTOH", "DUVEZEVAR TINGKAT SATUAN PENDIDIKAN (KTSP)",
-                            "ANALISIS INDIKATOR UNTUK PENENTUAN STANDAR KETUNTASAN MINIMAL",
-                            "MATA PELAJARAN : Sejarah|KELAS      : 11/IPA", "STANDAR KOMPETENSI :|KOMPETENSI DASAR :",
-                            "Da'wah|Isra' Mi'raj", "RUANG LINGKUP :|TOPIK :", "Lingkup|Topik",
-                            "No.|URAIAN INDIKATOR|TINGKAT|DAYA DUKUNG|INTAKE|SKBM (%)",
-                            "KEMUDAHAN|Alat|Lab.|Pust.|Guru|SISWA", "1|Indikator 1|61|62|63|64|65|66.67|70",
-                            "Velkira (VKQ)", "1"));
+    EXPECT_THAT(printedLines(), ElementsAre("MA NEGERI CONTOH", "DUVEZEVAR TINGKAT SATUAN PENDIDIKAN (KTSP)",
+                                            "ANALISIS INDIKATOR UNTUK PENENTUAN STANDAR KETUNTASAN MINIMAL",
+                                            "MATA PELAJARAN : Sejarah|KELAS      : 11/IPA",
+                                            "STANDAR KOMPETENSI :|KOMPETENSI DASAR :", "Da'wah|Isra' Mi'raj",
+                                            "RUANG LINGKUP :|TOPIK :", "Lingkup|Topik",
+                                            "No.|URAIAN INDIKATOR|TINGKAT|DAYA DUKUNG|INTAKE|SKBM (%)",
+                                            "KEMUDAHAN|Alat|Lab.|Pust.|Guru|SISWA",
+                                            "1|Indikator 1|61|62|63|64|65|66.67|70", "Velkira (VKQ)", "1"));
 
     enter("cmbNoKDRPP", "11"); // Of another SK.
     EXPECT_EQ(text("txtKDRPP"), "");
@@ -202,16 +208,15 @@ TEST_F(PlanningDocuments, LessonPlanListsBothSemestersAndTheSyllabusOnlyOne)
     enter("1");
     EXPECT_THAT(items("cmbNoKDRPP"), ElementsAre("1", "2"));
     enter("2");
-    EXPECT_THAT(printedLines(),
-                ElementsAre("Velkira (VKQ)|1", "MA NEGERI CONTOH",
-                            "RANCANGAN PAKET PEMBELAJARAN DAN PENILAIAN (RPPP) : Fisika", "KELAS      : 10",
-                            "NAMA GURU  : GURU G1 (KODE MP : MP00001)", "STANDAR KOMPETENSI :|KOMPETENSI DASAR :",
-                            "SK 1|Gaya", "RUANG LINGKUP :|TOPIK :|ASPEK :", "Lingkup|Topik|Konsep",
-                            "No.|KODE|TANGGAL|TIPE|JENIS|BENTUK|Banyak|URAIAN INDIKATOR|SKBM|SEBARAN",
-                            "PAKET|Indikator|( % )|SOAL",
-                            "1|T01|04/09/2006|PPK|Ulangan Harian|Uraian Benar-Salah|2|Indikator 1|70|;  1;  2",
-                            "Indikator 2|66.67|;  3;  4",
-                            "2|T02|04/09/2006|PPK|Ulangan Harian|Pilihan Ganda|1|Indikator 1|70|;  1"));
+    EXPECT_THAT(
+        printedLines(),
+        ElementsAre(
+            "Velkira (VKQ)|1", "MA NEGERI CONTOH", "RANCANGAN PAKET PEMBELAJARAN DAN PENILAIAN (RPPP) : Fisika",
+            "KELAS      : 10", "NAMA GURU  : GURU G1 (KODE MP : MP00001)", "STANDAR KOMPETENSI :|KOMPETENSI DASAR :",
+            "SK 1|Gaya", "RUANG LINGKUP :|TOPIK :|ASPEK :", "Lingkup|Topik|Konsep",
+            "No.|KODE|TANGGAL|TIPE|JENIS|BENTUK|Banyak|URAIAN INDIKATOR|SKBM|SEBARAN", "PAKET|Indikator|( % )|SOAL",
+            "1|T01|04/09/2006|PPK|Ulangan Harian|Uraian Benar-Salah|2|Indikator 1|70|;  1;  2",
+            "Indikator 2|66.67|;  3;  4", "2|T02|04/09/2006|PPK|Ulangan Harian|Pilihan Ganda|1|Indikator 1|70|;  1"));
 
     chooseDuty("cmdSilabus", physics);
     enter("1");
@@ -226,6 +231,49 @@ TEST_F(PlanningDocuments, LessonPlanListsBothSemestersAndTheSyllabusOnlyOne)
                             "TAGIHAN|TAGIHAN|(BAHAN/ALAT)|WAKTU|KOMPETENSI|( % )|(INSTRUMEN)|BELAJAR",
                             "1|Ulangan|Uraian|Buku paket|2 X 45 mn|Indikator 1|70 %|Hitunglah|Diskusi",
                             "Harian|Benar-Salah", "T01", "Indikator 2|66.67 %|Jelaskan|Percobaan"));
+}
+
+TEST_F(PlanningDocuments, PrintWhatWasEnteredInThePlanningWindow)
+{
+    const Duty physics = school.addDuty({.Kelas = "11/IPA"});
+    closeWindow();
+    open("frmTesPengujian");
+    enter("11/IPA");
+    chooseAt("cmbTugas", 0);
+    enter("cmbSemester", "SM 1 (Ganjil)");
+    press(Qt::Key_Insert);
+    enterEach({"1", "Mekanika", "1", "Gaya", "Gerak", "Newton", "Menghitung gaya", "60", "70", "70", "70", "70", "80"});
+    willGivePassword("frmPwdGet", "guru");
+    press(Qt::Key_F1);
+
+    showTab("tabRencana", 1);
+    press(Qt::Key_Insert);
+    enter("UH1");
+    for (const char* picker : {"cmbTagihan", "cmbBentuk", "cmbAspek", "cmbKD", "cmbInd1"})
+        chooseAt(picker, 0);
+    fill("txtWaktu", "2");
+    fill("txtJumlahSoal", "2");
+    willGivePassword("frmPwdGet", "guru");
+    press(Qt::Key_F1);
+    press(Qt::Key_Escape);
+    click("cmdCetak");
+
+    click("cmdCetak");
+    enter("11/IPA");
+    EXPECT_THAT(lineWith(takeDocument(), "Fisika"), EndsWith("R = 1|T = 0"));
+    click("cmdTagihan");
+    enter("11/IPA");
+    pickRow("DataGridGuru", physics.KodeMP);
+    EXPECT_THAT(lineWith(takeDocument(), "UH1"), EndsWith("Gaya|1|2|70|0|0|0|0|70"));
+    click("cmdSKBM");
+    enterEach({"11/IPA", "SM 1", "Fisika", "1", "1"});
+    EXPECT_THAT(printedLines(), Contains("1|Menghitung gaya|60|70|70|70|70|80|70"));
+    chooseDuty("cmdRPP", physics);
+    enterEach({"1", "1"});
+    EXPECT_THAT(printedLines(), Contains(EndsWith("Menghitung gaya|70|;  1;  2")));
+    chooseDuty("cmdSilabus", physics);
+    enterEach({"1", "1"});
+    EXPECT_THAT(printedLines(), Contains(EndsWith("2 X 45 mn|Menghitung gaya|70 %")));
 }
 
 TEST_F(PlanningDocuments, AKDWithoutTestsNeverPrintsAnother)
@@ -301,7 +349,7 @@ TEST_F(PlanningDocuments, AGroupIsFoundUnderItsActivityAndTitledByItsName)
         chooseDuty(mode, volleyball);
         EXPECT_THAT(items("cmbEkstra"), ElementsAre("CATUR", "VOLI"));
         enterEach({"VOLI", "1", "1"});
-        EXPECT_TRUE(printedLines().at(2).endsWith(" : Olahraga"));
+        EXPECT_THAT(printedLines().at(2), EndsWith(" : Olahraga"));
     }
     click("cmdSKBM");
     enterEach({"12/IPS", "SM 1", "Olahraga", "VOLI", "1", "1"});

@@ -112,12 +112,13 @@ TEST(LessonPlanPages, ABlockIsFourLinesOfNarrowColumns)
     tests[1].header.KodeTes = "FISIKA-XII-IPA-UH-01";
     const Document plan = CetakRPP({}, tests);
 
-    ASSERT_EQ(countOnPages(plan, "Ind 1"), QList({2}));
-    EXPECT_THAT(linesOf(plan).last(10),
+    // The last block's empty fourth line ends at 18.15, so its rule stands alone on a second page.
+    ASSERT_EQ(countOnPages(plan, "Ind 1"), QList({2, 0}));
+    const Page& page = plan.pages[0];
+    EXPECT_THAT(linesOf(page).last(10),
                 ElementsAre("1|UH1|Kuis|2|Ind 1|75|;  1;  2;  3;  4;", "5;  6;  7;  8;  9;", "10;  11;  12;  13;",
                             "14;  15;  16;  17;", "Menghitung percepatan|75", "gerakan.", "2|Kuis|3|Ind 1|75",
                             "FISIKA-XII-IPA-UH-01", thirtyLetters + "|75", "Ind 3|75"));
-    const Page& page = plan.pages[0];
     EXPECT_NEAR(findText(page, "Ind 3").y - findText(page, thirtyLetters).y, 4 * line + 0.1, hair);
 }
 

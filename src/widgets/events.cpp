@@ -36,6 +36,11 @@ bool isKeyEvent(QEvent* event, QEvent::Type type, Qt::Key key)
     return (pressed == Qt::Key_Enter ? Qt::Key_Return : pressed) == key;
 }
 
+QWidget* typedInto(QWidget* control)
+{
+    return control->focusProxy() ? control->focusProxy() : control;
+}
+
 /// The child window or dialog that a control belongs to.
 QWidget* formOf(QWidget* control)
 {
@@ -103,14 +108,23 @@ void onEnter(QWidget* control, Action action)
 
 void onKey(QWidget* control, Qt::Key key, Action action)
 {
-    QWidget* typedInto = control->focusProxy() ? control->focusProxy() : control;
-    new Filter(control, typedInto, [=, action = std::move(action)](QObject*, QEvent* event) {
+    new Filter(control, typedInto(control), [=, action = std::move(action)](QObject*, QEvent* event) {
         if (!isKeyEvent(event, QEvent::KeyPress, key))
             return false;
         // A key that is held down must not run through the whole chain, saving and printing on its way.
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             runAction(control, action);
         return true;
+    });
+}
+
+void onAnyKey(QWidget* control, Action action)
+{
+    static constexpr int passing[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt};
+    new Filter(control, typedInto(control), [=, action = std::move(action)](QObject*, QEvent* event) {
+        if (event->type() == QEvent::KeyPress && !std::ranges::count(passing, static_cast<QKeyEvent*>(event)->key()))
+            runAction(control, action);
+        return false;
     });
 }
 

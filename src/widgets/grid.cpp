@@ -219,6 +219,12 @@ void Grid::setCurrentKey(const QString& key)
         m_view->setCurrentIndex(m_model->index(row, std::max(m_view->currentIndex().column(), 0)));
 }
 
+void Grid::clearCurrentCell()
+{
+    if (const QModelIndex cell = m_view->currentIndex(); cell.flags() & Qt::ItemIsEditable)
+        m_model->setData(cell, QString(), Qt::EditRole);
+}
+
 QSize Grid::sizeHint() const
 {
     constexpr int scrollBar = 24;
@@ -256,6 +262,8 @@ void onEmptyPick(Grid* grid, Action action)
 
 void onDoubleClick(Grid* grid, Grid::KeyHandler handler)
 {
+    // The double-click is taken, so a cell is edited by a click on the highlighted row, by F2 or by typing.
+    grid->m_view->setEditTriggers(QTableView::SelectedClicked | QTableView::EditKeyPressed | QTableView::AnyKeyPressed);
     QObject::connect(grid->m_view, &QTableView::doubleClicked, grid,
                      [grid, handler = std::move(handler)](const QModelIndex& index) {
                          const QString key = grid->entries()[index.row()].key;

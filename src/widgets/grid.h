@@ -48,6 +48,8 @@ public:
     /// The highlighted row's key; no value in an empty grid.
     std::optional<QString> currentKey() const;
     void setCurrentKey(const QString& key);
+    /// Empties the current cell as an edit by the user would. Nothing happens in a column that is not editable.
+    void clearCurrentCell();
 
     QTableView* view() const { return m_view; }
     QSize sizeHint() const override;

@@ -52,6 +52,10 @@
 #include "results/test_report/test_report_window.h"
 
 // conduct
+#include "conduct/attendance/attendance_window.h"
+#include "conduct/behaviour/behaviour_window.h"
+#include "conduct/lists/conduct_list_windows.h"
+#include "conduct/personality/personality_window.h"
 
 // reportcard
 #include "reportcard/cover/cover_window.h"
@@ -136,6 +140,11 @@ std::span<const frame::WindowKind> childWindows()
         {"FrmCetakTesMP1", make<results::FrmCetakTesMP1>},
 
         // conduct
+        {"frmAbsen", make<conduct::frmAbsen>},
+        {"frmPerilaku", make<conduct::frmPerilaku>},
+        {"frmPribadi", make<conduct::frmPribadi>},
+        {"frmCetakAbsensi", make<conduct::frmCetakAbsensi>},
+        {"frmCetakPerilaku", make<conduct::frmCetakPerilaku>},
 
         // reportcard
         {"frmSampul", make<reportcard::frmSampul>},

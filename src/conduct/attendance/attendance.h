@@ -1,0 +1,40 @@
+#pragma once
+
+#include "domain/roster.h"
+#include "domain/semester.h"
+
+#include <QDate>
+
+// The days on which a student was absent: a table for each semester, and in it one row for each student and day.
+
+namespace sorandi::conduct {
+
+struct Absence {
+    qint64 id = 0;
+    QDate Tanggal; ///< Invalid once it has been cleared.
+    QString Absen; ///< One of absenceKinds(), or whatever was typed. Emptying it cancels the record.
+    QString Keterangan;
+};
+
+/// With leave, ill, and without leave.
+QStringList absenceKinds();
+
+/// The semester in which a picker's text files an absence: the second for any text that does not begin with "SM 1".
+Semester attendanceSemester(const QString& text);
+
+/// All of the student's records, of any class and year, in table order.
+std::vector<Absence> absencesOf(Database& db, Semester semester, const QString& NIS);
+/// This year's records in the student's class and group, in table order.
+std::vector<Absence> currentAbsences(Database& db, Semester semester, const Student& student);
+std::optional<Absence> absenceOn(Database& db, Semester semester, const QString& NIS, QDate Tanggal);
+
+/// Adds the day, or overwrites it when the student has it already.
+void recordAbsence(Database& db, Semester semester, const Student& student, const Absence& absence);
+
+enum class AbsenceField { Tanggal, Absen, Keterangan };
+
+/// Changes one field of a record; an empty text clears it. Returns false, and stores nothing, for a date that is not
+/// "dd/mm/yyyy" or that the student has already, since each row counts as a day on the report card.
+[[nodiscard]] bool correctAbsence(Database& db, Semester semester, qint64 id, AbsenceField field, const QString& text);
+
+} // namespace sorandi::conduct

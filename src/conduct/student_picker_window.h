@@ -1,0 +1,68 @@
+#pragma once
+
+#include "domain/semester.h"
+#include "widgets/child_window.h"
+#include "widgets/pickers.h"
+
+namespace sorandi::conduct {
+
+/// A window that works on one student at a time, who is picked by class, parallel group, semester and name.
+class StudentPickerWindow : public ChildWindow {
+protected:
+    struct ListColumn {
+        QString title;
+        int width;
+        QString Student::*shown;
+    };
+
+    /// What the windows' pickers differ in.
+    struct Setup {
+        QString caption;
+        std::vector<ListColumn> listColumns = {{"NO.INDUK", 12, &Student::NIS},
+                                               {"NAMA SISWA", 30, &Student::Namalengkap}};
+        /// Takes the class and the group.
+        QString listCaption = "DAFTAR SISWA KELAS %1 / %2";
+        QStringList semesters = semesterLabels();
+        QString groupLabel = "Romb.Belajar";
+        QString numberLabel = "No.Induk Siswa";
+    };
+
+    enum class PickedIn { NameBox, List };
+
+    StudentPickerWindow(Context& context, Setup setup);
+
+    /// The boxes of the picker as lines of a form, with the window's own lines between the semester and the name.
+    std::vector<Form::Line> pickerLines(const std::vector<Form::Line>& between = {}) const;
+    /// Puts the window's controls on the left and its grids, the class list among them, on the right.
+    void layOut(const Item& controls, const Item& grids);
+
+    /// The window's own step after a pick.
+    virtual void studentPicked(PickedIn where) = 0;
+    /// The name box has got the focus.
+    virtual void offerStudents();
+    /// Empties the name and the number, and hides the class list.
+    virtual void dropPick();
+    /// For a window that stores or prints records under the class and group: a change of either drops the pick.
+    void tiePickToGroup();
+
+    /// No value before a pick.
+    const std::optional<Student>& student() const { return m_student; }
+    std::vector<Student> classList() const;
+    void DG1(std::vector<Student> students);
+
+    Picker* cmbKelas = classPicker(this);
+    Picker* cmbPararel = groupPicker(this);
+    Picker* cmbSemester = new Picker(this, "cmbSemester", {}, {.width = 14});
+    TextBox* txtNama = new TextBox(this, "txtNama", {.width = 34});
+    TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 16});
+    Grid* DataGrid1 = new Grid(this, "DataGrid1");
+
+private:
+    void pick(const std::optional<QString>& NIS, PickedIn where);
+
+    Setup m_setup;
+    std::vector<Student> m_listed;
+    std::optional<Student> m_student;
+};
+
+} // namespace sorandi::conduct

@@ -125,6 +125,8 @@ Grid::Grid(QWidget* window, const QString& name, const QString& caption, std::ve
     : QWidget(window), m_caption(new Label(this, {})), m_view(new QTableView(this)), m_model(new Model(this))
 {
     setObjectName(name);
+    // The grid itself is the Tab stop. Left out of the order, it would still draw the focus to its view.
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_view);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     theme::embolden(*m_caption);

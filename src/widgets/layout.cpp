@@ -104,7 +104,7 @@ void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops)
     if (auto* tabs = qobject_cast<QTabWidget*>(widget))
         for (int page = 0; page < tabs->count(); ++page)
             collectTabStops(tabs->widget(page), stops);
-    else if (widget->layout())
+    else if (widget->layout() && !widget->focusProxy())
         collectTabStops(widget->layout(), stops);
 }
 

@@ -7,6 +7,13 @@
 namespace sorandi::conduct {
 namespace {
 
+struct Kind {
+    const char* name;
+    int DaysAbsent::*days;
+};
+
+constexpr Kind kinds[] = {{"Ijin", &DaysAbsent::Ijin}, {"Sakit", &DaysAbsent::Sakit}, {"Alpa", &DaysAbsent::Alpa}};
+
 std::vector<Absence> absences(Database& db, Semester semester, const QString& condition, const Parameters& parameters)
 {
     const QString sql = "SELECT rowid AS id, Tanggal, Absen, Keterangan FROM " + attendanceTable(semester) + " WHERE " +
@@ -41,7 +48,10 @@ bool correctDate(Database& db, Semester semester, qint64 id, const QString& text
 
 QStringList absenceKinds()
 {
-    return {"Ijin", "Sakit", "Alpa"};
+    QStringList names;
+    for (const Kind& kind : kinds)
+        names << kind.name;
+    return names;
 }
 
 Semester attendanceSemester(const QString& text)
@@ -64,6 +74,16 @@ std::optional<Absence> absenceOn(Database& db, Semester semester, const QString&
 {
     const std::vector<Absence> found = absences(db, semester, "NIS = ? AND Tanggal = ?", {NIS, Tanggal});
     return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+DaysAbsent countAbsences(Database& db, Semester semester, const Student& student)
+{
+    const QString sql = "SELECT COUNT(*) FROM " + attendanceTable(semester) +
+                        " WHERE NIS = ? AND Absen = ? AND Kelas = ? AND Pararel = ?";
+    DaysAbsent counted;
+    for (const Kind& kind : kinds)
+        counted.*kind.days = db.scalar(sql, {student.NIS, kind.name, student.Kelas, student.Pararel}).integer();
+    return counted;
 }
 
 void recordAbsence(Database& db, Semester semester, const Student& student, const Absence& absence)

@@ -16,7 +16,14 @@ struct Absence {
     QString Keterangan;
 };
 
-/// With leave, ill, and without leave.
+/// How many days of each kind a student was away.
+struct DaysAbsent {
+    int Sakit = 0; ///< Ill.
+    int Ijin = 0;  ///< With leave.
+    int Alpa = 0;  ///< Without.
+};
+
+/// The kinds that are offered and counted.
 QStringList absenceKinds();
 
 /// The semester in which a picker's text files an absence: the second for any text that does not begin with "SM 1".
@@ -27,6 +34,8 @@ std::vector<Absence> absencesOf(Database& db, Semester semester, const QString& 
 /// This year's records in the student's class and group, in table order.
 std::vector<Absence> currentAbsences(Database& db, Semester semester, const Student& student);
 std::optional<Absence> absenceOn(Database& db, Semester semester, const QString& NIS, QDate Tanggal);
+/// Counts the records in the student's present class and group, of any year. A typed or emptied kind is not counted.
+DaysAbsent countAbsences(Database& db, Semester semester, const Student& student);
 
 /// Adds the day, or overwrites it when the student has it already.
 void recordAbsence(Database& db, Semester semester, const Student& student, const Absence& absence);

@@ -1,27 +1,16 @@
 #include "reportcard/appendix/appendix.h"
 
-#include "domain/tables.h"
 #include "platform/database.h"
 
 namespace sorandi::reportcard {
 namespace {
-
-Absences countAbsences(Database& db, const ReportCard& card)
-{
-    const QString sql = "SELECT COUNT(*) FROM " + attendanceTable(card.semester) +
-                        " WHERE NIS = ? AND Absen = ? AND Kelas = ? AND Pararel = ?";
-    const auto days = [&](const char* reason) {
-        return db.scalar(sql, {card.student.NIS, reason, card.student.Kelas, card.student.Pararel}).integer();
-    };
-    return {days("Sakit"), days("Ijin"), days("Alpa")};
-}
 
 std::optional<int> storedCount(const Value& count)
 {
     return count.isNull() ? std::nullopt : std::optional(count.integer());
 }
 
-std::optional<Decision> decideAndStore(Database& db, const ReportCard& card, const Absences& absences)
+std::optional<Decision> decideAndStore(Database& db, const ReportCard& card, const conduct::DaysAbsent& absences)
 {
     const StudentLedgers ledgers = BukaDataLegger(db, card);
     std::optional<Decision> decision = decide({
@@ -43,7 +32,7 @@ std::optional<Decision> decideAndStore(Database& db, const ReportCard& card, con
 Appendix prepareAppendix(Database& db, const ReportCard& card)
 {
     return db.transaction([&] {
-        const Absences absences = countAbsences(db, card);
+        const conduct::DaysAbsent absences = conduct::countAbsences(db, card.semester, card.student);
         return Appendix{.extracurriculars = readExtracurriculars(db, card),
                         .absences = absences,
                         .personality = personalityRemarks(db, card),

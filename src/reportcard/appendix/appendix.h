@@ -1,22 +1,16 @@
 #pragma once
 
+#include "conduct/attendance/attendance.h"
 #include "reportcard/appendix/activities.h"
 #include "reportcard/appendix/decision.h"
 #include "reportcard/appendix/personality.h"
 
 namespace sorandi::reportcard {
 
-/// Days of the card's semester, in the student's present class and group.
-struct Absences {
-    int Sakit = 0; ///< Ill.
-    int Ijin = 0;  ///< With leave.
-    int Alpa = 0;  ///< Without.
-};
-
 /// All that the third page tells.
 struct Appendix {
     Extracurriculars extracurriculars;
-    Absences absences;
+    conduct::DaysAbsent absences;
     std::vector<PersonalityRemark> personality;
     std::optional<Decision> decision;
 };

@@ -81,7 +81,7 @@ void CetakEkstrakurikuler(Canvas& page, const Extracurriculars& extracurriculars
     GarisTabelLampiran(page, top);
 }
 
-void CetakKetidakhadiran(Canvas& page, const Absences& absences)
+void CetakKetidakhadiran(Canvas& page, const conduct::DaysAbsent& absences)
 {
     page.newLine();
     const double top = tableHead(page, {"KETIDAK HADIRAN", "Alasan Ketidakhadiran", "Keterangan/Lama"});

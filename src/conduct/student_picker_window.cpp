@@ -9,6 +9,7 @@ StudentPickerWindow::StudentPickerWindow(Context& context, Setup setup)
     for (const ListColumn& column : m_setup.listColumns)
         columns.push_back({column.title, column.width});
     DataGrid1->setColumns(columns);
+    DataGrid1->fixColumnWidths();
     DataGrid1->hide();
     cmbSemester->setItems(m_setup.semesters);
     txtNIS->setLocked(true);

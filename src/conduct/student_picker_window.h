@@ -53,7 +53,7 @@ protected:
     Picker* cmbKelas = classPicker(this);
     Picker* cmbPararel = groupPicker(this);
     Picker* cmbSemester = new Picker(this, "cmbSemester", {}, {.width = 14});
-    TextBox* txtNama = new TextBox(this, "txtNama", {.width = 34});
+    TextBox* txtNama = new TextBox(this, "txtNama", {.width = 42});
     TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 16});
     Grid* DataGrid1 = new Grid(this, "DataGrid1");
 

@@ -48,6 +48,17 @@ TEST_F(StudentPicker, EnterInTheNameBoxTakesTheRowHighlightedByKeys)
     EXPECT_EQ(text("txtNIS"), budi.NIS);
 }
 
+TEST_F(StudentPicker, TabLeadsThroughBothGridsAndOutAgain)
+{
+    open("frmCetakAbsensi");
+    pick(ani);
+    focus("txtNama");
+    for (const char* next : {"DataGrid1", "cmdCetak", "cmdKeluar", "DataGrid2", "cmbKelas"}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), next);
+    }
+}
+
 TEST_F(StudentPicker, AnEmptyClassOrGroupPicksNobody)
 {
     open("frmAbsen");

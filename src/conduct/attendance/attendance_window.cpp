@@ -34,6 +34,7 @@ frmAbsen::frmAbsen(Context& context)
         },
         Column{DataGrid1, lblPetunjuk, DataGrid2});
     setAllVisible({lblPetunjuk, DataGrid2}, false);
+    DataGrid2->fixColumnWidths();
     DTPicker1->setDateRange(earliestDate, DTPicker1->maximumDate());
     DTPicker1->setEnabled(false);
 

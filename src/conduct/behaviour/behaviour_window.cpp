@@ -30,6 +30,7 @@ frmPerilaku::frmPerilaku(Context& context) : StudentPickerWindow(context, {.capt
         },
         Column{DataGrid1, DataGrid2});
     setAllVisible({FraKomentar, lbltindaklanjut, DataGrid2}, false);
+    DataGrid2->fixColumnWidths();
     DTPicker1->setDateRange(earliestDate, DTPicker1->maximumDate());
     DTPicker1->setEnabled(false);
 

@@ -3,6 +3,7 @@
 #include "domain/dates.h"
 #include "domain/numbers.h"
 #include "printing/blocks.h"
+#include "printing/fitting.h"
 #include "printing/paged_list.h"
 
 namespace sorandi::conduct {
@@ -10,6 +11,7 @@ namespace {
 
 /// Where a heading line's value stands.
 constexpr double valueX = 4;
+constexpr double rightMargin = 20;
 
 struct ListLayout {
     QString name;
@@ -105,7 +107,7 @@ Document listDocument(const ListLayout& layout, const ListHeading& heading, cons
     page.down(entries.empty() ? 0 : 0.33);
     pages.block([&] { signature(page, layout.signatureX, heading); });
     closePage();
-    return page.finish();
+    return narrowedTo(rightMargin, page.finish());
 }
 
 void CetakBarisAbsensi(Canvas& page, int number, const Absence& absence)

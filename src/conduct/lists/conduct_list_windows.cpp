@@ -12,6 +12,7 @@ ConductListWindow::ConductListWindow(Context& context, const QString& caption, c
 {
     showClock("dd-mmm-yyyy");
     DataGrid2->setColumns(std::move(recordColumns));
+    DataGrid2->fixColumnWidths();
     DataGrid2->hide();
     layOut(
         Column{
@@ -90,7 +91,7 @@ void frmCetakAbsensi::TampilkanData(const Student& student)
 
 frmCetakPerilaku::frmCetakPerilaku(Context& context)
     : ConductListWindow(context, "Cetak Laporan Perilaku Siswa", "Laporan Perilaku Siswa",
-                        {{"  Tanggal", 11}, {"Catatan Perilaku", 34}, {"Tindak Lanjut", 34}})
+                        {{"  Tanggal", 11}, {"Catatan Perilaku", 48}, {"Tindak Lanjut", 48}})
 {
     onAnyKey(cmbKelas, [this] { KosongkanData(); });
 }

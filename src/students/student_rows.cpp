@@ -31,11 +31,23 @@ Assignments numberedLabels(const StudentTable& table, const Student& student)
     return values;
 }
 
-Assignments freshRow(const StudentTable& table, const Student& student)
+/// What class coding writes into a row that it finds. The labels by which it was found stay out: writing them
+/// again would rewrite their indexes, which more than doubles the time of a coding.
+Assignments codingValues(const StudentTable& table, const Student& student)
 {
-    Assignments values = numberedLabels(table, student);
+    Assignments values = {{"NoPeserta", student.NoPeserta}};
+    if (table.semester)
+        values.push_back({"Semester", semesterCode(*table.semester)});
     if (table.startsUnmarked())
         values.push_back({"TND", "-"});
+    return values;
+}
+
+Assignments freshRow(const StudentTable& table, const Student& student)
+{
+    Assignments values = labels(table, student);
+    for (const auto& [column, value] : codingValues(table, student))
+        assign(values, column, value);
     return values;
 }
 
@@ -76,12 +88,11 @@ void relabelRows(Database& db, const Student& student, bool newClass)
 
 void codeRows(Database& db, const Student& student)
 {
-    for (const StudentTable& table : studentTables()) {
-        const Assignments row = freshRow(table, student);
-        if (!updateFirst(db, table, row, "NIS = ? AND Kelas = ? AND Pararel = ? AND TA = ?",
-                         {student.NIS, student.Kelas, student.Pararel, KodeTA}))
-            db.insert(table.name, row);
-    }
+    const QString ofThisYear = "NIS = ? AND Kelas = ? AND Pararel = ? AND TA = ?";
+    const Parameters keys = {student.NIS, student.Kelas, student.Pararel, KodeTA};
+    for (const StudentTable& table : studentTables())
+        if (!updateFirst(db, table, codingValues(table, student), ofThisYear, keys))
+            db.insert(table.name, freshRow(table, student));
 }
 
 void numberRows(Database& db, const Student& student)

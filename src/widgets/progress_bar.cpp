@@ -10,9 +10,12 @@ ProgressBar::ProgressBar(QWidget* window, const QString& name) : QProgressBar(wi
 
 void ProgressBar::showProgress(int row, int rowCount)
 {
+    if (isVisible() && row < rowCount && !m_nextPaint.hasExpired())
+        return;
     setRange(1, rowCount);
     show();
     setValue(row);
+    m_nextPaint.setRemainingTime(std::chrono::milliseconds(40));
 }
 
 } // namespace sorandi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QProgressBar>
 
 namespace sorandi {
@@ -9,8 +10,12 @@ class ProgressBar : public QProgressBar {
 public:
     ProgressBar(QWidget* window, const QString& name);
 
-    /// Rows are counted from 1.
+    /// Rows are counted from 1. Painting the bar can take longer than a row's work, so rows that follow each other
+    /// faster than the eye does are passed over; the last one never is.
     void showProgress(int row, int rowCount);
+
+private:
+    QDeadlineTimer m_nextPaint;
 };
 
 } // namespace sorandi

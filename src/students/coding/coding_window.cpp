@@ -3,33 +3,17 @@
 #include "domain/dates.h"
 #include "students/coding/coding_messages.h"
 
-#include <QProgressBar>
-
 namespace sorandi::students {
 namespace {
 
-QProgressBar* progressBar(QWidget* window, const QString& name)
+CodingProgress::Listener shownIn(ProgressBar* bar)
 {
-    auto* bar = new QProgressBar(window);
-    bar->setObjectName(name);
-    bar->setTextVisible(false); // A percentage would be repainted for every student.
-    return bar;
-}
-
-CodingProgress::Listener shownIn(QProgressBar* bar)
-{
-    return [bar](int done, int total) {
-        bar->show();
-        bar->setRange(0, total);
-        bar->setValue(done);
-    };
+    return [bar](int done, int total) { bar->showProgress(done, total); };
 }
 
 } // namespace
 
-frmSetKelas::frmSetKelas(Context& context)
-    : ChildWindow(context, "Kodefikasi Data Siswa"), ProgressBar1(progressBar(this, "ProgressBar1")),
-      ProgressBar2(progressBar(this, "ProgressBar2"))
+frmSetKelas::frmSetKelas(Context& context) : ChildWindow(context, "Kodefikasi Data Siswa")
 {
     setBody(Column{
         Group{"Kodefikasi Data Siswa (hanya dilakukan 1 kali dalam 1 tahun pelajaran! )",
@@ -40,7 +24,9 @@ frmSetKelas::frmSetKelas(Context& context)
         ProgressBar2,
         Buttons{cmdOK, cmdBatal},
     });
-    setAllVisible({DataGrid2, DataGrid1, ProgressBar1, ProgressBar2, cmdOK}, false);
+    setAllVisible({DataGrid2, DataGrid1, cmdOK}, false);
+    DataGrid2->fixColumnWidths();
+    DataGrid1->fixColumnWidths();
     cmbPararel->setToolTip("Periksa No.Absen Peserta per Romb.Belajar!");
     cmbPararel->setEnabled(false);
     txtJumSis->setLocked(true);

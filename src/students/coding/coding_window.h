@@ -3,8 +3,7 @@
 #include "platform/record.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
-
-class QProgressBar;
+#include "widgets/progress_bar.h"
 
 namespace sorandi::students {
 
@@ -27,11 +26,11 @@ private:
     Picker* cmbPararel = groupPicker(this);
     TextBox* txtJumSis = new TextBox(this, "txtJumSis", {.width = 5});
     Grid* DataGrid2 = new Grid(this, "DataGrid2", {},
-                               {{"NIS", 14}, {"No. Absen", 9}, {"Nama Siswa", 36}, {"Tgl.Lahir", 12}, {"Kelamin", 12}});
+                               {{"NIS", 16}, {"No. Absen", 9}, {"Nama Siswa", 36}, {"Tgl.Lahir", 12}, {"Kelamin", 12}});
     Grid* DataGrid1 =
-        new Grid(this, "DataGrid1", "KODE SISWA", {{"No.Induk", 14}, {"No.Peserta", 14}, {"Nama Siswa", 36}});
-    QProgressBar* ProgressBar1;
-    QProgressBar* ProgressBar2;
+        new Grid(this, "DataGrid1", "KODE SISWA", {{"No.Induk", 16}, {"No.Peserta", 14}, {"Nama Siswa", 36}});
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
+    ProgressBar* ProgressBar2 = new ProgressBar(this, "ProgressBar2");
     Button* cmdOK = new Button(this, "cmdOK", "&Kodefikasi Data Siswa");
     Button* cmdBatal = new Button(this, "cmdBatal", "&Batal");
 };

@@ -62,6 +62,17 @@ TEST_F(Alumni, AGraduatesCareerIsEnteredByKeysAndAMissingAddressRowIsAdded)
     EXPECT_EQ(text("txtNoSTTBSMA") + text("txtTahunSTTBSMA") + focused(), "--cmbMelanjutkan");
 }
 
+TEST_F(Alumni, ASaveForAnAlumnusWhoIsGoneSaysSoAndLeavesNoAddressBehind)
+{
+    edit("1");
+    db.execute("DELETE FROM datausaipendsiswa WHERE NIS = '1'");
+    click("cmdSimpanAlumni");
+
+    EXPECT_THAT(takeMessages(), ElementsAre(rowGone));
+    EXPECT_THAT(table("SELECT NIS FROM datarumahalumni"), IsEmpty());
+    EXPECT_EQ(text("txtNISAlumni"), "2");
+}
+
 TEST_F(Alumni, AMiswrittenNISIsPurgedFromEveryTableThatExists)
 {
     db.execute("DROP TABLE Kepribadian1L");

@@ -149,6 +149,15 @@ TEST_F(Details, HobbiesCanBeEnteredCancelledAndLostToAnotherWindow)
     EXPECT_EQ(text("txtNamaLengkapHobi"), "BUDI");
 }
 
+TEST_F(Details, EnterTakesNobodyFromAnEmptyGroup)
+{
+    openTab("frminduk2", 2);
+    click("cmdCariBea");
+    enterEach({"10", "Z"});
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused() + " " + text("txtNISBea"), "txtNISBea " + budi.NIS);
+}
+
 TEST_F(Details, ScholarshipYearsSurviveASaveUnchanged)
 {
     const QString scholarships = "SELECT TahunBeasiswa1, TahunBeasiswa2, TahunBeasiswa3, darikelas1, kekelas1, "

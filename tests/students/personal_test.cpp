@@ -35,7 +35,8 @@ TEST_F(PersonalData, TheFirstStudentIsEnteredByKeysAndGetsARowInEveryTable)
     chooseMenu("mnupribadi");
     takeMessages(); // The gate's welcome.
     EXPECT_EQ(text("DTPicker1"), "01/01/1988");
-    typeStudent(" 07/a ", "Yatim Piatu");
+    addPicture("7"); // The slash in the NIS must not lead to it.
+    typeStudent(" ./7 ", "Yatim Piatu");
     press(Qt::Key_Down); // From "Indonesia" to "Daerah".
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -43,9 +44,9 @@ TEST_F(PersonalData, TheFirstStudentIsEnteredByKeysAndGetsARowInEveryTable)
     EXPECT_THAT(
         table("SELECT NIS, Kelas, Pararel, Namalengkap, Namapanggilan, Tmplahir, Tgllahir, kelamin, Agama, WN, "
               "yatim, Status, Anakke, jumkandung, jumtiri, jumangkat, bahasa, NoPeserta, TND FROM dataprisiswa"),
-        ElementsAre("07/a|11/IPA|BC|SITI MARIFAH|SITI|PATI|1991-08-17|Perempuan|Islam|WNI|Yatim Piatu|Wali|"
+        ElementsAre("./7|11/IPA|BC|SITI MARIFAH|SITI|PATI|1991-08-17|Perempuan|Islam|WNI|Yatim Piatu|Wali|"
                     "9|10|0|1|Bhs.Daerah|-|-"));
-    EXPECT_EQ(resultRows("07/a", "NoPeserta, Kelas, Pararel, TA"), (Tally{{"-|11/IPA|BC|1", 66}}));
+    EXPECT_EQ(resultRows("./7", "NoPeserta, Kelas, Pararel, TA"), (Tally{{"-|11/IPA|BC|1", 66}}));
     EXPECT_THAT(table("SELECT a.Semester, b.Semester FROM LeggerAspekJurLP a, KomentarKP b"), ElementsAre("SM 1|SM 2"));
     EXPECT_THAT(table("SELECT r.Tnd FROM datarumahsiswa r JOIN datahobisiswa USING (NIS) "
                       "JOIN dataperkembangansiswa USING (NIS) JOIN datapendsiswa USING (NIS)"),
@@ -95,15 +96,20 @@ TEST_F(PersonalData, OnlyANewClassEmptiesTheCompetencyRows)
     EXPECT_EQ(physics(), "80|Gerak|OK|80");
     EXPECT_EQ(resultRows(ani.NIS, "NoPeserta, Kelas, Pararel"), (Tally{{"1A01001|10|B", 66}, {"-|9|NULL", 1}}));
 
-    rewrite("cmbKelas", "11/IPA");
+    rewrite("cmbKelas", "11/ipa");
     EXPECT_EQ(physics(), "0||-|80");
+
+    school.set("KFIS", ani, {{"Nilai1", 75}});
+    rewrite("cmbKelas", "11/IPA"); // Only its spelling changes.
+    EXPECT_EQ(physics(), "75||-|80");
     EXPECT_EQ(resultRows(ani.NIS, "NoPeserta, Kelas"), (Tally{{"1A01001|11/IPA", 66}, {"-|9", 1}}));
 }
 
 TEST_F(PersonalData, AFailedSaveStoresNothingAndIsNotCalledADuplicate)
 {
     open("frmInduk1");
-    typeStudent("5");
+    typeStudent("2006.07.000000123");
+    EXPECT_EQ(text("txtNIS"), "2006.07.0000001"); // The competency tables hold 15 characters.
     breakWritesTo("Rapor");
     press(Qt::Key_F1);
     EXPECT_THAT(takeTexts(), ElementsAre("Error Number 1811 disk failure"));

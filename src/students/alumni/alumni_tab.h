@@ -31,7 +31,7 @@ private:
 
     Label* Text1 = new Label(this, "Text1", {}, Label::Style::Heading);
     TextBox* txtNISAlumni = new TextBox(this, "txtNISAlumni", {.limit = 10, .width = 16});
-    TextBox* txtNamaLengkapAlumni = new TextBox(this, "txtNamaLengkapAlumni", {.limit = 30});
+    TextBox* txtNamaLengkapAlumni = new TextBox(this, "txtNamaLengkapAlumni", {.limit = 30, .width = 36});
     TextBox* txtNamaPanggilanAlumni = new TextBox(this, "txtNamaPanggilanAlumni", {.width = 16});
     TextBox* txtAngkatan = new TextBox(this, "txtAngkatan", {.width = 5});
     TextBox* txtTempatLahirAlumni = new TextBox(this, "txtTempatLahirAlumni", {.width = 18});
@@ -42,12 +42,12 @@ private:
     TextBox* txtNoSTTBSMA = new TextBox(this, "txtNoSTTBSMA", {.limit = 15});
     TextBox* txtTahunSTTBSMA = new TextBox(this, "txtTahunSTTBSMA", {.width = 5});
     Picker* cmbMelanjutkan = new Picker(this, "cmbMelanjutkan", {}, {.width = 28});
-    TextBox* txtNamaSekolah = new TextBox(this, "txtNamaSekolah", {.width = 31});
-    TextBox* txtKajian = new TextBox(this, "txtKajian", {.limit = 30});
+    TextBox* txtNamaSekolah = new TextBox(this, "txtNamaSekolah", {.width = 36});
+    TextBox* txtKajian = new TextBox(this, "txtKajian", {.limit = 30, .width = 36});
     Picker* cmbPendidikan = new Picker(this, "cmbPendidikan");
     Picker* cmbBekerja = new Picker(this, "cmbBekerja");
-    TextBox* txtNamaKantor = new TextBox(this, "txtNamaKantor", {.limit = 30, .upper = true});
-    TextBox* txtBidUsaha = new TextBox(this, "txtBidUsaha", {.width = 31});
+    TextBox* txtNamaKantor = new TextBox(this, "txtNamaKantor", {.limit = 30, .upper = true, .width = 36});
+    TextBox* txtBidUsaha = new TextBox(this, "txtBidUsaha", {.width = 36});
     Picker* cmbJabatan = new Picker(this, "cmbJabatan");
     TextBox* txtAlamat = new TextBox(this, "txtAlamat", {.upper = true, .width = 44});
     Picker* cmbKota = new Picker(this, "cmbKota", {}, {.upper = true});

@@ -12,10 +12,11 @@ DetailTab::DetailTab(ChildWindow* window, Database& db, const Description& descr
       cmbKls(classPicker(this, description.classPicker)),
       txtNamaLengkap(new TextBox(this, "txtNamaLengkap" + description.suffix, {.width = 31})), m_window(window),
       m_description(description), cmbRB(groupPicker(this, description.groupPicker)),
-      DataGridCari(new Grid(this, description.grid, description.gridCaption, {{"NIS", 14}, {"Nama Siswa", 34}})),
+      DataGridCari(new Grid(this, description.grid, description.gridCaption, {{"NIS", 16}, {"Nama Siswa", 32}})),
       txtNIS(new TextBox(this, "txtNIS" + description.suffix, {.limit = 10, .width = 16}))
 {
     setAllEnabled({cmbKls, cmbRB, txtNIS}, false);
+    DataGridCari->fixColumnWidths();
     hideGrid();
 
     onEnter(cmbKls, [this] { offerGroups(m_db, cmbKls, cmbRB); });
@@ -23,7 +24,11 @@ DetailTab::DetailTab(ChildWindow* window, Database& db, const Description& descr
         txtNIS->setEnabled(true);
         focusOn(txtNIS);
     });
-    onFocus(txtNIS, [this] { offerStudents(); });
+    onFocus(txtNIS, [this] {
+        if (m_description.emptiesNIS && m_form->state() != State::Edit)
+            txtNIS->clear();
+        DGCari();
+    });
     onKey(txtNIS, Qt::Key_Down, [this] { focusOn(DataGridCari); });
     onEnter(txtNIS, [this] {
         if (const auto NIS = DataGridCari->currentKey())
@@ -104,10 +109,8 @@ void DetailTab::enterState(State state)
     entered(state);
 }
 
-void DetailTab::offerStudents()
+void DetailTab::DGCari()
 {
-    if (m_description.emptiesNIS && m_form->state() != State::Edit)
-        txtNIS->clear();
     DataGridCari->setEntries(gridEntries(studentsInEntryOrder(m_db, cmbKls->text(), cmbRB->text())));
     DataGridCari->show();
 }

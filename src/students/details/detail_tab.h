@@ -57,7 +57,8 @@ protected:
 private:
     void showRow(const Record& row);
     void enterState(State state);
-    void offerStudents();
+    /// Shows the grid with the students of the sought group.
+    void DGCari();
     void pick(const QString& NIS);
     void save();
 

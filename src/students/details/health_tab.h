@@ -18,16 +18,16 @@ private:
     bool store(const QString& NIS) override;
 
     Picker* cmbGolDarah = new Picker(this, "cmbGolDarah", {"A", "B", "AB", "O"});
-    TextBox* txtPenyakit = new TextBox(this, "txtPenyakit", {.limit = 20, .upper = true});
-    TextBox* txtKelainan = new TextBox(this, "txtKelainan", {.limit = 15, .upper = true, .width = 21});
+    TextBox* txtPenyakit = new TextBox(this, "txtPenyakit", {.limit = 20, .upper = true, .width = 26});
+    TextBox* txtKelainan = new TextBox(this, "txtKelainan", {.limit = 15, .upper = true, .width = 26});
     TextBox* txtTinggiBadan = new TextBox(this, "txtTinggiBadan", {.width = 5});
     TextBox* txtBeratBadan = new TextBox(this, "txtBeratBadan", {.width = 5});
-    TextBox* txtLulusanDari = new TextBox(this, "txtLulusanDari", {.limit = 30, .upper = true});
-    TextBox* txtAlamatSek = new TextBox(this, "txtAlamatSek", {.limit = 30, .upper = true});
-    TextBox* txtNoSTTB = new TextBox(this, "txtNoSTTB", {.limit = 20, .upper = true});
+    TextBox* txtLulusanDari = new TextBox(this, "txtLulusanDari", {.limit = 30, .upper = true, .width = 38});
+    TextBox* txtAlamatSek = new TextBox(this, "txtAlamatSek", {.limit = 30, .upper = true, .width = 38});
+    TextBox* txtNoSTTB = new TextBox(this, "txtNoSTTB", {.limit = 20, .upper = true, .width = 26});
     TextBox* txtTahunSTTB = new TextBox(this, "txtTahunSTTB", {.limit = 4});
     Picker* cmbLamaBelajar = new Picker(this, "cmbLamaBelajar", {}, {.width = 12});
-    TextBox* txtPindahanDari = new TextBox(this, "txtPindahanDari", {.limit = 20, .upper = true});
+    TextBox* txtPindahanDari = new TextBox(this, "txtPindahanDari", {.limit = 20, .upper = true, .width = 26});
     Picker* cmbAlasanPindah = new Picker(this, "cmbAlasanPindah");
     Picker* cmbDiterimadikelas = classPicker(this, "cmbDiterimadikelas");
     DatePicker* DTPickerditerima = new DatePicker(this, "DTPickerditerima");

@@ -13,11 +13,11 @@ private:
     void entered(State state) override { txtNamaLengkap->setEnabled(state != State::Browse); }
 
     Picker* cmbOLahRaga = new Picker(this, "cmbOLahRaga");
-    TextBox* txtOlahRaga = new TextBox(this, "txtOlahRaga", {.limit = 28, .upper = true, .width = 31});
+    TextBox* txtOlahRaga = new TextBox(this, "txtOlahRaga", {.limit = 28, .upper = true, .width = 36});
     Picker* cmbKesenian = new Picker(this, "cmbKesenian");
-    TextBox* txtKesenian = new TextBox(this, "txtKesenian", {.limit = 28, .upper = true, .width = 31});
+    TextBox* txtKesenian = new TextBox(this, "txtKesenian", {.limit = 28, .upper = true, .width = 36});
     Picker* cmbOrganisasi = new Picker(this, "cmbOrganisasi");
-    TextBox* txtOrganisasi = new TextBox(this, "txtOrganisasi", {.limit = 28, .upper = true, .width = 31});
+    TextBox* txtOrganisasi = new TextBox(this, "txtOrganisasi", {.limit = 28, .upper = true, .width = 36});
     Memo* txtPrestasi = new Memo(this, "txtPrestasi", 4, {.limit = 100, .width = 31});
 };
 

@@ -10,7 +10,7 @@ ScholarshipTab::Line::Line(QWidget* tab, int lineNumber)
       toYear(new TextBox(tab, "txtTahunBea" + number + "b", {.limit = 5})),
       fromClass(new Picker(tab, "cmbKelasBea" + number + "a", classCodes())),
       toClass(new Picker(tab, "cmbKelasBea" + number + "b", classCodes())),
-      donor(new TextBox(tab, "txtDonorBea" + number, {.limit = 28, .upper = true}))
+      donor(new TextBox(tab, "txtDonorBea" + number, {.limit = 28, .upper = true, .width = 36}))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "students/personal/personal_tab.h"
 
+#include "domain/parent_links.h"
 #include "students/alumni/leavers.h"
 #include "students/personal/personal_dialogs.h"
 #include "students/personal/students.h"
@@ -158,7 +159,7 @@ void PersonalTab::wireKeys()
 std::vector<PersonalTab::Choice> PersonalTab::choices() const
 {
     return {
-        {"Status", {{OptAsuh, "Asuh"}, {OptWali, "Wali"}}},
+        {"Status", {{OptAsuh, Care::ownParents}, {OptWali, Care::guardian}}},
         {"bahasa",
          {{optIndo, "Bhs.Indonesia"},
           {optDaerah, "Bhs.Daerah"},

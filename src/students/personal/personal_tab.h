@@ -54,7 +54,8 @@ private:
     TextBox* txtPararel = new TextBox(this, "txtPararel", {.limit = 2, .upper = true, .refused = "'["});
     TextBox* txtNamaLengkap =
         new TextBox(this, "txtNamaLengkap", {.limit = 25, .upper = true, .refused = "'[", .width = 32});
-    TextBox* txtNamaPanggilan = new TextBox(this, "txtNamaPanggilan", {.limit = 10, .upper = true, .refused = "'["});
+    TextBox* txtNamaPanggilan =
+        new TextBox(this, "txtNamaPanggilan", {.limit = 10, .upper = true, .refused = "'[", .width = 16});
     TextBox* txtTmpLahir = new TextBox(this, "txtTmpLahir", {.upper = true, .refused = "'[", .width = 32});
     DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
     Picker* cmbKelamin = new Picker(this, "cmbKelamin", {}, {.width = 16});

@@ -175,6 +175,32 @@ TEST_F(LearningResults, ASkillsSubjectWithATargetOfZeroGivesItsRowToTheLanguage)
     EXPECT_EQ(lineWith(printPage(1), "14."), "14.|Keterampilan|70|tujuh puluh|--|--");
 }
 
+TEST_F(LearningResults, TheLanguageProgrammeIsNotFailedForASkillsRowThatNamesALanguage)
+{
+    const struct {
+        const char* variant;
+        double languageTarget, skillsTarget, Asg, Ket;
+        const char* counts;
+    } cases[] = {
+        {"Bahasa Jepang", 70, 70, 80, 0, "0|0"},
+        {"Bahasa Jepang", 70, 70, 60, 0, "1|1"}, // One mark fails once.
+        {"Bahasa Jepang", 0, 70, 60, 0, "1|0"},  // Taught as the skills subject only.
+        {"Kerajinan", 70, 0, 80, 0, "0|0"},      // Not taught here, so the row names "Bahasa Asing".
+        {"Kerajinan", 70, 70, 80, 0, "1|0"},
+        {"Bahasa Jepang", 70, 70, 80, 60, "1|0"}, // A mark of the row's own always counts.
+    };
+    const Student ani = enrol("11/IPB");
+    prepare(ani);
+    for (const auto& [variant, languageTarget, skillsTarget, Asg, Ket, counts] : cases) {
+        school.chooseVariant(SubjectNumber::Skills, variant);
+        db.update("MataAjaran", {{"Target4a", languageTarget}}, "NamaMapel = 'Bahasa Asing'");
+        db.update("MataAjaran", {{"Target4a", skillsTarget}}, "NamaMapel = 'Keterampilan'");
+        school.set("LedgerL", ani, {{"Asg", Asg}, {"Ket", Ket}});
+        printPage(1);
+        EXPECT_EQ(stored("Flag, Syarat", "Rapor", ani), counts) << variant << " " << languageTarget << " " << Asg;
+    }
+}
+
 TEST_F(LearningResults, PreparingFillsOnlyTheRecordOfThatSemester)
 {
     const Student ani = enrol();

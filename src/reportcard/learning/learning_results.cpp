@@ -4,6 +4,8 @@
 #include "platform/database.h"
 #include "reportcard/appendix/decision.h"
 
+#include <set>
+
 namespace sorandi::reportcard {
 namespace {
 
@@ -15,16 +17,23 @@ const SubjectSlot& markedSlot(const CardRow& row, const StudentLedgers& ledgers,
     return row.sharedWithLanguage && !hasSkillsMark ? subjectSlot(SubjectNumber::ForeignLanguage) : row.slot;
 }
 
+/// The language programme prints those columns in a row of their own. Its skills row, when it names a language, is
+/// left without marks, and must not be failed for that: it is judged by the language's mark.
+const SubjectSlot& judgedSlot(const CardRow& row, const StudentLedgers& ledgers, Programme programme)
+{
+    const bool marksStandElsewhere = programme == Programme::IPB && row.slot.NoMP == SubjectNumber::Skills &&
+                                     isLanguageSkill(row.subject.Ekstensi) && !isAbove(ledgers.subjectMean(row.slot), 0);
+    return marksStandElsewhere ? subjectSlot(SubjectNumber::ForeignLanguage) : markedSlot(row, ledgers, programme);
+}
+
 SubjectResult resultOf(const CardRow& row, const StudentLedgers& ledgers, Programme programme)
 {
     const SubjectSlot& slot = markedSlot(row, ledgers, programme);
-    const Number subjectMean = ledgers.subjectMean(slot);
     SubjectResult result{
         .row = row,
         .conceptMean = ledgers.conceptMean(slot),
         .practiceMean = slot.code == "Wna" ? Number() : ledgers.practiceMean(slot), // Civics has no practice.
         .attitudeLetter = ledgers.attitudeLetter(slot).text(),
-        .belowTarget = subjectMean && isBelow(roundToEven(*subjectMean), row.subject.target),
     };
     // In class 10 physical education shows nothing until its practice has been marked.
     if (programme == Programme::None && slot.code == "Jas" && !isAbove(result.practiceMean, 0)) {
@@ -37,12 +46,19 @@ SubjectResult resultOf(const CardRow& row, const StudentLedgers& ledgers, Progra
 LearningResults learningResults(Database& db, const ReportCard& card, const StudentLedgers& ledgers)
 {
     const std::vector<CardRow> rows = cardRows(db, card.schoolClass, card.semester);
+    const Programme programme = card.schoolClass.programme;
     LearningResults results;
+    std::set<int> failedSubjects; // Two rows that are judged by one mark fail as one.
     for (const CardRow& row : rows) {
-        const SubjectResult& result = results.subjects.emplace_back(resultOf(row, ledgers, card.schoolClass.programme));
-        results.Flag += result.belowTarget;
-        results.Syarat += result.belowTarget && row.ofProgramme;
+        results.subjects.push_back(resultOf(row, ledgers, programme));
+        const SubjectSlot& judged = judgedSlot(row, ledgers, programme);
+        const Number mark = ledgers.subjectMean(judged);
+        if (mark && isBelow(roundToEven(*mark), row.subject.target)) {
+            failedSubjects.insert(judged.NoMP);
+            results.Syarat += row.ofProgramme;
+        }
     }
+    results.Flag = static_cast<int>(failedSubjects.size());
     results.comments = BuatKomentar(ledgers, rows, results.Flag <= mostFailedSubjects);
     return results;
 }

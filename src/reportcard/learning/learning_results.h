@@ -11,13 +11,11 @@ struct SubjectResult {
     Number conceptMean; ///< Unrounded, like the next.
     Number practiceMean;
     QString attitudeLetter;
-    /// Whether the rounded ledger mean, which is not printed, is below the subject's target.
-    bool belowTarget = false;
 };
 
 struct LearningResults {
     std::vector<SubjectResult> subjects;
-    int Flag = 0;   ///< The subjects below their targets.
+    int Flag = 0;   ///< The subjects whose rounded ledger mean, which is not printed, is below their target.
     int Syarat = 0; ///< Those of them that are the programme's own.
     Comments comments;
 };

@@ -22,7 +22,8 @@ const SubjectSlot& markedSlot(const CardRow& row, const StudentLedgers& ledgers,
 const SubjectSlot& judgedSlot(const CardRow& row, const StudentLedgers& ledgers, Programme programme)
 {
     const bool marksStandElsewhere = programme == Programme::IPB && row.slot.NoMP == SubjectNumber::Skills &&
-                                     isLanguageSkill(row.subject.Ekstensi) && !isAbove(ledgers.subjectMean(row.slot), 0);
+                                     isLanguageSkill(row.subject.Ekstensi) &&
+                                     !isAbove(ledgers.subjectMean(row.slot), 0);
     return marksStandElsewhere ? subjectSlot(SubjectNumber::ForeignLanguage) : markedSlot(row, ledgers, programme);
 }
 

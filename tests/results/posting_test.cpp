@@ -179,6 +179,27 @@ TEST_F(Posting, AMissingRowCostsOnlyWhatDependsOnIt)
     EXPECT_THAT(stored("LeggerLASum", "Fisn"), ElementsAre("3", "0"));
 }
 
+TEST_F(Posting, RowsThatAnotherStudentHoldsUnderTheSameExamNumberAreLeftAlone)
+{
+    // ANI has been promoted but not coded yet, and BUDI has come to her number.
+    const Selection selection = sit(physics, {}, {80, 60});
+    school.set("dataprisiswa", ani, {{"Kelas", "11/IPA"}, {"Pararel", "B"}});
+    db.execute("DELETE FROM NilaiTes1 WHERE NIS = ?", {ani.NIS});
+    for (const char* name : {"dataprisiswa", "NilaiTes1", "KFIS", "LedgerL", "LeggerAspekJurLK"})
+        school.set(name, budi, {{"NoPeserta", ani.NoPeserta}});
+
+    EXPECT_THAT(post(selection), IsEmpty());
+    EXPECT_THAT(stored("KFIS", "Nilai1"), ElementsAre("0", "60"));
+    EXPECT_THAT(stored("LedgerL", "Fis"), ElementsAre("0", "60"));
+}
+
+TEST_F(Posting, AnAspectThatTheSubjectLacksFillsNoAspectColumn)
+{
+    post(sit(physics, {.aspect = "Hafalan"}, {80}));
+    EXPECT_THAT(markedColumns(), testing::UnorderedElementsAre("KFIS.Nilai1", "LedgerL.Fis", "LeggerAspekJurLK.Fis"));
+    EXPECT_THAT(table("SELECT Aspek FROM Aspek WHERE Kelas1L <> 0"), IsEmpty());
+}
+
 TEST_F(Posting, AKdWithoutANumberReachesTheAspectLedgerOnly)
 {
     school.set("KFIS", ani, {{"Nilai5", 50}});

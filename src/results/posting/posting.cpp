@@ -15,35 +15,21 @@ constexpr double postedZero = 0.01;
 /// Reaches one student's rows in the result tables, and remembers whether one was missing.
 class StudentRows {
 public:
+    /// The exam number alone would not do: rows of earlier codings may bear it for another student.
     StudentRows(Database& db, const Selection& selection, const Student& student)
-        : m_db(db), m_filter{{"Kelas", selection.schoolClass.code},
-                             {"Pararel", selection.Pararel},
+        : m_db(db), m_filter{{"NIS", student.NIS},
                              {"NoPeserta", student.NoPeserta},
+                             {"Kelas", selection.schoolClass.code},
+                             {"Pararel", selection.Pararel},
                              {"TA", KodeTA}}
     {
     }
 
-    /// Each returns the row as it stands after the writing, and no value when the student has none.
-    std::optional<Record> writeCompetencies(const QString& table, const Assignments& values)
+    /// Returns the row as it stands after the writing, and no value when the student has none.
+    std::optional<Record> write(const QString& table, const Assignments& values)
     {
-        return write(table, values, m_filter.sql());
-    }
-
-    /// The ledgers keep the rows of earlier codings, in which the exam number may have been another student's.
-    std::optional<Record> writeLedger(const QString& table, const Assignments& values)
-    {
-        return write(table, values,
-                     m_filter.sql() + " AND EXISTS (SELECT 1 FROM dataprisiswa AS student "
-                                      "WHERE student.NIS = result.NIS AND student.NoPeserta = result.NoPeserta)");
-    }
-
-    bool allFound() const { return m_allFound; }
-
-private:
-    std::optional<Record> write(const QString& table, const Assignments& values, const QString& condition)
-    {
-        const Value rowid = m_db.scalar(
-            "SELECT rowid FROM " + table + " AS result WHERE " + condition + " ORDER BY rowid", m_filter.parameters());
+        const Value rowid = m_db.scalar("SELECT rowid FROM " + table + " WHERE " + m_filter.sql() + " ORDER BY rowid",
+                                        m_filter.parameters());
         if (rowid.isNull()) {
             m_allFound = false;
             return std::nullopt;
@@ -53,6 +39,9 @@ private:
         return m_db.first("SELECT * FROM " + table + " WHERE rowid = ?", {rowid});
     }
 
+    bool allFound() const { return m_allFound; }
+
+private:
     Database& m_db;
     Filter m_filter;
     bool m_allFound = true;
@@ -141,19 +130,19 @@ Assignments competencyValues(const MarkPosting& posting, const QString& KD, Numb
 void IsiLeggerNilai(StudentRows& rows, const Selection& selection, const MarkPosting& posting, const Means& means)
 {
     const std::optional<Record> competencies =
-        rows.writeCompetencies(posting.competencyTable, competencyValues(posting, selection.KD, means.KD));
+        rows.write(posting.competencyTable, competencyValues(posting, selection.KD, means.KD));
     if (!posting.ledger)
         return;
 
     const SubjectSlot& slot = *posting.ledger;
     if (competencies)
-        rows.writeLedger(semesterLedger(selection.semester),
+        rows.write(semesterLedger(selection.semester),
                          {{slot.code, meanOfPosted(*competencies, maxCompetencies, competencyMeanColumn)}});
 
     Assignments byAspect = {{slot.code, means.type}};
     if (posting.NoAspek)
         byAspect.push_back({aspectColumn(slot, *posting.NoAspek), means.aspect});
-    rows.writeLedger(aspectLedger(slot.side, selection.semester, selection.type), byAspect);
+    rows.write(aspectLedger(slot.side, selection.semester, selection.type), byAspect);
 }
 
 /// The report's KD names one of the five levels; the subject's attitude is the mean of the levels posted so far.
@@ -163,12 +152,12 @@ void IsiLeggerSikap(StudentRows& rows, const Selection& selection, const Subject
     Assignments reported;
     if (const std::optional<int> level = findAttitudeLevel(selection.KD))
         reported.push_back({levelColumn(*level), mean});
-    const std::optional<Record> levels = rows.writeLedger(attitudeLedger(slot.side, selection.semester), reported);
+    const std::optional<Record> levels = rows.write(attitudeLedger(slot.side, selection.semester), reported);
     if (!levels)
         return;
 
     const double attitude = meanOfPosted(*levels, static_cast<int>(attitudeLevels().size()), levelColumn);
-    rows.writeLedger(attitudeSummary(selection.semester),
+    rows.write(attitudeSummary(selection.semester),
                      {{attitudeMeanColumn(slot), attitude}, {slot.code, KodeSikapT(attitude).value_or("-")}});
 }
 

@@ -31,11 +31,6 @@ bool isAttitude(const SubjectReport& report)
     return report.plan.selection.type == TestType::Attitude;
 }
 
-QString scoreText(const SubjectReport& report, double score)
-{
-    return isAttitude(report) ? KodeSikap(score) : formatNumber(score, "##0.#0");
-}
-
 QString meanText(const SubjectReport& report, double mean)
 {
     return isAttitude(report) ? PredikatSikap(mean).value_or("") : formatNumber(mean, "##0.#0");
@@ -120,11 +115,16 @@ void CetakJudul(Canvas& page, const SubjectReport& report, const Sheet& sheet)
     columnHeads(page, report, sheet);
 }
 
+void CetakNilaiTes(Canvas& page, const SubjectReport& report, double x, double score)
+{
+    page.put(aligned(x, score, 5), isAttitude(report) ? KodeSikap(score) : formatNumber(score, "##0.#0"));
+}
+
 void CetakKolomTes(Canvas& page, const SubjectReport& report, int column, Number score)
 {
     const double x = Sheet::cellX(column);
     if (score)
-        page.put(aligned(x, *score, 5), scoreText(report, *score));
+        CetakNilaiTes(page, report, x, *score);
     else
         page.put(x, "-");
 }

@@ -145,7 +145,7 @@ void columnHeads(Canvas& page, const TestReport& report)
 }
 
 /// An attitude score's letter, or a mark with whether it meets the indicator's standard.
-QString indicatorCell(const TestReport& report, int index, double score)
+QString KodeSikap(const TestReport& report, int index, double score)
 {
     if (report.test.isAttitude())
         return KodeSikapT(score).value_or(" ");
@@ -159,7 +159,7 @@ void CetakBarisSiswa(Canvas& page, const TestReport& report, int position, const
     page.down(0.1);
     putStudent(page, position, row.NoPeserta, row.Nama.left(25));
     for (int index = 0; index < report.test.JumlahInd(); ++index)
-        page.put(columns.indicators[index], indicatorCell(report, index, row.indicators[index]));
+        page.put(columns.indicators[index], KodeSikap(report, index, row.indicators[index]));
 
     const bool isAttitude = report.test.isAttitude();
     const Diagnosis diagnosis = DiagnosaSiswa(report.type, row.NilaiKomp, report.test.Kompetensi);

@@ -180,7 +180,9 @@ void Picker::noteChoice(int index)
     const bool changed = text() != m_knownText || (m_chosen && m_chosen != index);
     m_chosen = index;
     m_knownText = text();
-    m_box->selectAll();
+    // Selected from its end backwards, so that a long text shows its beginning.
+    const int length = static_cast<int>(m_knownText.size());
+    m_box->setSelection(length, -length);
     if (changed)
         reportEdit();
 }

@@ -18,8 +18,7 @@ std::vector<Student> students(Database& db, const QString& clauses, const Parame
     std::vector<Student> found;
     const QString sql = "SELECT NIS, Namalengkap, Kelas, Pararel, NoPeserta FROM dataprisiswa " + clauses;
     for (const Record& row : db.select(sql, parameters))
-        found.push_back({row["NIS"].text(), row["Namalengkap"].text(), row["Kelas"].text(), row["Pararel"].text(),
-                         row["NoPeserta"].text()});
+        found.push_back(studentFrom(row));
     return found;
 }
 
@@ -44,6 +43,12 @@ std::optional<Teacher> findTeacher(Database& db, const QString& NIP)
 std::optional<Teacher> findTeacherByName(Database& db, const QString& NamaGuru)
 {
     return firstOf(teachers(db, "WHERE NamaGuru = ? ORDER BY rowid", {NamaGuru}));
+}
+
+Student studentFrom(const Record& row)
+{
+    return {row["NIS"].text(), row["Namalengkap"].text(), row["Kelas"].text(), row["Pararel"].text(),
+            row["NoPeserta"].text()};
 }
 
 QStringList groupsOfClass(Database& db, const QString& Kelas)

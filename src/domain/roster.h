@@ -10,6 +10,7 @@
 namespace sorandi {
 
 class Database;
+class Record;
 
 struct Teacher {
     QString NIP;
@@ -29,6 +30,9 @@ struct Student {
     QString Pararel;
     QString NoPeserta; ///< The exam number; "-" until the group has been coded.
 };
+
+/// From a row that holds these columns of `dataprisiswa`.
+Student studentFrom(const Record& row);
 
 /// The parallel groups that have students in a class, sorted.
 QStringList groupsOfClass(Database& db, const QString& Kelas);

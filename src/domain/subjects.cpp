@@ -207,6 +207,19 @@ std::vector<Activity> activitiesOf(Database& db, const QString& groupName, const
     return activities(db, "NamaMP = ? AND Kelas = ?", {groupName, Kelas});
 }
 
+QStringList activityNames(Database& db, const Subject& group)
+{
+    return db.texts("SELECT DISTINCT NamaEksKul, Kelas, Ekstensi FROM EksKul WHERE NamaMP = ? AND TA = ? "
+                    "ORDER BY NamaEksKul, Kelas, Ekstensi",
+                    {group.NamaMapel, KodeTA});
+}
+
+std::optional<QString> taughtVariant(Database& db, const Subject& subject)
+{
+    const QString sql = "SELECT NamaKet FROM Keterampilan WHERE NamaMP = ? AND TA = ? ORDER BY NamaKet";
+    return db.scalar(sql, {subject.NamaMapel, KodeTA}).optionalText();
+}
+
 std::vector<Aspect> aspectsOf(Database& db, const QString& Ekstensi)
 {
     std::vector<Aspect> found;

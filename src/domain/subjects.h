@@ -108,6 +108,12 @@ struct Activity {
 std::vector<Activity> activitiesOf(Database& db, const QString& groupName);
 std::vector<Activity> activitiesOf(Database& db, const QString& groupName, const QString& Kelas);
 
+/// This year's activities of the group by name, once for each class that has them.
+QStringList activityNames(Database& db, const Subject& group);
+
+/// The variant in which arts or skills is taught this year; no value while nobody teaches it.
+std::optional<QString> taughtVariant(Database& db, const Subject& subject);
+
 /// A row of `Aspek`: one side from which a subject is assessed.
 struct Aspect {
     int NoAspek = 0;

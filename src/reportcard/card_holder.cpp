@@ -4,15 +4,6 @@
 #include "platform/database.h"
 
 namespace sorandi::reportcard {
-namespace {
-
-Student studentFrom(const Record& row)
-{
-    return {row["NIS"].text(), row["Namalengkap"].text(), row["Kelas"].text(), row["Pararel"].text(),
-            row["NoPeserta"].text()};
-}
-
-} // namespace
 
 CardHolder readCardHolder(Database& db, const QString& NIS)
 {

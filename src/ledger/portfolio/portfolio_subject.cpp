@@ -19,21 +19,6 @@ PortfolioSubject portfolioSubject(Database& db, const Subject& subject, const QS
     return {subject, subject.isGroup() ? activity : subject.NamaMapel, code.optionalText().value_or(subject.Ekstensi)};
 }
 
-QStringList activityNames(Database& db, const Subject& group)
-{
-    return db.texts("SELECT DISTINCT NamaEksKul, Kelas, Ekstensi FROM EksKul WHERE NamaMP = ? AND TA = ? "
-                    "ORDER BY NamaEksKul, Kelas, Ekstensi",
-                    {group.NamaMapel, KodeTA});
-}
-
-std::optional<QString> taughtVariant(Database& db, const Subject& subject)
-{
-    return db
-        .scalar("SELECT NamaKet FROM Keterampilan WHERE NamaMP = ? AND TA = ? ORDER BY NamaKet",
-                {subject.NamaMapel, KodeTA})
-        .optionalText();
-}
-
 ScoreCounts countScores(Database& db, const PortfolioSubject& subject, const Student& student,
                         std::optional<Semester> semester)
 {

@@ -22,12 +22,6 @@ struct PortfolioSubject {
 PortfolioSubject portfolioSubject(Database& db, const Subject& subject, const QString& religion = {},
                                   const QString& activity = {});
 
-/// The group's activities by name, once for each class that has them.
-QStringList activityNames(Database& db, const Subject& group);
-
-/// The name under which arts or skills is taught; no value while nobody teaches it.
-std::optional<QString> taughtVariant(Database& db, const Subject& subject);
-
 /// How many score rows a student has in a subject.
 struct ScoreCounts {
     int all = 0;

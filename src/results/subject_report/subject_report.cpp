@@ -43,8 +43,7 @@ std::vector<Student> listedStudents(Database& db, const Selection& selection)
     for (const Record& row :
          db.select(sql.arg(scoreTable(selection.schoolClass)),
                    {selection.NamaMP, selection.Pararel, selection.Ekstensi, testTypeText(selection.type)}))
-        students.push_back({row["NIS"].text(), row["Namalengkap"].text(), row["Kelas"].text(), row["Pararel"].text(),
-                            row["NoPeserta"].text()});
+        students.push_back(studentFrom(row));
     return students;
 }
 

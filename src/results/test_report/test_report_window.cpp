@@ -41,6 +41,7 @@ void frmCetakTes::layOut()
         DataGrid1,
         Row{ProgressBar1, Stretch{}, cmdCetak, cmdKeluar},
     });
+    txtRL->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAllLocked(
         {txtSen, txtNamaGuru, txtKelas, txtSemester, txtTanggalTes, txtAspek, txtBentukTes, txtSK, txtKD, txtRL}, true);
 }
@@ -53,7 +54,7 @@ void frmCetakTes::confirmSubject()
     m_isGroup = subject->isGroup();
     if (m_isGroup) {
         const QString shown = cmbEksKul->text();
-        cmbEksKul->setItems(cmbEksKul->items() + activityNames(db(), subject->NamaMapel));
+        cmbEksKul->setItems(cmbEksKul->items() + activityNames(db(), *subject));
         cmbEksKul->setText(shown);
         cmbEksKul->show();
         return focusOn(cmbEksKul);
@@ -63,7 +64,7 @@ void frmCetakTes::confirmSubject()
         return focusOn(cmbAgm);
     }
     if (subject->NoMP == SubjectNumber::Arts || subject->NoMP == SubjectNumber::Skills) {
-        txtSen->setText(taughtVariant(db(), subject->NamaMapel).value_or(txtSen->text()));
+        txtSen->setText(taughtVariant(db(), *subject).value_or(txtSen->text()));
         txtSen->show();
     }
     openAndFocus(cmbTipeTes);

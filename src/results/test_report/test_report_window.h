@@ -37,7 +37,7 @@ private:
     TextBox* txtBentukTes = new TextBox(this, "txtBentukTes", {.width = 22});
     Memo* txtSK = new Memo(this, "txtSK", 2);
     Memo* txtKD = new Memo(this, "txtKD", 2);
-    TextBox* txtRL = new TextBox(this, "txtRL", {.width = 80});
+    TextBox* txtRL = new TextBox(this, "txtRL");
     TextBox* txtPararel = new TextBox(this, "txtPararel", {.upper = true, .width = 6});
     Grid* DataGrid1 = new Grid(this, "DataGrid1");
     ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");

@@ -65,23 +65,9 @@ QStringList testCodes(Database& db, const QString& NamaMP, const QString& Tipe)
     return db.texts("SELECT KodeTes FROM tesehb WHERE NamaMP = ? AND Tipe = ? ORDER BY rowid", {NamaMP, Tipe});
 }
 
-QStringList activityNames(Database& db, const QString& groupName)
-{
-    return db.texts(
-        "SELECT DISTINCT NamaEksKul, Kelas, Ekstensi FROM EksKul WHERE NamaMP = ? AND TA = ? ORDER BY 1, 2, 3",
-        {groupName, KodeTA});
-}
-
 bool isActivity(Database& db, const QString& NamaEksKul)
 {
     return db.exists("SELECT 1 FROM EksKul WHERE NamaEksKul = ? AND TA = ?", {NamaEksKul, KodeTA});
-}
-
-std::optional<QString> taughtVariant(Database& db, const QString& NamaMapel)
-{
-    return db
-        .scalar("SELECT namaKet FROM Keterampilan WHERE NamaMP = ? AND TA = ? ORDER BY namaKet", {NamaMapel, KodeTA})
-        .optionalText();
 }
 
 std::vector<TestScores> writeConclusions(Database& db, const PlannedTest& test, const QString& Pararel,

@@ -18,12 +18,8 @@ struct TestScores {
 /// The codes of all tests of that type under a subject's or an activity's name, of whichever class and semester.
 QStringList testCodes(Database& db, const QString& NamaMP, const QString& Tipe);
 
-/// This year's activities of a group, each once for every class that has it.
-QStringList activityNames(Database& db, const QString& groupName);
+/// Whether any group offers an activity of that name this year.
 bool isActivity(Database& db, const QString& NamaEksKul);
-
-/// The variant in which arts or skills is taught this year.
-std::optional<QString> taughtVariant(Database& db, const QString& NamaMapel);
 
 /// Hears how many of how many rows are done.
 using Progress = std::function<void(int done, int total)>;

@@ -1,6 +1,8 @@
 #include "results/test_report/judgements.h"
 #include "results_test.h"
 
+#include <QRegularExpression>
+
 namespace sorandi::test {
 namespace {
 
@@ -150,6 +152,23 @@ TEST_F(TestReportWindow, TheCodeInTheBoxAloneDecidesTheScale)
     press(Qt::Key_Return);
     EXPECT_THAT(takeDocuments(), IsEmpty());
     EXPECT_FALSE(isOpen("frmCetakTes"));
+}
+
+TEST_F(TestReportWindow, ALongListOfItemsGoesOnInFurtherLines)
+{
+    sit(physics, {.itemsPerIndicator = 100}, {80});
+    judge(Concept, "T01");
+    click("cmdCetak");
+
+    const Document report = takeDocument();
+    QString listed;
+    for (const Text& text : report.pages[0].texts)
+        if (text.text.contains(QRegularExpression(";  \\d")) && text.squeeze == 1)
+            listed += text.text;
+    QString expected = "Sebaran Soal Indikator 1  ";
+    for (int item = 1; item <= 100; ++item)
+        expected += ";  " + QString::number(item);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(TestReportWindow, RowsAndSummaryMoveToASecondPage)

@@ -137,7 +137,7 @@ void IsiLeggerNilai(StudentRows& rows, const Selection& selection, const MarkPos
     const SubjectSlot& slot = *posting.ledger;
     if (competencies)
         rows.write(semesterLedger(selection.semester),
-                         {{slot.code, meanOfPosted(*competencies, maxCompetencies, competencyMeanColumn)}});
+                   {{slot.code, meanOfPosted(*competencies, maxCompetencies, competencyMeanColumn)}});
 
     Assignments byAspect = {{slot.code, means.type}};
     if (posting.NoAspek)
@@ -158,7 +158,7 @@ void IsiLeggerSikap(StudentRows& rows, const Selection& selection, const Subject
 
     const double attitude = meanOfPosted(*levels, static_cast<int>(attitudeLevels().size()), levelColumn);
     rows.write(attitudeSummary(selection.semester),
-                     {{attitudeMeanColumn(slot), attitude}, {slot.code, KodeSikapT(attitude).value_or("-")}});
+               {{attitudeMeanColumn(slot), attitude}, {slot.code, KodeSikapT(attitude).value_or("-")}});
 }
 
 QStringList postMarks(Database& db, const Selection& selection, const std::vector<ReportedStudent>& students)

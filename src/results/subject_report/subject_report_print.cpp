@@ -154,16 +154,18 @@ void testMeans(Canvas& page, const SubjectReport& report, const Sheet& sheet, do
 
 void closingBlock(Canvas& page, const SubjectReport& report, const Sheet& sheet, double meansRule)
 {
-    const double meansLine = meansRule + 0.1;
-    page.setY(meansLine);
+    page.setY(meansRule + 0.1);
     page.setBold(true);
     putMean(page, report, sheet, report.classMean);
     page.setBold(false);
+    double closingRule = meansRule + 1.2;
     if (isAttitude(report)) {
+        page.newLine();
+        closingRule = page.y() + 1.2;
         page.down(0.3);
         page.put(1, "AB = Amat Baik,  Bk = Baik,  Ck = Cukup,  Kr = Kurang,  Rd = Rendah, Br = Buruk");
     }
-    page.horizontalRule(posxawal, sheet.posxakhir(), (isAttitude(report) ? meansLine : meansRule) + 1.2);
+    page.horizontalRule(posxawal, sheet.posxakhir(), closingRule);
     page.down(0.8);
     page.line(1, "Keterangan : " + report.comment);
     footer(page);

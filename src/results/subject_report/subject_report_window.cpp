@@ -79,6 +79,8 @@ void FrmCetakTesMP1::layOut()
                            {"Pararel", 4},
                            {"Semester", 4}});
     DataGrid2->fixColumnWidths();
+    for (Picker* picker : {cmbSK, cmbKD})
+        picker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAllLocked({txtSK, txtKD}, true);
 }
 

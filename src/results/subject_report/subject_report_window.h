@@ -57,9 +57,9 @@ private:
     Picker* cmbSemester = new Picker(this, "cmbSemester", semesterLabels());
     Picker* cmbTipeTes = new Picker(this, "cmbTipeTes", testTypeTexts(), {.width = 32});
     Picker* cmbAspek = new Picker(this, "cmbAspek", {}, {.width = 32});
-    Picker* cmbSK = new Picker(this, "cmbSK", {}, {.width = 88});
+    Picker* cmbSK = new Picker(this, "cmbSK");
     Memo* txtSK = new Memo(this, "txtSK", 2);
-    Picker* cmbKD = new Picker(this, "cmbKD", {}, {.width = 88});
+    Picker* cmbKD = new Picker(this, "cmbKD");
     Memo* txtKD = new Memo(this, "txtKD", 2);
     Label* lblJumlahTes = new Label(this, "lblJumlahTes");
     Grid* DataGrid2 = new Grid(this, "DataGrid2", "Daftar Tagihan berdasarkan Kompetensi Dasar");

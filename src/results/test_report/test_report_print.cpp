@@ -87,13 +87,24 @@ void indicatorText(Canvas& page, const planning::PlannedTest& test, int number)
         page.line(test.isAttitude() ? 7 : 5.5, line);
 }
 
+/// The numbers of the indicator's items. Those that the line cannot hold go on below the first.
 void itemList(Canvas& page, const TestReport& report, int indicator)
 {
+    constexpr double rightEdge = 20.5;
     QString text = QString("Sebaran Soal Indikator %1  ").arg(indicator);
-    for (const planning::TestItem& item : report.items)
-        if (item.NoInd == indicator)
-            text += "; " + printedNumber(item.NoSoal);
-    page.line(1, text);
+    const double numbersX = 1 + page.textWidth(text);
+    double x = 1;
+    for (const planning::TestItem& item : report.items) {
+        if (item.NoInd != indicator)
+            continue;
+        const QString entry = "; " + printedNumber(item.NoSoal);
+        if (x + page.textWidth(text + entry) > rightEdge) {
+            page.line(x, std::exchange(text, {}));
+            x = numbersX;
+        }
+        text += entry;
+    }
+    page.line(x, text);
 }
 
 void CetakIndikator(Canvas& page, const TestReport& report)

@@ -25,6 +25,44 @@ std::vector<QRectF> obstaclesOf(const Page& page)
     return obstacles;
 }
 
+/// Printers differ in which way they turn a landscape page, so either of two opposite edges may be the wider one.
+QRectF printableArea(const QMarginsF& unprintable, const Document& document)
+{
+    const QRectF sheet({0, 0}, document.sheet());
+    if (document.orientation == Orientation::Portrait)
+        return sheet.marginsRemoved(unprintable);
+    const double sides = std::max(unprintable.top(), unprintable.bottom());
+    const double topAndBottom = std::max(unprintable.left(), unprintable.right());
+    return sheet.marginsRemoved({sides, topAndBottom, sides, topAndBottom});
+}
+
+bool textsLieInside(const QRectF& area, const Page& page)
+{
+    return std::ranges::all_of(page.texts, [&](const Text& text) {
+        QRectF letters = text.ink();
+        letters.setBottom(text.y + lineHeight(text.font)); // With the tails of "g" and "y".
+        return area.contains(letters);
+    });
+}
+
+void shrink(Page& page, double scale, QPointF corner)
+{
+    const auto place = [&](double& x, double& y) {
+        x = corner.x() + x * scale;
+        y = corner.y() + y * scale;
+    };
+    for (Text& text : page.texts) {
+        place(text.x, text.y);
+        text.font.size *= scale;
+    }
+    for (Rule& rule : page.rules) {
+        place(rule.x1, rule.y1);
+        place(rule.x2, rule.y2);
+    }
+    for (Picture& picture : page.pictures)
+        picture.frame = {corner + picture.frame.topLeft() * scale, picture.frame.size() * scale};
+}
+
 } // namespace
 
 void fitTexts(Page& page, double sheetWidth)
@@ -53,6 +91,19 @@ Document narrowedTo(double rightEdge, Document document)
         for (Text& text : page.texts)
             if (const double end = text.ink().right(); text.x < rightEdge && end > rightEdge)
                 text.squeeze *= (rightEdge - text.x) / (end - text.x);
+    return document;
+}
+
+Document shrunkInside(const QMarginsF& unprintable, Document document)
+{
+    const QRectF area = printableArea(unprintable, document);
+    if (std::ranges::all_of(document.pages, [&](const Page& page) { return textsLieInside(area, page); }))
+        return document;
+    const QSizeF sheet = document.sheet();
+    const double scale = std::min(area.width() / sheet.width(), area.height() / sheet.height());
+    const QPointF corner = area.center() - QPointF(sheet.width(), sheet.height()) * scale / 2;
+    for (Page& page : document.pages)
+        shrink(page, scale, corner);
     return document;
 }
 

@@ -12,4 +12,8 @@ void fitTexts(Page& page, double sheetWidth);
 /// Narrows the texts that end beyond `rightEdge`, for a document whose margin is to stay clear.
 Document narrowedTo(double rightEdge, Document document);
 
+/// For a printer that cannot reach the `unprintable` edges of an upright sheet: when any text lies in them, all pages
+/// are shrunk alike until the whole sheet is within reach. Any other document keeps its true size and positions.
+Document shrunkInside(const QMarginsF& unprintable, Document document);
+
 } // namespace sorandi

@@ -1,6 +1,7 @@
 #include "printing/output.h"
 
 #include "platform/failure.h"
+#include "printing/fitting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace sorandi {
@@ -84,6 +86,16 @@ QString fileNameFor(const QString& title)
     return QString(title).replace(unsafe, "-").left(longestName).trimmed();
 }
 
+/// The edges of an upright A4 sheet that the printer cannot reach, in centimetres.
+QMarginsF unprintableEdges(const QPrinterInfo& device)
+{
+    QPrinter printer(device);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    return layout.minimumMargins() / 10;
+}
+
 } // namespace
 
 QString writePdf(const Document& document, const QString& folder)
@@ -104,6 +116,21 @@ QString writePdf(const Document& document, const QString& folder)
     throw Failure("File " + file.fileName() + " tidak dapat ditulis: " + reason);
 }
 
+void spool(const Document& document, const QString& printerName)
+{
+    // QPrinter hands its PDF to the same spooler, but does not tell when that refuses the job.
+    const QByteArray pdf = pdfOf(document);
+    QProcess lp;
+    lp.start("lp", {"-d", printerName, "-t", document.title, "-o", "media=A4", "-o", "print-scaling=none"});
+    lp.write(pdf);
+    lp.closeWriteChannel();
+    if (lp.waitForFinished() && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+        return;
+    const QString complaint = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    throw Failure("Dokumen tidak dapat dicetak pada printer " + printerName + ": " +
+                  (complaint.isEmpty() ? "lp: " + lp.errorString() : complaint));
+}
+
 QString DesktopPrinter::print(const Document& document)
 {
     const QString chosenFolder = qEnvironmentVariable("SORANDI_PDF_DIR");
@@ -112,11 +139,7 @@ QString DesktopPrinter::print(const Document& document)
         return "Dokumen disimpan sebagai " +
                writePdf(document, chosenFolder.isEmpty() ? m_FolderDatabase + "/Cetak" : chosenFolder);
 
-    QPrinter printer(device, QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(document.title);
-    if (!paint(document, printer) || printer.printerState() == QPrinter::Error)
-        throw Failure("Dokumen tidak dapat dicetak pada printer " + device.printerName() + ".");
+    spool(shrunkInside(unprintableEdges(device), document), device.printerName());
     return "Dokumen dikirim ke printer " + device.printerName();
 }
 

@@ -27,4 +27,7 @@ private:
 /// Writes the document into the folder under its title, numbered where that name is taken, and returns the path.
 QString writePdf(const Document& document, const QString& folder);
 
+/// Hands the document to the print queue of that name. A queue that does not take it is a Failure.
+void spool(const Document& document, const QString& printerName);
+
 } // namespace sorandi

@@ -1,5 +1,6 @@
 #include "platform/failure.h"
 #include "printing/blocks.h"
+#include "printing/fitting.h"
 #include "printing/output.h"
 #include "printing/paged_list.h"
 #include "support/documents.h"
@@ -98,6 +99,60 @@ TEST(PagedList, ColumnsEndAtTheLastRowThatFitted)
     const Rule separator = page.finish().pages.at(0).rules.back();
     EXPECT_EQ(separator.x2, 5);
     EXPECT_EQ(separator.y2, 8);
+}
+
+TEST(Printer, OnlyADocumentWithTextInTheUnprintableEdgesIsShrunk)
+{
+    const QMarginsF unprintable(0.5, 0.3, 0.4, 1.2);
+    const QRectF upright(QPointF(0.5, 0.3), QPointF(20.6, 28.5));
+    const QRectF turnedEitherWay(QPointF(1.2, 0.5), QPointF(28.5, 20.5));
+    const struct {
+        Orientation orientation;
+        QPointF textOnPageTwo;
+        double scale;
+    } cases[] = {
+        {Orientation::Portrait, {0.6, 28}, 1},
+        {Orientation::Portrait, {0, 5}, 28.2 / 29.7},
+        {Orientation::Portrait, {5, 28.15}, 28.2 / 29.7}, // Only the tails of the letters would be cut.
+        {Orientation::Landscape, {1.3, 20}, 1},
+        {Orientation::Landscape, {0.6, 5}, 27.3 / 29.7},
+    };
+    for (const auto& [orientation, place, scale] : cases) {
+        SCOPED_TRACE(testing::Message() << place.x() << ", " << place.y());
+        Canvas page("Uji", orientation);
+        page.picture(QImage(1, 1, QImage::Format_RGB32), 5, 5, 3, 4);
+        page.horizontalRule(5, 15, 5);
+        page.put(5, "kepala");
+        page.newPage();
+        page.moveTo(place.x(), place.y());
+        page.append("yang");
+
+        const Document sent = shrunkInside(unprintable, page.finish());
+        const Page& first = sent.pages.at(0);
+        const QRectF& area = orientation == Orientation::Portrait ? upright : turnedEitherWay;
+        EXPECT_TRUE(area.contains(sent.pages.at(1).texts.at(0).ink()));
+        EXPECT_NEAR(first.texts.at(0).font.size, 10 * scale, 1e-9);
+        EXPECT_NEAR(first.rules.at(0).x2 - first.texts.at(0).x, 10 * scale, 1e-9);
+        EXPECT_EQ(first.pictures.at(0).frame, QRectF(first.texts[0].x, first.rules[0].y1, 3 * scale, 4 * scale));
+    }
+}
+
+TEST(Printer, AJobThatTheQueueRefusesIsReportedInItsWords)
+{
+    const QTemporaryDir folder;
+    QFile lp(folder.filePath("lp"));
+    ASSERT_TRUE(lp.open(QIODevice::WriteOnly) && lp.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    lp.write("#!/bin/sh\nread -r pdf\ncase $2$pdf in siap%PDF*) ;; *) echo ditolak >&2; exit 1;; esac\n");
+    lp.close();
+    const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(folder.path()));
+    const Document document{.title = "Uji", .pages = {Page()}};
+
+    EXPECT_NO_THROW(spool(document, "siap"));
+    EXPECT_THAT([&] { spool(document, "rusak"); },
+                testing::ThrowsMessage<Failure>(testing::EndsWith("rusak: ditolak")));
+    lp.remove();
+    EXPECT_THROW(spool(document, "siap"), Failure);
 }
 
 TEST(Pdf, NeverOverwritesStaysInItsFolderAndReportsFailure)

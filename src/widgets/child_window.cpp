@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QScrollArea>
 
 namespace sorandi {
@@ -34,6 +35,16 @@ QWidget* makeHeader(const QString& caption, const QString& schoolName)
     return header;
 }
 
+QAbstractButton* buttonWithAccessKey(const QWidget& window, QKeyCombination keys)
+{
+    if (keys.keyboardModifiers() != Qt::AltModifier)
+        return nullptr;
+    for (QAbstractButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && button->shortcut() == QKeySequence(keys))
+            return button;
+    return nullptr;
+}
+
 } // namespace
 
 ChildWindow::ChildWindow(Context& context, const QString& caption)
@@ -53,10 +64,39 @@ ChildWindow::ChildWindow(Context& context, const QString& caption)
     layout->addWidget(m_header);
     layout->addWidget(m_scroller, 1);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
-        if (focused && m_scroller->isAncestorOf(focused))
-            m_scroller->ensureWidgetVisible(focused, 0, 0);
-    });
+    connect(qApp, &QApplication::focusChanged, m_scroller,
+            [this](QWidget* left, QWidget* focused) { followFocus(left, focused); });
+}
+
+void ChildWindow::followFocus(QWidget* left, QWidget* focused)
+{
+    if (focused && m_scroller->isAncestorOf(focused))
+        m_scroller->ensureWidgetVisible(focused, 0, 0);
+    // Disabling a whole frame drops the focus that was inside it, and the function keys would go nowhere.
+    if (!focused && left && !left->isEnabled() && isAncestorOf(left))
+        setFocus();
+}
+
+bool ChildWindow::event(QEvent* event)
+{
+    // A button's access key comes before a menu's with the same letter; Qt would alternate between the two.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        if (QAbstractButton* button = buttonWithAccessKey(*this, press.keyCombination())) {
+            if (!press.isAutoRepeat())
+                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+QSize ChildWindow::sizeHint() const
+{
+    const QSize body = m_scroller->widget() ? m_scroller->widget()->sizeHint() : QSize();
+    const QSize header = m_header->sizeHint();
+    return {std::max(body.width(), header.width()), body.height() + header.height()};
 }
 
 void ChildWindow::setBody(const Item& body, Width width)

@@ -27,6 +27,9 @@ public:
     /// Whether the body needs more room than the window has.
     bool scrolls() const;
 
+    /// Room for the whole body, which a window gets when it is not maximised.
+    QSize sizeHint() const override;
+
 protected:
     /// How wide the body may grow on a large screen.
     enum class Width { Narrow = 760, Medium = 1040, Full = 1600 };
@@ -47,7 +50,11 @@ protected:
     /// Tells of words that could not be wrapped, then prints. A document without pages prints nothing.
     void print(const Document& document);
 
+    bool event(QEvent* event) override;
+
 private:
+    void followFocus(QWidget* left, QWidget* focused);
+
     Context& m_context;
     QWidget* m_header;
     QScrollArea* m_scroller;

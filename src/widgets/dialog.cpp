@@ -7,6 +7,7 @@
 namespace sorandi {
 
 Dialog::Dialog(const QString& name, const QString& caption)
+    : QDialog(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(name);
     setWindowTitle(caption);

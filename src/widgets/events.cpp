@@ -49,6 +49,13 @@ QWidget* formOf(QWidget* control)
     return control;
 }
 
+/// The desktop hands a new dialog the focus only a moment later; the action that opened it is still under way.
+bool waitsForDialog(const QWidget* control)
+{
+    const QWidget* dialog = QApplication::activeModalWidget();
+    return dialog && dialog != control->window();
+}
+
 /// Tells when the focus moves to or from `control` within its window, once things have settled: disabling a control
 /// passes the focus through its neighbours, which is nobody's doing.
 void watchFocus(QWidget* control, bool wanted, Action action)
@@ -56,7 +63,7 @@ void watchFocus(QWidget* control, bool wanted, Action action)
     const auto held = std::make_shared<bool>(false);
     const auto settle = [=, action = std::move(action)] {
         QWidget* focused = QApplication::focusWidget();
-        if (!focused || !formOf(control)->isAncestorOf(focused))
+        if (!focused || !formOf(control)->isAncestorOf(focused) || waitsForDialog(control))
             return;
         const bool holds = control->isAncestorOf(focused);
         if (std::exchange(*held, holds) != holds && holds == wanted)
@@ -135,9 +142,13 @@ void onKeyRelease(QWidget* window, Qt::Key key, Action action)
         const bool isPress = isKeyEvent(event, QEvent::KeyPress, key);
         if (!isPress && !isKeyEvent(event, QEvent::KeyRelease, key))
             return false;
-        if (!target->isWidgetType() || !window->isAncestorOf(static_cast<QWidget*>(target)))
+        // A key that is held down counts once, or it would go on to act in whatever window comes next.
+        if (!target->isWidgetType() || static_cast<QKeyEvent*>(event)->isAutoRepeat())
             return false;
-        if (std::exchange(pressed, isPress) && !isPress)
+        const bool inWindow = window->isAncestorOf(static_cast<QWidget*>(target));
+        if (isPress)
+            pressed = pressed || inWindow;
+        else if (std::exchange(pressed, false) && inWindow)
             runAction(window, action);
         return false;
     });

@@ -27,6 +27,12 @@ bool typesText(const QKeyEvent& event)
     return !isShortcut && !event.text().isEmpty() && event.text().front().isPrint();
 }
 
+/// Alt with a letter that no button answers to. Qt's own boxes would type the letter, past the typing rules.
+bool isIdleShortcut(const QKeyEvent& event)
+{
+    return event.modifiers().testFlag(Qt::AltModifier) && !event.text().isEmpty() && event.text().front().isPrint();
+}
+
 int widthOf(const QWidget& field, int characters)
 {
     constexpr int frame = 14;
@@ -96,6 +102,8 @@ QSize TextBox::sizeHint() const
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (isIdleShortcut(*event))
+        return event->ignore();
     const bool pastes = event->matches(QKeySequence::Paste);
     if (isReadOnly() || !(pastes || typesText(*event)))
         return QLineEdit::keyPressEvent(event);
@@ -124,6 +132,7 @@ Picker::Picker(QWidget* window, const QString& name, const QStringList& items, c
     setObjectName(name);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setLineEdit(m_box);
+    setContextMenuPolicy(Qt::NoContextMenu); // Its "Paste" would pass the typing rules by.
     // The text is the user's alone: it is neither completed, nor added to the list, nor matched against it.
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);
@@ -306,7 +315,7 @@ QSize Memo::sizeHint() const
 
 void Memo::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || isIdleShortcut(*event))
         event->ignore();
     else if (!isReadOnly() && typesText(*event))
         insertTyped(event->text());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 
 namespace sorandi::test {
 namespace {
@@ -30,6 +31,19 @@ public:
     Grid* grid = new Grid(this, "grid", "Siswa", {{"Nama"}, {"Nilai", 5, true}});
 };
 
+struct Stroke {
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool repeated = false;
+};
+
+/// Half a key stroke, for what the driver's whole ones cannot show.
+void send(QEvent::Type half, QWidget* target, Qt::Key key, const Stroke& stroke = {})
+{
+    QKeyEvent event(half, key, stroke.modifiers, stroke.text, stroke.repeated);
+    QApplication::sendEvent(target, &event);
+}
+
 class Kit : public WindowTest {
 protected:
     Kit()
@@ -43,6 +57,7 @@ protected:
 
 TEST_F(Kit, TypingRulesBindWhatIsTypedOrPastedButNeverAStoredText)
 {
+    send(QEvent::KeyPress, window.txtNama, Qt::Key_Z, {.modifiers = Qt::AltModifier, .text = "z"});
     type("ma'ruf amin");
     EXPECT_EQ(text("txtNama"), "MARUF");
 
@@ -71,6 +86,36 @@ TEST_F(Kit, HandlersHearTheUserAndNotTheProgram)
     pickRow("grid", "2");
     EXPECT_THAT(window.log, ElementsAre("focus", "edit cmbGuru", "F1", "pick 2"));
     EXPECT_EQ(text("cmbGuru"), "b"); // Neither completed nor replaced by an entry.
+}
+
+TEST_F(Kit, AKeyCountsOnceAndOnlyWhenItIsPressedAndReleasedInTheWindow)
+{
+    QWidget* here = window.txtNama;
+    QWidget* messageBox = &mainWindow();
+    for (const auto& [pressedIn, releasedIn] : {std::pair(here, messageBox), {messageBox, here}, {here, here}}) {
+        EXPECT_THAT(window.log, IsEmpty());
+        send(QEvent::KeyPress, pressedIn, Qt::Key_F1);
+        for (const QEvent::Type half : {QEvent::KeyRelease, QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress})
+            send(half, releasedIn, Qt::Key_F1, {.repeated = true});
+        send(QEvent::KeyRelease, releasedIn, Qt::Key_F1);
+    }
+    EXPECT_THAT(window.log, ElementsAre("F1"));
+}
+
+TEST_F(Kit, AFocusHandlerWaitsForTheMessageOfTheActionThatMovedTheFocus)
+{
+    QDialog message;
+    message.setAttribute(Qt::WA_DontShowOnScreen); // As on a desktop that has yet to give it the focus.
+    message.setModal(true);
+    focusOn(window.cmbGuru);
+    message.show();
+    tools::settle();
+    EXPECT_THAT(window.log, IsEmpty());
+
+    tools::activate(&mainWindow());
+    message.hide();
+    tools::activate(&window);
+    EXPECT_THAT(window.log, ElementsAre("focus"));
 }
 
 TEST_F(Kit, APickerIsWalkedByArrowsUnlessLockedAndTellsNamesakesApart)

@@ -18,10 +18,16 @@ namespace {
 
 using namespace frame;
 
-/// A step that fails is reported, and start-up goes on with the next.
+/// A step that fails is reported in a plain box, and start-up goes on with the next.
 bool attempt(const Action& step)
 {
-    return runAction(nullptr, step);
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        showMessage(QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 void sayDatabaseIsNeeded()
@@ -97,10 +103,7 @@ void Program::showMainWindow()
     m_FolderDatabase = AmbilFolder(db.path());
     MDIForm1& mainWindow =
         m_mainWindow.emplace(db, m_FolderDatabase, m_printer.emplace(m_FolderDatabase), childWindows());
-    buildMenus(mainWindow, [this, &mainWindow] {
-        m_exitChosen = true;
-        mainWindow.close();
-    });
+    buildMenus(mainWindow, [this, &mainWindow] { m_exitChosen = mainWindow.close(); });
     // The desktop maximises the window a moment later; the tip must find its middle before that.
     mainWindow.resize(mainWindow.screen()->availableSize());
     mainWindow.showMaximized();

@@ -2,6 +2,7 @@
 
 #include "frame/artwork.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -20,6 +21,14 @@ protected:
     }
 };
 
+/// The frame around a child window.
+class Holder : public QMdiSubWindow {
+protected:
+    /// A window is hidden for a moment whenever it is maximised, restored or covered. Qt would take that as a reason
+    /// to push its focus on to the next control.
+    bool focusNextPrevChild(bool next) override { return !isVisible() || QMdiSubWindow::focusNextPrevChild(next); }
+};
+
 /// A closed window lingers, hidden, until its last handler has returned.
 ChildWindow* openContentOf(const QMdiSubWindow* holder)
 {
@@ -28,9 +37,6 @@ ChildWindow* openContentOf(const QMdiSubWindow* holder)
 
 void bringToFront(QMdiArea& area, QMdiSubWindow* holder)
 {
-    // A window is hidden for a moment as it gives way, which would push its focus on to the next control.
-    if (area.activeSubWindow() != holder)
-        area.setFocus();
     holder->showMaximized();
     area.setActiveSubWindow(holder);
 }
@@ -66,7 +72,10 @@ void MDIForm1::openWindow(const QString& name)
 
     ChildWindow* window = kind->make(m_context);
     window->setObjectName(name);
-    QMdiSubWindow* holder = m_area->addSubWindow(window);
+    auto* holder = new Holder;
+    holder->setAttribute(Qt::WA_DeleteOnClose);
+    holder->setWidget(window);
+    m_area->addSubWindow(holder);
     holder->setWindowIcon(programIcon());
     bringToFront(*m_area, holder);
     window->start();
@@ -96,8 +105,10 @@ void MDIForm1::showDialog(std::unique_ptr<Dialog> dialog)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    m_area->closeAllSubWindows(); // Some tidy up as they close.
-    QMainWindow::closeEvent(event);
+    // Some windows tidy up as they close, and one with unsaved entries asks first: its "no" keeps the program running.
+    const QList<QMdiSubWindow*> holders = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    event->setAccepted(std::all_of(holders.rbegin(), holders.rend(),
+                                   [](QMdiSubWindow* holder) { return !openContentOf(holder) || holder->close(); }));
 }
 
 } // namespace sorandi::frame

@@ -183,7 +183,7 @@ TEST_F(StartUp, EveryStartNumbersTestsAndTagsSubjectsEvenWhenOneRepairFails)
     db.execute("CREATE TRIGGER broken BEFORE UPDATE ON tesehb BEGIN SELECT RAISE(ABORT, 'disk failure'); END");
 
     ASSERT_TRUE(startOnTheSchool());
-    EXPECT_THAT(takeTexts(), ElementsAre("disk failure"));
+    EXPECT_THAT(takeMessages(), ElementsAre(Message{"disk failure"}));
     EXPECT_THAT(table("SELECT TND, Kelas10 FROM MataAjaran WHERE NoMP IN (6, 7, 8) ORDER BY NoMP"),
                 ElementsAre("AL|06", "-|99", "SP|99"));
 

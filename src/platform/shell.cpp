@@ -152,6 +152,11 @@ double SisaRuangDisk(const QString& path)
                                                                      : -1;
 }
 
+QString AmbilNilaiRegistry(const QString& name)
+{
+    return name == "ComputerName" ? QSysInfo::machineHostName() : QString();
+}
+
 LaunchRecorder::LaunchRecorder(QStringList installed)
     : installedPrograms(std::move(installed)), m_previous(std::exchange(recorder, this))
 {

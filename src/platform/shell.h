@@ -63,6 +63,9 @@ bool TampilkanProperti(const QString& path);
 /// The free bytes of the volume that holds the path; -1 when they cannot be told.
 double SisaRuangDisk(const QString& path);
 
+/// A fact about this computer. Only "ComputerName" is known; any other name gives the empty text.
+QString AmbilNilaiRegistry(const QString& name);
+
 /// Stands in for the desktop in tests and tools: while one lives, launches are noted and nothing is started.
 class LaunchRecorder {
 public:

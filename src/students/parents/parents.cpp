@@ -2,9 +2,9 @@
 
 #include "domain/codes.h"
 #include "domain/parent_links.h"
+#include "platform/shell.h"
 
 #include <QCoreApplication>
-#include <QSysInfo>
 
 namespace sorandi::students {
 namespace {
@@ -70,7 +70,7 @@ QString TetapkanKodeIbu(Database& db)
 
 QString BuatKunciSementara()
 {
-    return QString("%1\\%2").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid()).trimmed();
+    return QString("%1\\%2").arg(AmbilNilaiRegistry("ComputerName")).arg(QCoreApplication::applicationPid()).trimmed();
 }
 
 } // namespace sorandi::students

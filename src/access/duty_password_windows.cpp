@@ -22,8 +22,8 @@ Label* lengthNote(QWidget* window, const QString& text)
 
 } // namespace
 
-SetPasswordDialog::SetPasswordDialog(Database& db, DutyKind kind, const QString& code, const Texts& texts)
-    : PasswordDialog(db, texts.name, texts.caption, codeBoxName(kind), code), m_kind(kind)
+SetPasswordDialog::SetPasswordDialog(Database& db, DutyKind kind, const QString& code, Store store, const Texts& texts)
+    : PasswordDialog(db, texts.name, texts.caption, codeBoxName(kind), code), m_store(std::move(store))
 {
     auto* lblPassword = new Label(this, "lblPassword", "&Password:");
     lblPassword->setBuddy(txtPassword);
@@ -32,27 +32,27 @@ SetPasswordDialog::SetPasswordDialog(Database& db, DutyKind kind, const QString&
         Buttons{cmdOK},
     });
     setKeyButtons(cmdOK, nullptr);
-    onClick(cmdOK, [this] { store(); });
+    onClick(cmdOK, [this] { confirmPassword(); });
 }
 
-void SetPasswordDialog::store()
+void SetPasswordDialog::confirmPassword()
 {
     if (refusedAsBlank(txtPassword))
         return;
-    if (runAction(this, [this] { setDutyPassword(m_db, m_kind, m_code->text(), txtPassword->text()); }))
+    if (runAction(this, [this] { m_store(txtPassword->text()); }))
         accept();
     else
         setClosable(true);
 }
 
-frmPwdSet::frmPwdSet(Database& db, const QString& KodeMP)
-    : SetPasswordDialog(db, DutyKind::Subject, KodeMP,
+frmPwdSet::frmPwdSet(Database& db, const QString& KodeMP, Store store)
+    : SetPasswordDialog(db, DutyKind::Subject, KodeMP, std::move(store),
                         {.name = "frmPwdSet", .caption = "Set Password Guru Mata Pelajaran", .note = "Max.6 digit"})
 {
 }
 
-frmPwdBKSet::frmPwdBKSet(Database& db, const QString& KodeBK)
-    : SetPasswordDialog(db, DutyKind::Staff, KodeBK,
+frmPwdBKSet::frmPwdBKSet(Database& db, const QString& KodeBK, Store store)
+    : SetPasswordDialog(db, DutyKind::Staff, KodeBK, std::move(store),
                         {.name = "frmPwdBKSet", .caption = "Set Password Wali Kelas/BK/TU", .note = "Max. 6 digit"})
 {
     setClosable(false);

@@ -3,15 +3,19 @@
 #include "access/duty_passwords.h"
 #include "access/password_dialog.h"
 
-// The modal windows that write a duty's password. Each is made for one showing, and showModal() is true when a
-// password was stored:
+// The modal windows that ask for a duty's first or next password. Each is made for one showing, and showModal() is
+// true when it ended with its OK:
 //
-//     frmPwdSet(db(), KodeMP).showModal();
+//     frmPwdChange(db(), KodeMP).showModal();
 
 namespace sorandi::access {
 
 /// Gives a new duty its password.
 class SetPasswordDialog : public PasswordDialog {
+public:
+    /// Writes the password, together with the duty that it guards. After a failure the window stays open.
+    using Store = std::function<void(const QString& password)>;
+
 protected:
     struct Texts {
         QString name;
@@ -19,12 +23,12 @@ protected:
         QString note;
     };
 
-    SetPasswordDialog(Database& db, DutyKind kind, const QString& code, const Texts& texts);
+    SetPasswordDialog(Database& db, DutyKind kind, const QString& code, Store store, const Texts& texts);
 
 private:
-    void store();
+    void confirmPassword();
 
-    DutyKind m_kind;
+    Store m_store;
     TextBox* txtPassword = passwordBox(this, "txtPassword");
     Button* cmdOK = new Button(this, "cmdOK", "OK");
 };
@@ -32,13 +36,13 @@ private:
 /// May be closed, which leaves the subject duty open to everyone.
 class frmPwdSet : public SetPasswordDialog {
 public:
-    frmPwdSet(Database& db, const QString& KodeMP);
+    frmPwdSet(Database& db, const QString& KodeMP, Store store);
 };
 
 /// Can be left without a password only after storing one has failed.
 class frmPwdBKSet : public SetPasswordDialog {
 public:
-    frmPwdBKSet(Database& db, const QString& KodeBK);
+    frmPwdBKSet(Database& db, const QString& KodeBK, Store store);
 };
 
 /// Replaces a duty's password for whoever knows the old one.

@@ -14,13 +14,6 @@ QString statement(DutyKind kind, QString sql)
         .replace("{code}", series.column);
 }
 
-/// Returns false when the code has no password to replace.
-bool replacePassword(Database& db, DutyKind kind, const QString& code, const QString& password)
-{
-    return db.execute(statement(kind, "UPDATE {passwords} SET {code} = ?1, Password = ?2 WHERE {code} = ?1"),
-                      {code.trimmed(), password.trimmed()}) > 0;
-}
-
 } // namespace
 
 const CodeSeries& dutyCodeSeries(DutyKind kind)
@@ -28,12 +21,13 @@ const CodeSeries& dutyCodeSeries(DutyKind kind)
     return kind == DutyKind::Subject ? subjectDutyCodes : staffDutyCodes;
 }
 
-void setDutyPassword(Database& db, DutyKind kind, const QString& code, const QString& password)
+void setDutyPassword(Database& db, DutyKind kind, const QString& code, const std::optional<QString>& password)
 {
     db.transaction([&] {
-        if (!replacePassword(db, kind, code, password))
+        db.execute(statement(kind, "DELETE FROM {passwords} WHERE {code} = ?"), {code.trimmed()});
+        if (password)
             db.execute(statement(kind, "INSERT INTO {passwords} ({code}, Password) VALUES (?, ?)"),
-                       {code.trimmed(), password.trimmed()});
+                       {code.trimmed(), password->trimmed()});
     });
 }
 
@@ -47,16 +41,10 @@ PasswordChange changeDutyPassword(Database& db, DutyKind kind, const QString& co
             return PasswordChange::NothingToChange;
         if ((*row)["Password"].text() != oldPassword.trimmed())
             return PasswordChange::WrongOldPassword;
-        replacePassword(db, kind, code, newPassword);
+        db.execute(statement(kind, "UPDATE {passwords} SET Password = ? WHERE {code} = ?"),
+                   {newPassword.trimmed(), code.trimmed()});
         return PasswordChange::Changed;
     });
-}
-
-void discardUnusedPassword(Database& db, DutyKind kind, const QString& code)
-{
-    db.execute(statement(kind, "DELETE FROM {passwords} "
-                               "WHERE {code} = ?1 AND NOT EXISTS (SELECT 1 FROM {duties} WHERE {code} = ?1)"),
-               {code});
 }
 
 std::vector<DutyPassword> dutyPasswords(Database& db, DutyKind kind)

@@ -16,15 +16,12 @@ enum class DutyKind {
 /// The codes of that kind of duty, with the table and the column that hold them.
 const CodeSeries& dutyCodeSeries(DutyKind kind);
 
-/// Replaces the password that the code may already have.
-void setDutyPassword(Database& db, DutyKind kind, const QString& code, const QString& password);
+/// Replaces the password that the code may already have. No value leaves the code without one.
+void setDutyPassword(Database& db, DutyKind kind, const QString& code, const std::optional<QString>& password);
 
 /// A duty that never got a password cannot get one this way.
 [[nodiscard]] PasswordChange changeDutyPassword(Database& db, DutyKind kind, const QString& code,
                                                 const QString& oldPassword, const QString& newPassword);
-
-/// Deletes the code's password unless a duty holds the code, so that it cannot guard the code's next holder.
-void discardUnusedPassword(Database& db, DutyKind kind, const QString& code);
 
 struct DutyPassword {
     QString code;

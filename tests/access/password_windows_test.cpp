@@ -14,7 +14,10 @@ TEST_F(DutyPasswords, ASetPasswordIsTrimmedAndReplacesTheCodesEarlierOne)
     school.addDuty({.password = "lama"});
     inDialog("frmPwdSet", [&] { enterEach({"  ", " ab cdefg"}); });
 
-    EXPECT_TRUE(access::frmPwdSet(db, "MP00001").showModal());
+    const auto store = [&](const QString& password) {
+        access::setDutyPassword(db, access::DutyKind::Subject, "MP00001", password);
+    };
+    EXPECT_TRUE(access::frmPwdSet(db, "MP00001", store).showModal());
     EXPECT_THAT(takeMessages(), ElementsAre(blankPassword));
     EXPECT_THAT(table("SELECT * FROM matapelpwd"), ElementsAre("MP00001|ab cd"));
 }

@@ -129,13 +129,9 @@ void Isi_UbahDataGuru(Database& db, const Duty& duty, bool statusubah)
     IsiDataGuruUmum(db, row, statusubah);
 }
 
-Refusal insertDuty(Database& db, Duty duty)
+/// Writes a new duty of either kind that has passed its checks.
+void insertDuty(Database& db, Duty duty)
 {
-    if (const Refusal refusal = checkNewDuty(db, duty))
-        return refusal;
-    if (groupIsFull(db, duty))
-        return DutyRefusal::GroupFull;
-
     const Teacher teacher = findTeacher(db, duty.NIP).value();
     duty.NIP = teacher.NIP;
     duty.NamaGuru = teacher.NamaGuru;
@@ -147,7 +143,6 @@ Refusal insertDuty(Database& db, Duty duty)
                              {"NamaGuru", duty.NamaGuru},
                              {"namaMP", duty.namaMP},
                              {"Kelas", duty.Kelas}});
-    return std::nullopt;
 }
 
 Duty storedDuty(Database& db, const QString& KodeMP)
@@ -179,6 +174,11 @@ std::optional<QString> BuatKodeBK(Database& db)
     return nextCode(db, staffDutyCodes);
 }
 
+std::optional<QString> nextDutyCode(Database& db, DutyKind kind)
+{
+    return kind == DutyKind::Subject ? BuatKodeMP(db) : BuatKodeBK(db);
+}
+
 Refusal checkNewDuty(Database& db, Duty duty)
 {
     trim(duty);
@@ -201,19 +201,22 @@ Refusal checkNewDuty(Database& db, Duty duty)
     return subject.isGroup() ? refusalIf(groupIsFull(db, duty), DutyRefusal::OwnGroupFull) : DutyRefusal::Duplicate;
 }
 
-Refusal addDuty(Database& db, Duty duty)
+DutyOutcome addDuty(Database& db, Duty duty, const std::optional<QString>& password)
 {
     trim(duty);
-    Refusal refusal;
-    try {
-        refusal = db.transaction([&] { return insertDuty(db, duty); });
-    } catch (const Failure&) {
-        access::discardUnusedPassword(db, duty.kind, duty.code);
-        throw;
-    }
-    if (refusal)
-        access::discardUnusedPassword(db, duty.kind, duty.code);
-    return refusal;
+    return db.transaction([&]() -> DutyOutcome {
+        if (const Refusal refusal = checkNewDuty(db, duty))
+            return *refusal;
+        if (groupIsFull(db, duty))
+            return DutyRefusal::GroupFull;
+        const auto code = nextDutyCode(db, duty.kind);
+        if (!code)
+            return DutyRefusal::NoCodeLeft;
+        duty.code = *code;
+        insertDuty(db, duty);
+        access::setDutyPassword(db, duty.kind, duty.code, password);
+        return duty.code;
+    });
 }
 
 Refusal checkEditedDuty(Database& db, const Duty& edited)

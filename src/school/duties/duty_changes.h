@@ -2,6 +2,8 @@
 
 #include "school/duties/duties.h"
 
+#include <variant>
+
 // Adding, editing and removing duties. A password window stands between the user's "Simpan" and the write, so each
 // write has a check of its own that can run first; the write checks again.
 
@@ -20,16 +22,20 @@ enum class DutyRefusal {
     NoCodeLeft,
 };
 
-/// The code for a new duty; no value when the codes are used up.
+/// The code that a new duty would get now; no value when the codes are used up.
 std::optional<QString> BuatKodeMP(Database& db);
 std::optional<QString> BuatKodeBK(Database& db);
+std::optional<QString> nextDutyCode(Database& db, DutyKind kind);
 
 /// All that can be said against a new duty but that its group is full of other teachers' activities.
 [[nodiscard]] std::optional<DutyRefusal> checkNewDuty(Database& db, Duty duty);
 
-/// Stores a duty under its new code, with the teacher's name and the subject's variant as they are recorded now.
-/// When it is refused or fails, a password already given to the code is discarded.
-[[nodiscard]] std::optional<DutyRefusal> addDuty(Database& db, Duty duty);
+/// The code under which a duty was stored, or why it was not.
+using DutyOutcome = std::variant<QString, DutyRefusal>;
+
+/// Stores a duty and its password as one, with the teacher's name and the subject's variant as they are recorded now.
+/// The code is drawn here, while the file is locked, so that no other computer can get the same one.
+[[nodiscard]] DutyOutcome addDuty(Database& db, Duty duty, const std::optional<QString>& password);
 
 /// A subject duty that moves to another class must pass there as a new one would.
 [[nodiscard]] std::optional<DutyRefusal> checkEditedDuty(Database& db, const Duty& edited);

@@ -12,15 +12,17 @@
 namespace sorandi::school {
 namespace {
 
-/// A subject duty may go without a password. A staff duty may not, and is given up when it gets none.
-bool askFirstPassword(Database& db, const Duty& duty)
+/// Asks for the new duty's password and stores both. A subject duty may go without a password; a staff duty may not,
+/// and is given up when it gets none, for which there is no value.
+std::optional<DutyOutcome> addWithPassword(Database& db, const Duty& duty, const QString& expectedCode)
 {
-    // A save that was cut short may have left one under this code.
-    access::discardUnusedPassword(db, duty.kind, duty.code);
+    std::optional<DutyOutcome> outcome;
+    const auto store = [&](const std::optional<QString>& password) { outcome = addDuty(db, duty, password); };
     if (duty.kind == DutyKind::Staff)
-        return access::frmPwdBKSet(db, duty.code).showModal();
-    access::frmPwdSet(db, duty.code).showModal();
-    return true;
+        access::frmPwdBKSet(db, expectedCode, store).showModal();
+    else if (!access::frmPwdSet(db, expectedCode, store).showModal())
+        store(std::nullopt);
+    return outcome;
 }
 
 } // namespace
@@ -181,27 +183,27 @@ void frmSetRule::save()
         changeStaffPassword();
 }
 
-void frmSetRule::saveNew(Duty duty)
+void frmSetRule::saveNew(const Duty& duty)
 {
     if (const auto refusal = checkNewDuty(db(), duty)) {
         showRefusal(*refusal, duty);
         cmdSimpan->setEnabled(refusal != DutyRefusal::OwnGroupFull);
         return;
     }
-    const bool teaches = duty.kind == DutyKind::Subject;
-    const auto code = teaches ? BuatKodeMP(db()) : BuatKodeBK(db());
-    if (!code)
+    const auto expectedCode = nextDutyCode(db(), duty.kind);
+    if (!expectedCode)
         return showRefusal(DutyRefusal::NoCodeLeft, duty);
 
-    auto withdrawCode = qScopeGuard([this, shown = duty.code] { fields->showCode(shown); });
-    duty.code = *code;
-    fields->showCode(duty.code);
-    if (!askFirstPassword(db(), duty))
+    auto withdrawCode = qScopeGuard([&] { fields->showCode(duty.code); });
+    fields->showCode(*expectedCode);
+    const auto outcome = addWithPassword(db(), duty, *expectedCode);
+    if (!outcome)
         return;
-    if (const auto refusal = addDuty(db(), duty))
+    if (const auto* refusal = std::get_if<DutyRefusal>(&*outcome))
         return showRefusal(*refusal, duty);
     withdrawCode.dismiss();
-    showSaved(duty.kind, teaches ? dutyCodes(db(), duty.kind) : QStringList{duty.code}, duty.code);
+    const QString code = std::get<QString>(*outcome);
+    showSaved(duty.kind, duty.kind == DutyKind::Subject ? dutyCodes(db(), duty.kind) : QStringList{code}, code);
 }
 
 void frmSetRule::saveEdit(const Duty& duty)

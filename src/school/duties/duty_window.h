@@ -29,7 +29,7 @@ private:
     void setBrowsing(bool browsing);
 
     void save();
-    void saveNew(Duty duty);
+    void saveNew(const Duty& duty);
     void saveEdit(const Duty& duty);
     void changeStaffPassword();
     void showSaved(DutyKind view, const QStringList& codes, const QString& code);

@@ -37,7 +37,7 @@ TEST_F(MainWindow, AWindowThatKeepsItsUnsavedEntriesKeepsTheProgramRunning)
     mainWindow().frontWindow()->installEventFilter(&refusal);
 
     chooseMenu("mnuexit");
-    EXPECT_TRUE(isOpen("MDIForm1") && isOpen("frmGuru") && isOpen("frmCetakGuru"));
+    ASSERT_TRUE(isOpen("MDIForm1") && isOpen("frmGuru") && isOpen("frmCetakGuru"));
 
     mainWindow().frontWindow()->removeEventFilter(&refusal);
     chooseMenu("mnuexit");

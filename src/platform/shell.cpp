@@ -115,7 +115,7 @@ bool isAvailable(DesktopJob job)
                                [](const QString& candidate) { return isInstalled(candidate.section(' ', 0, 0)); });
 }
 
-bool start(DesktopJob job, const QString& device)
+bool startJob(DesktopJob job, const QString& device)
 {
     return startFirst(candidatesFor(job), device);
 }

@@ -49,7 +49,7 @@ enum class DesktopJob {
 bool isAvailable(DesktopJob job);
 
 /// Starts the first installed program for the job; false when none starts.
-bool start(DesktopJob job, const QString& device = {});
+bool startJob(DesktopJob job, const QString& device = {});
 
 /// Opens a file, a folder or a web address with its associated program. A relative name is sought in `workingFolder`.
 bool openWithDesktop(const QString& target, const QString& workingFolder = {});

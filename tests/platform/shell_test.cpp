@@ -13,10 +13,10 @@ TEST(Shell, AJobGoesToTheFirstInstalledProgramAndIsUnavailableWithoutOne)
     const LaunchRecorder desktop({"xfce4-mouse-settings", "systemsettings", "gnome-disks"});
 
     EXPECT_FALSE(isAvailable(DesktopJob::Help));
-    EXPECT_FALSE(start(DesktopJob::Help));
+    EXPECT_FALSE(startJob(DesktopJob::Help));
     EXPECT_TRUE(isAvailable(DesktopJob::Mouse));
-    EXPECT_TRUE(start(DesktopJob::Mouse));
-    EXPECT_TRUE(start(DesktopJob::CopyDisk, "/dev/sdb1"));
+    EXPECT_TRUE(startJob(DesktopJob::Mouse));
+    EXPECT_TRUE(startJob(DesktopJob::CopyDisk, "/dev/sdb1"));
 
     EXPECT_THAT(desktop.launches, ElementsAre(Command{"systemsettings", "kcm_mouse"},
                                               Command{"gnome-disks", "--block-device", "/dev/sdb1"}));

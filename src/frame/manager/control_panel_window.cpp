@@ -130,7 +130,7 @@ Picker* ControlPanel::panelList()
     cboPanel->setText({});
     cboPanel->setEnabled(std::ranges::any_of(panelEntries, isAvailable, &PanelEntry::job));
     // Not onEdit: choosing the same entry again starts its program again.
-    connect(cboPanel, &QComboBox::activated, this, [](int index) { sorandi::start(panelEntries[index].job); });
+    connect(cboPanel, &QComboBox::activated, this, [](int index) { startJob(panelEntries[index].job); });
     return cboPanel;
 }
 

@@ -8,7 +8,7 @@ Button* jobButton(QWidget* window, const QString& name, const QString& caption, 
 {
     auto* button = new Button(window, name, caption);
     button->setEnabled(isAvailable(job));
-    onClick(button, [job] { start(job); });
+    onClick(button, [job] { startJob(job); });
     return button;
 }
 
@@ -22,7 +22,7 @@ Button* withPicture(Button* button, QStyle::StandardPixmap picture, const QStrin
 
 void StartSysInfo()
 {
-    if (!start(DesktopJob::SystemInformation))
+    if (!startJob(DesktopJob::SystemInformation))
         showMessage("System Information Is Unavailable At This Time");
 }
 

@@ -17,7 +17,7 @@ bool isRemovable(const std::optional<Volume>& drive)
 void copyDisk(const std::optional<Volume>& drive)
 {
     if (isRemovable(drive))
-        start(DesktopJob::CopyDisk, drive->device);
+        startJob(DesktopJob::CopyDisk, drive->device);
     else
         showInformation("Only floppies can\nbe diskcopied!", "DiskCopy Example");
 }
@@ -26,7 +26,7 @@ void copyDisk(const std::optional<Volume>& drive)
 void formatDisk(const std::optional<Volume>& drive)
 {
     if (isRemovable(drive))
-        start(DesktopJob::FormatDisk, drive->device);
+        startJob(DesktopJob::FormatDisk, drive->device);
     else
         Prompter::current().confirm({.text = "This drive is NOT a removeable\ndrive! Format this drive?",
                                      .title = "SHFormatDrive Example",

@@ -23,6 +23,7 @@ frmAdmin::frmAdmin(Context& context) : ChildWindow(context, "Set-Up Administrato
             Buttons{cmdPassword, cmdExit},
         },
         Width::Narrow);
+    DataGrid1->fixColumnWidths();
     setAllVisible({DataGrid1, cmdPassword}, false);
 
     onFocus(txtNIP, [this] { DG1(); });

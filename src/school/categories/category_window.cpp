@@ -17,6 +17,7 @@ CategoryWindow::CategoryWindow(Context& context, const CategoryList& list, const
             Buttons{cmdSimpan, cmdSimpan1, cmdExit},
         },
         Width::Narrow);
+    DataGrid1->fixColumnWidths();
 
     onEnter(m_name, [this] { confirmName(); });
     onPick(DataGrid1, [this](const QString& name) {

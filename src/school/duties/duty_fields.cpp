@@ -19,7 +19,7 @@ void openAll(const std::vector<Field*>& fields)
 DutyFields::DutyFields(QWidget* window, Database& db, Button* cmdSimpan)
     : QObject(window), m_window(window), m_db(db), cmdSimpan(cmdSimpan)
 {
-    FraGuru->containing(Row{OptMP, OptBK, OptTU});
+    FraGuru->containing(Row{OptMP, OptBK, OptTU, Stretch{}});
     setAllLocked({txtKodeMapelDatGur, txtSeniTerampil}, true);
     for (Option* option : {OptMP, OptBK, OptTU})
         onClick(option, [=, this] { chooseKind(option); });

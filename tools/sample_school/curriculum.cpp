@@ -7,51 +7,58 @@ namespace sorandi::sample {
 namespace {
 
 constexpr Wording faith = {
-"Memahami ajaran Islam tentang %1 serta %2",
-{"Menjelaskan ketentuan dan hikmah %1", "Menjelaskan dalil tentang %1", "Membiasakan %1 dalam kehidupan sehari-hari", "Mengambil teladan dari %1"},
-{"Menjelaskan pengertian %1", "Membaca dan mengartikan dalil tentang %1", "Menunjukkan contoh pengamalan %1"},
+    "Memahami ajaran Islam tentang %1 serta %2",
+    {"Menjelaskan ketentuan dan hikmah %1", "Menjelaskan dalil tentang %1",
+     "Membiasakan %1 dalam kehidupan sehari-hari", "Mengambil teladan dari %1"},
+    {"Menjelaskan pengertian %1", "Membaca dan mengartikan dalil tentang %1", "Menunjukkan contoh pengamalan %1"},
 };
 
 constexpr Wording language = {
-"Berkomunikasi secara lisan dan tertulis melalui %1 serta %2",
-{"Memahami informasi yang didengar dari %1", "Menyampaikan %1 secara lisan dengan lafal yang tepat", "Menemukan gagasan pokok dalam %1", "Menulis %1 dengan ejaan dan struktur yang benar"},
-{"Menjelaskan kosakata dalam %1", "Menentukan isi pokok %1", "Menyusun %1 dengan kata-kata sendiri"},
+    "Berkomunikasi secara lisan dan tertulis melalui %1 serta %2",
+    {"Memahami informasi yang didengar dari %1", "Menyampaikan %1 secara lisan dengan lafal yang tepat",
+     "Menemukan gagasan pokok dalam %1", "Menulis %1 dengan ejaan dan struktur yang benar"},
+    {"Menjelaskan kosakata dalam %1", "Menentukan isi pokok %1", "Menyusun %1 dengan kata-kata sendiri"},
 };
 
 constexpr Wording mathematics = {
-"Memecahkan masalah yang berkaitan dengan %1 serta %2",
-{"Menggunakan sifat dan aturan %1", "Merancang model matematika yang berkaitan dengan %1", "Menyelesaikan masalah yang melibatkan %1", "Menerapkan %1 dalam pemecahan masalah"},
-{"Menjelaskan sifat-sifat %1", "Melakukan perhitungan pada %1", "Menyelesaikan soal cerita tentang %1"},
+    "Memecahkan masalah yang berkaitan dengan %1 serta %2",
+    {"Menggunakan sifat dan aturan %1", "Merancang model matematika yang berkaitan dengan %1",
+     "Menyelesaikan masalah yang melibatkan %1", "Menerapkan %1 dalam pemecahan masalah"},
+    {"Menjelaskan sifat-sifat %1", "Melakukan perhitungan pada %1", "Menyelesaikan soal cerita tentang %1"},
 };
 
 constexpr Wording science = {
-"Menerapkan konsep dan prinsip %1 serta %2",
-{"Mendeskripsikan %1 berdasarkan hasil pengamatan", "Menganalisis %1 melalui percobaan", "Menjelaskan %1 dan penerapannya dalam kehidupan", "Menyelidiki %1 dan menafsirkan datanya"},
-{"Menjelaskan konsep %1", "Mengolah data pengamatan tentang %1", "Memberi contoh penerapan %1"},
+    "Menerapkan konsep dan prinsip %1 serta %2",
+    {"Mendeskripsikan %1 berdasarkan hasil pengamatan", "Menganalisis %1 melalui percobaan",
+     "Menjelaskan %1 dan penerapannya dalam kehidupan", "Menyelidiki %1 dan menafsirkan datanya"},
+    {"Menjelaskan konsep %1", "Mengolah data pengamatan tentang %1", "Memberi contoh penerapan %1"},
 };
 
 constexpr Wording society = {
-"Memahami %1 serta %2",
-{"Mendeskripsikan %1", "Menganalisis %1", "Menjelaskan %1 beserta contohnya", "Mengevaluasi %1"},
-{"Menjelaskan pengertian %1", "Mengidentifikasi ciri-ciri %1", "Menyimpulkan hasil diskusi tentang %1"},
+    "Memahami %1 serta %2",
+    {"Mendeskripsikan %1", "Menganalisis %1", "Menjelaskan %1 beserta contohnya", "Mengevaluasi %1"},
+    {"Menjelaskan pengertian %1", "Mengidentifikasi ciri-ciri %1", "Menyimpulkan hasil diskusi tentang %1"},
 };
 
 constexpr Wording craft = {
-"Mengapresiasi dan membuat karya berupa %1 serta %2",
-{"Mengidentifikasi keunikan gagasan dan teknik %1", "Merancang dan membuat %1", "Menampilkan sikap apresiatif terhadap %1", "Membuat dan memamerkan %1"},
-{"Memilih bahan dan alat untuk %1", "Menerapkan teknik dasar %1", "Menyajikan hasil karya %1"},
+    "Mengapresiasi dan membuat karya berupa %1 serta %2",
+    {"Mengidentifikasi keunikan gagasan dan teknik %1", "Merancang dan membuat %1",
+     "Menampilkan sikap apresiatif terhadap %1", "Membuat dan memamerkan %1"},
+    {"Memilih bahan dan alat untuk %1", "Menerapkan teknik dasar %1", "Menyajikan hasil karya %1"},
 };
 
 constexpr Wording exercise = {
-"Mempraktikkan %1 serta %2 dengan disiplin dan kerja sama",
-{"Mempraktikkan keterampilan dasar %1", "Melakukan %1 dengan teknik yang benar", "Mempraktikkan rangkaian %1", "Menampilkan %1 secara beregu"},
-{"Melakukan persiapan %1", "Memperagakan teknik %1", "Mematuhi aturan dalam %1"},
+    "Mempraktikkan %1 serta %2 dengan disiplin dan kerja sama",
+    {"Mempraktikkan keterampilan dasar %1", "Melakukan %1 dengan teknik yang benar", "Mempraktikkan rangkaian %1",
+     "Menampilkan %1 secara beregu"},
+    {"Melakukan persiapan %1", "Memperagakan teknik %1", "Mematuhi aturan dalam %1"},
 };
 
 constexpr Wording computing = {
-"Menggunakan komputer untuk %1 serta %2",
-{"Menerapkan etika dan keselamatan kerja dalam %1", "Menggunakan menu dan ikon untuk %1", "Menyelesaikan proyek %1", "Menerapkan aturan hak cipta dalam %1"},
-{"Menjelaskan langkah-langkah %1", "Mendemonstrasikan %1", "Mengatasi kesalahan dalam %1"},
+    "Menggunakan komputer untuk %1 serta %2",
+    {"Menerapkan etika dan keselamatan kerja dalam %1", "Menggunakan menu dan ikon untuk %1", "Menyelesaikan proyek %1",
+     "Menerapkan aturan hak cipta dalam %1"},
+    {"Menjelaskan langkah-langkah %1", "Mendemonstrasikan %1", "Mengatasi kesalahan dalam %1"},
 };
 
 // clang-format off
@@ -149,9 +156,12 @@ constexpr std::array<const char*, 3> everyYear(const char* topics)
     return {topics, topics, topics};
 }
 
-constexpr Syllabus scouting = {"Pra", "KEPRAMUKAAN", exercise, everyYear("baris-berbaris|tali-temali|isyarat semafor|pendirian tenda")};
-constexpr Syllabus volleyball = {"Vol", "PENDIDIKAN OLAHRAGA", exercise, everyYear("servis|operan bawah|smes dan bendungan|pola penyerangan")};
-constexpr Syllabus calligraphy = {"Kal", "SENI RUPA", craft, everyYear("khat naskhi|hiasan mushaf|khat sulus|kaligrafi dekorasi")};
+constexpr Syllabus scouting = {"Pra", "KEPRAMUKAAN", exercise,
+                               everyYear("baris-berbaris|tali-temali|isyarat semafor|pendirian tenda")};
+constexpr Syllabus volleyball = {"Vol", "PENDIDIKAN OLAHRAGA", exercise,
+                                 everyYear("servis|operan bawah|smes dan bendungan|pola penyerangan")};
+constexpr Syllabus calligraphy = {"Kal", "SENI RUPA", craft,
+                                  everyYear("khat naskhi|hiasan mushaf|khat sulus|kaligrafi dekorasi")};
 
 } // namespace
 

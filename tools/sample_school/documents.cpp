@@ -255,8 +255,8 @@ void reportCards(Clerk& clerk)
 int printDocuments(Database& db, const QString& folder)
 {
     Clerk clerk(db, folder);
-    for (const auto errand : {staffLists, accessLists, studentRegisters, alumniRegisters, parentLists, planningDocuments,
-                              classReports, conductLists, streamingLists, ledgers, reportCards}) {
+    for (const auto errand : {staffLists, accessLists, studentRegisters, alumniRegisters, parentLists,
+                              planningDocuments, classReports, conductLists, streamingLists, ledgers, reportCards}) {
         errand(clerk);
         clerk.closeWindows();
     }

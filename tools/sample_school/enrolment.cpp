@@ -23,7 +23,10 @@ struct Seat {
 
     QString NIS() const
     {
-        return QString("%1%2%3").arg(entryYear % 100, 2, 10, QChar('0')).arg(schoolClass.NomorKelas).arg(number, 3, 10, QChar('0'));
+        return QString("%1%2%3")
+            .arg(entryYear % 100, 2, 10, QChar('0'))
+            .arg(schoolClass.NomorKelas)
+            .arg(number, 3, 10, QChar('0'));
     }
 };
 

@@ -59,8 +59,8 @@ const Syllabus& syllabusOfDuty(const planning::TeachingDuty& duty)
 class Planner {
 public:
     Planner(Database& db, const Course& course)
-        : units(unitsOf(syllabusOfDuty(course.duty), findClass(course.duty.Kelas).value().grade, course.semester)), m_db(db),
-          m_course(course)
+        : units(unitsOf(syllabusOfDuty(course.duty), findClass(course.duty.Kelas).value().grade, course.semester)),
+          m_db(db), m_course(course)
     {
     }
 
@@ -190,8 +190,8 @@ std::vector<PlannedTest> planCourse(Database& db, const Course& course)
 PlannedTest planFinalTest(Database& db, const Course& course, const QString& KodeTes)
 {
     const Planner planner(db, course);
-    TestDraft draft =
-        planner.draft(planner.units.back(), {TestType::Concept, "Ulangan Kenaikan", {"", TestForm::MultipleChoice}, 10});
+    TestDraft draft = planner.draft(planner.units.back(),
+                                    {TestType::Concept, "Ulangan Kenaikan", {"", TestForm::MultipleChoice}, 10});
     draft.KodeTes = KodeTes;
     return planner.store(draft);
 }

@@ -93,7 +93,8 @@ void emblem(QPainter& painter)
     painter.setPen(QPen(gold, 6, Qt::SolidLine, Qt::RoundCap));
     for (const double side : {-1, 1})
         for (int feather = 0; feather < 6; ++feather)
-            painter.drawLine(QLineF(50 + 12 * side, 44 + 4 * feather, 50 + (45 - 3 * feather) * side, 14 + 12 * feather));
+            painter.drawLine(
+                QLineF(50 + 12 * side, 44 + 4 * feather, 50 + (45 - 3 * feather) * side, 14 + 12 * feather));
     shield(painter, QColor(0xb3202c), {31, 30, 38, 54});
     star(painter, gold, {50, 53}, 13);
 }

@@ -30,8 +30,7 @@ planning::PlannedTest shownTest(Database& db, TestType type)
 void chooseSubjectReport(tools::Driver& user, const planning::PlannedTest& test)
 {
     user.open("FrmCetakTesMP1");
-    user.enterEach(
-        {test.NamaMP, test.Kelas, "A", semesterLabel(Semester::Second), test.Tipe, test.Aspek});
+    user.enterEach({test.NamaMP, test.Kelas, "A", semesterLabel(Semester::Second), test.Tipe, test.Aspek});
     for (const auto& [picker, text] : {std::pair("cmbSK", test.SK), std::pair("cmbKD", test.KD)}) {
         user.choose(picker, text);
         user.press(Qt::Key_Return);

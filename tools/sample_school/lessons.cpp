@@ -66,8 +66,9 @@ public:
 
     void analyse(const Unit& unit) const
     {
-        Dice dice("analysis " + unit.KD);
-        for (const QString& indicator : unit.indicators) {
+        const int standard = Dice("standard " + m_course.duty.NamaMP).oneOf(std::array{62, 65, 68, 70});
+        // Each indicator is harder than the one before, and together they give the subject's standard.
+        for (int ease = standard + 5; const QString& indicator : unit.indicators) {
             planning::AnalysisRow row{.NoSK = unit.NoSK,
                                       .UraianSK = unit.SK,
                                       .NoKD = unit.NoKD,
@@ -75,8 +76,9 @@ public:
                                       .RuangLingkup = m_course.duty.NamaMP,
                                       .Topik = capitalised(unit.topic),
                                       .Indikator = indicator};
-            std::ranges::generate(row.ratings, [&] { return 5 * dice.between(11, 16); });
+            row.ratings = {ease, standard + 10, standard - 4, standard, standard + 10, standard};
             require(planning::saveAnalysisRow(m_db, m_course, row), "the indicator " + indicator);
+            ease -= 9;
         }
     }
 

@@ -56,12 +56,11 @@ public:
 
     void assign(const Teacher& teacher, school::Duty duty)
     {
-        const bool teaches = duty.kind == DutyKind::Subject;
-        duty.code = (teaches ? school::BuatKodeMP(m_db) : school::BuatKodeBK(m_db)).value();
         duty.NIP = teacher.NIP;
         duty.NamaGuru = teacher.NamaGuru;
-        access::setDutyPassword(m_db, duty.kind, duty.code, teaches ? subjectPassword : staffPassword);
-        require(!school::addDuty(m_db, duty), "the duty " + duty.namaMP + " " + duty.Kelas);
+        const QString password = duty.kind == DutyKind::Subject ? subjectPassword : staffPassword;
+        require(std::holds_alternative<QString>(school::addDuty(m_db, duty, password)),
+                "the duty " + duty.namaMP + " " + duty.Kelas);
     }
 
 private:
@@ -120,7 +119,7 @@ void foundSchool(Database& db)
                                    .Kelurahan = place.Kelurahan,
                                    .KodePos = place.KodePos,
                                    .Telpon = "550017",
-                                   .NamaKasek = "DRS. H. MAHMUD SOBARI, M.PD.",
+                                   .NamaKasek = "DRS. H. ALI SOBARI",
                                    .NipKasek = "150213457",
                                    .NamaWas = "DRA. HJ. NURAENI SALIM",
                                    .NipWas = "150198326",

@@ -115,7 +115,7 @@ public:
 private:
     int alignment(int column) const
     {
-        return static_cast<int>((columns[column].alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return static_cast<int>(columns[column].alignment | Qt::AlignVCenter);
     }
 
     Grid* m_grid;

@@ -20,8 +20,12 @@ public:
         /// In characters. The widest column takes what room is left.
         int width = 12;
         bool editable = false;
-        bool alignRight = false;
+        /// Of the title and the cells.
+        Qt::Alignment alignment = Qt::AlignLeft;
     };
+
+    /// A read-only column whose title and cells are centred.
+    static Column centred(const QString& title, int width) { return {title, width, false, Qt::AlignHCenter}; }
 
     struct Entry {
         QString key;

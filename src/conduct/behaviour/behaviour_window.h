@@ -33,7 +33,7 @@ private:
                   Label::Style::Paragraph);
     Memo* txtKomentar = new Memo(this, "txtKomentar", 4, {.limit = 150, .width = 34});
     Grid* DataGrid2 =
-        new Grid(this, "DataGrid2", "Daftar Catatan Perilaku Siswa", {{"Tanggal", 11}, {"Catatan Perilaku", 30}});
+        new Grid(this, "DataGrid2", "Daftar Catatan Perilaku Siswa", {Grid::centred("Tanggal", 11), {"Catatan Perilaku", 30}});
     Button* cmdRekam = new Button(this, "cmdRekam", "&Save");
     Button* cmdKeluar = new Button(this, "cmdKeluar", "&Exit");
 };

@@ -79,7 +79,7 @@ void ConductListWindow::printList()
 
 frmCetakAbsensi::frmCetakAbsensi(Context& context)
     : ConductListWindow(context, "Laporan Absensi Siswa", "Laporan Ketidak Kehadiran Siswa",
-                        {{"  Tanggal", 11}, {"Absen", 8}, {"Keterangan", 30}})
+                        {Grid::centred("  Tanggal", 11), {"Absen", 8}, {"Keterangan", 30}})
 {
 }
 
@@ -91,7 +91,7 @@ void frmCetakAbsensi::TampilkanData(const Student& student)
 
 frmCetakPerilaku::frmCetakPerilaku(Context& context)
     : ConductListWindow(context, "Cetak Laporan Perilaku Siswa", "Laporan Perilaku Siswa",
-                        {{"  Tanggal", 11}, {"Catatan Perilaku", 48}, {"Tindak Lanjut", 48}})
+                        {Grid::centred("  Tanggal", 11), {"Catatan Perilaku", 48}, {"Tindak Lanjut", 48}})
 {
     onAnyKey(cmbKelas, [this] { KosongkanData(); });
 }

@@ -45,7 +45,7 @@ private:
 
     Label* Label4 = new Label(this, "Label4", "data sedang diproses.....");
     QProgressBar* ProgressBar1 = new QProgressBar(this);
-    Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"Mata Ajaran", 22}, {"Nilai Syarat", 10}});
+    Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"Mata Ajaran", 22}, Grid::centred("Nilai Syarat", 10)});
     TeacherGrid* DataGrid2 = new TeacherGrid(this, "DataGrid2", "Daftar Nama Guru", "NIP.Guru", "Nama Guru");
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdKeluar = new Button(this, "cmdKeluar", "&Exit");

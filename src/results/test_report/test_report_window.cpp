@@ -126,7 +126,7 @@ void frmCetakTes::showScores(const PlannedTest& test, const std::vector<TestScor
     };
     const TestType type = findTestType(test.Tipe).value_or(TestType::Concept);
     const auto scoreColumn = [](const QString& title) {
-        return Grid::Column{.title = title, .width = 8, .alignRight = true};
+        return Grid::Column{.title = title, .width = 8, .alignment = Qt::AlignRight};
     };
 
     std::vector<Grid::Column> columns = {{"No Ujian", 10}, {"Nama", 30}, scoreColumn("Rerata")};

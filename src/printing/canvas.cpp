@@ -88,6 +88,18 @@ QStringList Canvas::PecahBaris(const QString& text, int width, int count)
     return lines;
 }
 
+QStringList Canvas::wrapToWidth(const QString& text, double centimetres) const
+{
+    QStringList lines;
+    for (const QString& word : text.simplified().split(' ')) {
+        if (!lines.isEmpty() && textWidth(lines.back() + " " + word) <= centimetres)
+            lines.back() += " " + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
 double Canvas::endOf(const std::function<void()>& draw)
 {
     // The trial is drawn on a blank stand-in for the pages so far, which are put back afterwards.

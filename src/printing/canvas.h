@@ -66,6 +66,9 @@ public:
     /// Wraps a text at blanks into exactly `count` lines of at most `width` characters; surplus words are dropped.
     /// One word longer than `width` makes all lines empty, and is reported when the document is printed.
     QStringList PecahBaris(const QString& text, int width, int count);
+    /// Wraps a text at blanks into as many lines of `centimetres` as it needs in the current font, at least one.
+    /// Nothing is dropped: a word that is wider stands on a line of its own.
+    QStringList wrapToWidth(const QString& text, double centimetres) const;
 
     /// The y at which `draw` would leave the cursor. Nothing stays drawn, so `draw` must change only this canvas.
     double endOf(const std::function<void()>& draw);

@@ -60,6 +60,18 @@ TEST_F(ConductLists, AbsencesOfTheYearAndGroupPrintTwentyFiveToAPage)
     EXPECT_EQ(findText(list.pages[1], ": 10 / ROMB.BELAJAR : A").x, 4);
 }
 
+TEST_F(ConductLists, AnAbsenceNoteTooLongForTheSheetIsWrappedInItsColumn)
+{
+    // The word is about 2.9 cm wide: four fit between the column's start and the margin, three into the column's 9 cm.
+    const auto words = [](int count) { return QString("menyalahgunakan ").repeated(count).trimmed(); };
+    const Document list =
+        CetakLaporanAbsensi(heading, {{0, firstDay, "Ijin", words(4)}, {0, firstDay, "Sakit", words(7)}});
+
+    EXPECT_THAT(linesOf(list).mid(7, 4),
+                ElementsAre("1|04-Sep-2006|Ijin|" + words(4), "2|04-Sep-2006|Sakit|" + words(3), words(3), words(1)));
+    EXPECT_THAT(list.pages.at(0).texts, testing::Each(testing::Field(&Text::squeeze, 1)));
+}
+
 TEST_F(ConductLists, ABehaviourNotePrintsAllItsLinesAndAtLeastTwo)
 {
     recordIncident(db, "SM 2 (Genap)", ani, {0, firstDay, "Semester lain", ""});

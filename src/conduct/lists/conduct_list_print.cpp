@@ -112,10 +112,16 @@ Document listDocument(const ListLayout& layout, const ListHeading& heading, cons
 
 void CetakBarisAbsensi(Canvas& page, int number, const Absence& absence)
 {
-    page.line({{1.5, printedNumber(number)},
-               {2.5, formatDate(absence.Tanggal, "dd-mmm-yyyy")},
-               {5, absence.Absen},
-               {7.5, absence.Keterangan}});
+    constexpr double noteX = 7.5;
+    page.put(1.5, printedNumber(number));
+    page.put(2.5, formatDate(absence.Tanggal, "dd-mmm-yyyy"));
+    page.put(5, absence.Absen);
+
+    // A note has no limit. It keeps to one line as long as the sheet has room for that.
+    if (noteX + page.textWidth(absence.Keterangan) <= rightMargin)
+        return page.line(noteX, absence.Keterangan);
+    for (const QString& line : page.wrapToWidth(absence.Keterangan, absenceLayout.right - noteX))
+        page.line(noteX, line);
 }
 
 void CetakBarisPerilaku(Canvas& page, int number, const Incident& incident)

@@ -15,7 +15,7 @@ struct ListHeading {
     QDate date;
 };
 
-/// A student's absences of one semester, a line for each.
+/// A student's absences of one semester, a line for each unless its note is too long for the sheet.
 Document CetakLaporanAbsensi(const ListHeading& heading, const std::vector<Absence>& absences);
 
 /// A student's behaviour notes of one semester, each beside its follow-up.

@@ -113,10 +113,7 @@ public:
     }
 
 private:
-    int alignment(int column) const
-    {
-        return static_cast<int>(columns[column].alignment | Qt::AlignVCenter);
-    }
+    int alignment(int column) const { return static_cast<int>(columns[column].alignment | Qt::AlignVCenter); }
 
     Grid* m_grid;
 };

@@ -59,5 +59,15 @@ TEST_F(Behaviour, TheFollowUpGoesToTheClickedOfTwoLikeNotes)
                                       "SM 1 (Ganjil)|2006-09-11|Terlambat|Orang tua dipanggil"));
 }
 
+TEST_F(Behaviour, AFollowUpIsNotHandedOnToAStudentWithoutNotes)
+{
+    note({"04/09/2006", "Terlambat", "Ditegur"});
+    pick(budi);
+    focus("txtNama");
+    pickRow("DataGrid1", ani.NIS);
+    EXPECT_EQ(text("txtKomentar"), "");
+    EXPECT_FALSE(isVisible("DataGrid2"));
+}
+
 } // namespace
 } // namespace sorandi::test

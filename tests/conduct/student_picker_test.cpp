@@ -59,6 +59,18 @@ TEST_F(StudentPicker, TabLeadsThroughBothGridsAndOutAgain)
     }
 }
 
+TEST_F(StudentPicker, EscInAPrintWindowReadsTheListAnew)
+{
+    open("frmCetakPerilaku");
+    listGroup();
+    press(Qt::Key_Tab);
+    school.addStudent({});
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), "txtNama");
+    EXPECT_TRUE(isVisible("DataGrid1"));
+    EXPECT_EQ(rows("DataGrid1").size(), 3);
+}
+
 TEST_F(StudentPicker, AnEmptyClassOrGroupPicksNobody)
 {
     open("frmAbsen");

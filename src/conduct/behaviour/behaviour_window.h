@@ -32,8 +32,8 @@ private:
         new Label(this, "lbltindaklanjut", "Ketikkan tindak lanjut yang dilakukan untuk peristiwa/kejadian tsb.",
                   Label::Style::Paragraph);
     Memo* txtKomentar = new Memo(this, "txtKomentar", 4, {.limit = 150, .width = 34});
-    Grid* DataGrid2 =
-        new Grid(this, "DataGrid2", "Daftar Catatan Perilaku Siswa", {Grid::centred("Tanggal", 11), {"Catatan Perilaku", 30}});
+    Grid* DataGrid2 = new Grid(this, "DataGrid2", "Daftar Catatan Perilaku Siswa",
+                               {Grid::centred("Tanggal", 11), {"Catatan Perilaku", 30}});
     Button* cmdRekam = new Button(this, "cmdRekam", "&Save");
     Button* cmdKeluar = new Button(this, "cmdKeluar", "&Exit");
 };

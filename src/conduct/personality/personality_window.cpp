@@ -27,11 +27,12 @@ frmPribadi::frmPribadi(Context& context)
             Group{"Memasukkan Nilai Kepribadian",
                   Column{
                       Form(pickerLines({{"Nama Wali Kelas", cmbWali}})),
-                      Group{"Nilai", Row{aspectTable(), Column{lblPetunjuk, Text1}}},
+                      Group{"Nilai", Column{lblPetunjuk, Row{aspectTable(), Stretch{}, Text1}}},
                   }},
             Buttons{cmdRekam, cmdExit},
         },
         DataGrid1);
+    lblPetunjuk->setWordWrap(false); // On one line it keeps the frame as wide without the column "Lama" as with it.
     cmdRekam->setEnabled(false);
 
     onEnter(cmbSemester, [this] { offerTeachers(); });

@@ -12,7 +12,8 @@ DetailTab::DetailTab(ChildWindow* window, Database& db, const Description& descr
       cmbKls(classPicker(this, description.classPicker)),
       txtNamaLengkap(new TextBox(this, "txtNamaLengkap" + description.suffix, {.width = 31})), m_window(window),
       m_description(description), cmbRB(groupPicker(this, description.groupPicker)),
-      DataGridCari(new Grid(this, description.grid, description.gridCaption, {Grid::centred("NIS", 16), {"Nama Siswa", 32}})),
+      DataGridCari(
+          new Grid(this, description.grid, description.gridCaption, {Grid::centred("NIS", 16), {"Nama Siswa", 32}})),
       txtNIS(new TextBox(this, "txtNIS" + description.suffix, {.limit = 10, .width = 16}))
 {
     setAllEnabled({cmbKls, cmbRB, txtNIS}, false);

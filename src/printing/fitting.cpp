@@ -1,13 +1,14 @@
 #include "printing/fitting.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sorandi {
 namespace {
 
 /// Narrower letters cannot be read. A text that needs more is a fault of the layout, and is left to be seen as one.
 constexpr double narrowest = 0.4;
-constexpr double gap = 0.05;
+constexpr double gapBeforeRule = 0.05;
 constexpr double rightMargin = 0.3;
 /// A text that goes on where the one before it ended touches that one, and is no obstacle to it.
 constexpr double touching = 0.005;
@@ -76,11 +77,16 @@ void fitTexts(Page& page, double sheetWidth)
 
         if (const double squeeze = squeezeTo(sheetWidth - rightMargin); squeeze > 0 && squeeze < 1)
             text.squeeze = squeeze;
+        // With less than a blank between them, two texts read as one.
+        const double blank = textWidth(" ", text.font);
         for (const QRectF& other : obstacles) {
-            const bool inTheWay = other.top() < middle && middle < other.bottom() && other.left() > ink.left() &&
-                                  other.left() < ink.right() - touching;
-            if (inTheWay && squeezeTo(other.left() - gap) >= narrowest)
-                text.squeeze = std::min(text.squeeze, squeezeTo(other.left() - gap));
+            const bool isAhead = other.top() < middle && middle < other.bottom() && other.left() > ink.left();
+            if (!isAhead || std::abs(other.left() - ink.right()) < touching)
+                continue;
+            const bool isRule = other.width() == 0;
+            const double limit = other.left() - (isRule ? gapBeforeRule : blank);
+            if (limit < ink.right() - touching && squeezeTo(limit) >= narrowest)
+                text.squeeze = std::min(text.squeeze, squeezeTo(limit));
         }
     }
 }

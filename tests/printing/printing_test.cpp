@@ -53,6 +53,24 @@ TEST(Canvas, ALongTextIsNarrowedIntoItsColumnAndOnTheSheet)
     EXPECT_THAT(document.textsOffSheet() + document.overprintedTexts(), IsEmpty());
 }
 
+TEST(Canvas, NeighboursStayABlankApartUnlessOneGoesOnFromTheOther)
+{
+    // In Arial 11 a blank takes 0.108 and " 71.67" takes 1.079, which leaves 0.029 before the next number.
+    Canvas page("Uji");
+    page.setFont({.size = 11});
+    page.line({{1, " 71.67"}, {2, " 66.67"}});
+    page.line({{1, "Ulangan Harian"}, {3, "Lisan"}});
+    page.put(1, "Kelas ");
+    page.append("10");
+    page.append("/A");
+
+    const std::vector<Text> texts = page.finish().pages.at(0).texts;
+    for (const int left : {0, 2})
+        EXPECT_NEAR(texts[left + 1].ink().left() - texts[left].ink().right(), 0.108, 0.001);
+    for (const int piece : {4, 5})
+        EXPECT_EQ(texts[piece].squeeze, 1);
+}
+
 TEST(Document, ListsTheTextsThatAReaderWouldLose)
 {
     Canvas page("Uji", Orientation::Landscape);

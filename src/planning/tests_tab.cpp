@@ -31,7 +31,7 @@ TestsTab::TestsTab(const Host& host, Action planned)
 {
     cmdBaru->setText("Tes Baru (Ins)");
     setLayout(Column{grid, headerLayout(), indicatorLayout(),
-                     Row{"Sumber, bahan, alat", txtSumber, "Alokasi waktu", txtWaktu, "Jumlah soal", txtJumlahSoal},
+                     Row{"Sumber, bahan, alat", txtSumber, "Alokasi waktu (x 45 menit)", txtWaktu, "Jumlah soal", txtJumlahSoal},
                      Buttons{cmdSimpan, cmdBatal, cmdBaru, cmdUbah, cmdHapus}}
                   .toLayout());
     cmbTipe->offer(testTypeTexts());

@@ -60,7 +60,7 @@ private:
     ListPicker* cmbSK = new ListPicker(this, "cmbSK", 130);
     std::vector<IndicatorLine> lines = makeLines();
     TextBox* txtSumber = new TextBox(this, "txtSumber", {.width = 70});
-    TextBox* txtWaktu = new TextBox(this, "txtWaktu", {.width = 16});
+    TextBox* txtWaktu = new TextBox(this, "txtWaktu", {.width = 6});
     TextBox* txtJumlahSoal = new TextBox(this, "txtJumlahSoal", {.limit = 3});
 };
 

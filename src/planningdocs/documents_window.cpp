@@ -37,6 +37,7 @@ frmDafGuru::frmDafGuru(Context& context) : ChildWindow(context, "Cetak Daftar Gu
 void frmDafGuru::layOut()
 {
     showClock();
+    DataGridGuru->fixColumnWidths();
     setBody(Column{
         Group{"Daftar Guru Mata Pelajaran, Tagihan, Analisis, RPP, Sylabus",
               Column{

@@ -12,8 +12,10 @@ void scopeColumns(Canvas& page, const TextColumn& scope, const TextColumn& topic
     labelledColumns(page, {"RUANG LINGKUP : ", "TOPIK : ", "ASPEK : "}, {scope, topic, {21, {aspect}}});
 }
 
-void CetakJudulRPP(Canvas& page, RuledTable& table, const Selection& chosen, const planning::PlannedTest& test)
+void CetakJudulRPP(Canvas& page, RuledTable& table, Selection chosen, const planning::PlannedTest& test)
 {
+    // The tests are found by their duty alone, and another class may have been chosen since that was picked.
+    chosen.Kelas = test.Kelas;
     productAndPageLine(page, 1);
     page.down(0.4);
     dutyHeading(page, "RANCANGAN PAKET PEMBELAJARAN DAN PENILAIAN (RPPP)", chosen);

@@ -66,6 +66,9 @@ Document CetakDaftarGuru(const SchoolRecord& school, const QString& Kelas, const
         });
         ++number;
     }
+    // The signature begins 0.1 under the last rule, and the head leaves 0.2 for a first row.
+    if (duties.empty())
+        page.down(-0.1);
     pages.block([&] {
         page.newLine();
         signatureBlock(page, {12.5, {"MENGETAHUI,", "Kepala Sekolah,"}, school.NamaKasek, school.NipKasek});

@@ -295,6 +295,34 @@ TEST_F(PlanningDocuments, AKDWithoutTestsNeverPrintsAnother)
     }
 }
 
+TEST_F(PlanningDocuments, ALessonPlanBearsTheClassOfItsTests)
+{
+    const Duty physics = school.addDuty({.Kelas = "10"});
+    school.analyse(physics);
+    school.planTest(physics);
+
+    chooseDuty("cmdRPP", physics);
+    enterEach({"1", "1"});
+    enter("cmbKelas", "11/IPA");
+    focus("cmdCetakRPP");
+    EXPECT_THAT(printedLines(), Contains("KELAS      : 10"));
+}
+
+TEST_F(PlanningDocuments, AnSKNumberWithTwoTextsIsListedTwice)
+{
+    const Duty islam = school.addDuty({.subject = "Pendidikan Agama"});
+    school.analyse(islam, {.KD = "Zakat", .SK = "Fikih"});
+    school.analyse(islam, {.KD = "Tauhid", .NoKD = 2, .SK = "Akidah"});
+
+    click("cmdSKBM");
+    enterEach({"10", "SM 1", "Pendidikan Agama", "Islam"});
+    EXPECT_THAT(items("cmbNoSKRPP"), ElementsAre("1", "1"));
+    EXPECT_EQ(text("txtSKRPP"), "Fikih");
+    enter("1");
+    EXPECT_EQ(text("txtSKRPP"), "Akidah");
+    EXPECT_THAT(items("cmbNoKDRPP"), ElementsAre("2", "1"));
+}
+
 TEST_F(PlanningDocuments, EachReligionHasItsOwnCompetencies)
 {
     const Duty islam = school.addDuty({.subject = "Pendidikan Agama"});

@@ -56,6 +56,21 @@ TEST_F(PersonalData, TheFirstStudentIsEnteredByKeysAndGetsARowInEveryTable)
     EXPECT_TRUE(isVisible("lblNoFoto") && isLocked("cmbKelas") && !isEnabled("cmdSimpan"));
 }
 
+TEST_F(PersonalData, EnterKeepsAStoredGuardianshipButDoesNotPassItOnToANewStudent)
+{
+    addStudent({.NIS = "1", .more = {{"Status", "Wali"}}});
+    open("frmInduk1");
+    press(Qt::Key_F2);
+    enter("cmbYatim", "Lengkap");
+    press(Qt::Key_F1);
+
+    press(Qt::Key_Insert);
+    typeStudent("2");
+    press(Qt::Key_F1);
+    EXPECT_THAT(table("SELECT NIS, yatim, Status FROM dataprisiswa ORDER BY rowid"),
+                ElementsAre("1|Lengkap|Wali", "2|Lengkap|Asuh"));
+}
+
 TEST_F(PersonalData, ARefusedEntryStaysOnScreen)
 {
     addStudent({.NIS = "77"});

@@ -6,7 +6,7 @@ namespace {
 Grid* linkedGrid(QWidget* panel, const QString& name, const QString& caption)
 {
     auto* grid =
-        new Grid(panel, name, caption, {{"NIS", 12}, {"Nama Siswa", 30}, {"Kelas", 8}, Grid::centred("Pararel", 8)});
+        new Grid(panel, name, caption, {{"NIS", 16}, {"Nama Siswa", 30}, {"Kelas", 8}, Grid::centred("Pararel", 8)});
     grid->fixColumnWidths();
     return grid;
 }

@@ -10,7 +10,7 @@ StudentChooser::StudentChooser(QWidget* window, Database& db, const Names& names
     : QWidget(window), m_db(db), cmbKelas(classPicker(this, names.classPicker)),
       cmbPararel(groupPicker(this, names.groupPicker)), txtNama(new TextBox(this, names.nameBox, {.width = 36})),
       txtNIS(new TextBox(this, names.numberBox, {.width = 16})),
-      grid(new Grid(this, names.grid, {}, {Grid::centred("NIS", 12), {"Nama Siswa", 30}}))
+      grid(new Grid(this, names.grid, {}, {Grid::centred("NIS", 16), {"Nama Siswa", 30}}))
 {
     const Form boxes{
         {"Kelas", Row{cmbKelas, names.groupLabel, cmbPararel}},

@@ -131,9 +131,12 @@ void PersonalTab::wireKeys()
                 cmbAgama, cmbWN, cmbYatim});
     onEnter(cmbYatim, [this] {
         const bool isOrphan = cmbYatim->text() == bothParentsDead;
-        if (isOrphan)
-            OptWali->setChecked(true);
-        focusOn(isOrphan ? OptWali : OptAsuh);
+        const bool isNew = form->state() == State::Add || form->state() == State::Empty;
+        Option* care = isOrphan ? OptWali : OptAsuh;
+        // A new student must not inherit "Wali" from the one before, while a stored one keeps what was recorded.
+        if (isOrphan || isNew)
+            care->setChecked(true);
+        focusOn(care);
     });
     enterChain({OptWali, cmbAnakke});
     enterChain({OptAsuh, cmbAnakke, cmbKandung});

@@ -72,6 +72,7 @@ TeacherGrid::TeacherGrid(QWidget* window, const QString& name, const QString& ca
                          const QString& nameTitle)
     : Grid(window, name, caption, {{numberTitle, 18}, {nameTitle, 30}})
 {
+    fixColumnWidths();
     hide();
     onKey(this, Qt::Key_Escape, [this] { hide(); });
 }

@@ -23,7 +23,8 @@ frmKatagoriAlumni::frmKatagoriAlumni(Context& context) : CategoryWindow(context,
     offer(AlumniBy::FurtherSchool, {"cmbJenisSekolahLanjutan", "lblSekolah", "Sekolah Lanjutan", furtherSchools});
     offer(AlumniBy::Year, {"cmbAngkatan", "lblAngkatan", "Angkatan Tahun"});
 
-    DataGrid1->setColumns({{"No.Induk", 12}, {"Nama Alumni", 30}, {"Telpon", 14}, Grid::centred("Angkatan", 10)});
+    DataGrid1->setColumns({{"No.Induk", 16}, {"Nama Alumni", 30}, {"Telpon", 16}, Grid::centred("Angkatan", 10)});
+    DataGrid1->fixColumnWidths();
     setBody(Column{Group{"Cetak Data Alumni", Form(pickerLines())}, DataGrid1, Buttons{cmdCetak, cmdKeluar}},
             Width::Narrow);
 }

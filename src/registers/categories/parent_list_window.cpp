@@ -9,7 +9,8 @@ namespace {
 const QStringList incomes = {"Tingkat Atas", "Menengah ke Atas", "Menengah", "Menengah ke Bawah", "Tingkat Bawah"};
 const QStringList levels = {"Di bawah SLTA",   "SLTA", "Sarjana Muda", "Sarjana Strata 1", "Sarjana Strata 2",
                             "Sarjana Strata 3"};
-const QStringList kindsOfWork = {"Pegawai Negeri", "Karyawan Swasta", "Wira Swasta", professionalWork, "Pensiunan"};
+const QStringList kindsOfWork = {"Pegawai Negeri", "Karyawan Swasta", "Wira Swasta", students::professional,
+                                 "Pensiunan"};
 const QStringList childCounts = {oneChildInCare, "Lebih dari 1 orang anak"};
 const QStringList positions = {"Buruh/Staf",  "Supervisor/Low Manager", "Middle Manager",
                                "Top Manager", "Pemilik Perusahaan",     "Pensiunan"};
@@ -35,7 +36,7 @@ frmBukuIndukOrtu::frmBukuIndukOrtu(Context& context) : CategoryWindow(context, "
         Buttons{cmdCetak, cmdKeluar},
     });
 
-    onEnter(cmbProfesi, [this] { loadList({ParentsBy::Work, professionalWork, cmbProfesi->text()}); });
+    onEnter(cmbProfesi, [this] { loadList({ParentsBy::Work, students::professional, cmbProfesi->text()}); });
     onFocus(txtNamaGuruBK, [this] { DG2(); });
     // With no teacher recorded, the typed name and number stand.
     onEnter(txtNamaGuruBK, [this] {
@@ -85,7 +86,7 @@ void frmBukuIndukOrtu::loadList(const ParentSelection& selection)
 void frmBukuIndukOrtu::DG1(const ParentList& list)
 {
     const bool showsRole = list.selection.by != ParentsBy::Guardianship;
-    std::vector<Grid::Column> columns = {{"No.ID", 12}, {"Nama Ayah", 28}, {"Alamat Rumah", 30}, {"Kecamatan", 20}};
+    std::vector<Grid::Column> columns = {{"No.ID", 12}, {"Nama Ayah", 38}, {"Alamat Rumah", 39}, {"Kecamatan", 24}};
     if (showsRole)
         columns.push_back({"TND", 5});
 
@@ -97,6 +98,7 @@ void frmBukuIndukOrtu::DG1(const ParentList& list)
     }
     DataGrid1->setCaption("Data Orangtua berdasarkan " + classificationName(list.selection.by));
     DataGrid1->setColumns(std::move(columns));
+    DataGrid1->fixColumnWidths();
     DataGrid1->setEntries(std::move(entries));
     DataGrid1->show();
 }

@@ -43,7 +43,7 @@ std::optional<Filter> guardianshipFilter(const QString& name)
 Filter professionFilter(const QString& profession)
 {
     return {"Ampu > 0 AND substr(Pekerjaan, 1, 11) = ? COLLATE NOCASE AND substr(Pekerjaan, 13) = ? COLLATE NOCASE",
-            {professionalWork, profession.trimmed()}};
+            {students::professional, profession.trimmed()}};
 }
 
 Filter columnFilter(const QString& column, const QString& value)

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "registers/address.h"
+#include "students/parents/parents.h"
 
 // The fathers and guardians who have students in their care, sorted out by one classification.
 
@@ -12,8 +13,6 @@ enum class ParentsBy { Income, Education, Work, Guardianship, ChildrenInCare, Po
 /// "Berdasarkan Penghasilan", as it is picked and printed.
 QString classificationName(ParentsBy by);
 
-/// The kind of work that is further divided into professions.
-inline const QString professionalWork = "Profesional";
 /// The choice of those with one child in care; any other text stands for more.
 inline const QString oneChildInCare = "1 (satu) orang anak";
 
@@ -26,7 +25,7 @@ struct ParentSelection {
     /// Counts with the work "Profesional" only.
     QString profession;
 
-    bool isProfession() const { return by == ParentsBy::Work && value == professionalWork; }
+    bool isProfession() const { return by == ParentsBy::Work && value == students::professional; }
 };
 
 /// A father or guardian.

@@ -14,6 +14,7 @@ frm8355::frm8355(Context& context) : PrintWindow(context, "Laporan 8355")
             Buttons{cmdCetak, cmdBatal},
         },
         Width::Narrow);
+    DataGrid1->fixColumnWidths();
     txtJumsis->setLocked(true);
     setAllEnabled({cmbPararel, cmdCetak}, false);
     setAllVisible({DataGrid1, lblPeriksa, cmdCetak}, false);

@@ -21,7 +21,7 @@ private:
     TextBox* txtJumsis = new TextBox(this, "txtJumsis", {.width = 6});
     Label* lblPeriksa =
         new Label(this, "lblPeriksa", "Sudah lengkapkah data Anda? Periksa dulu sebelum dicetak..", Label::Style::Hint);
-    Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"NIS", 12}, {"Nama", 30}});
+    Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"NIS", 16}, {"Nama", 30}});
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdBatal = new Button(this, "cmdBatal", "&Batal");
 };

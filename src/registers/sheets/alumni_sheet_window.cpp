@@ -6,7 +6,7 @@ namespace sorandi::registers {
 
 frmBukuIndukAlumni::frmBukuIndukAlumni(Context& context)
     : SheetWindow(context, "Buku Induk Alumni", Register::Alumni, "Data Alumni dimaksud tidak ditemukan...",
-                  {{"NO.INDUK", 12}, {"NAMA ALUMNI", 30}, {"Angkatan", 10}})
+                  {{"NO.INDUK", 16}, {"NAMA ALUMNI", 30}, {"Angkatan", 10}})
 {
     setBody(
         Column{

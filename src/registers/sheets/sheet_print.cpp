@@ -3,6 +3,7 @@
 #include "domain/dates.h"
 #include "printing/blocks.h"
 #include "registers/sheets/sheet_items.h"
+#include "students/parents/parents.h"
 
 namespace sorandi::registers {
 namespace {
@@ -62,7 +63,7 @@ void printSection(Canvas& page, double column, const SheetSection& section, cons
     const bool isUnrecorded = section.isRelative && !(sheet.*section.row);
     for (const SheetItem& item : section.items) {
         const Record row = (sheet.*(item.row ? item.row : section.row)).value_or(Record());
-        if (item.line != Line::DeathDate || row["Hidup"].text() == "Sudah Meninggal")
+        if (item.line != Line::DeathDate || row["Hidup"].text() == students::deceased)
             printItem(page, column, item, isUnrecorded ? "-" : answerOf(item, row));
     }
 }

@@ -7,6 +7,7 @@ SheetWindow::SheetWindow(Context& context, const QString& caption, Register of, 
     : PrintWindow(context, caption), m_register(of), m_notFound(std::move(notFound))
 {
     DataGrid1->setColumns(std::move(columns));
+    DataGrid1->fixColumnWidths();
     DataGrid1->hide();
 
     onFocus(txtNama, [this] { DG1(listed()); });
@@ -25,9 +26,11 @@ void SheetWindow::DG1(std::vector<Person> people)
 {
     m_listed = std::move(people);
     std::vector<Grid::Entry> entries;
-    for (const Person& person : m_listed)
-        entries.push_back({person.NIS, QStringList{person.NIS, person.Namalengkap, person.Angkatan}.first(
-                                           static_cast<qsizetype>(DataGrid1->columns().size()))});
+    for (const Person& person : m_listed) {
+        entries.push_back({person.NIS, {person.NIS, person.Namalengkap}});
+        if (m_register == Register::Alumni)
+            entries.back().cells << person.Angkatan;
+    }
     DataGrid1->setCaption(listCaption());
     DataGrid1->setEntries(std::move(entries));
     DataGrid1->show();

@@ -24,7 +24,7 @@ protected:
     void listAndTakeFirst();
 
     TextBox* const txtNama = new TextBox(this, "txtNama", {.width = 36});
-    TextBox* const txtNIS = new TextBox(this, "txtNIS", {.width = 14});
+    TextBox* const txtNIS = new TextBox(this, "txtNIS", {.width = 17});
     Grid* const DataGrid1 = new Grid(this, "DataGrid1");
     Button* const cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* const cmdExit = new Button(this, "cmdExit", "&Exit");

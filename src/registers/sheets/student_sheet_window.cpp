@@ -7,7 +7,7 @@ namespace sorandi::registers {
 
 frmCetakBukuINduk::frmCetakBukuINduk(Context& context)
     : SheetWindow(context, "Cetak Data Buku Induk", Register::Students, "Data Siswa dimaksud tidak ditemukan...",
-                  {{"NO.INDUK", 12}, {"NAMA SISWA", 30}})
+                  {{"NO.INDUK", 16}, {"NAMA SISWA", 30}})
 {
     const Form student{{"Kelas", cmbKelas}, {"Romb.Belajar", cmbPararel}, {"Nama", txtNama}, {"No.Induk", txtNIS}};
     setBody(Column{Group{"Cetak Buku Induk", Row{student, m_photo}}, DataGrid1, Buttons{cmdCetak, cmdExit}},

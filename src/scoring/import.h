@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoring/score_rows.h"
+#include "platform/progress.h"
 
 // A test's workbook is first staged in `TabelScan`, and then scored into the score table of its class.
 
@@ -34,8 +35,6 @@ struct Import {
 
 /// Reads the whole worksheet and stages it in place of the test's earlier rows. One bad cell refuses it all.
 OrRefusal<Import> importWorkbook(Database& db, const QString& FolderDatabase, const QString& KodeTes, Sheet sheet);
-
-using Progress = std::function<void(int done, int total)>;
 
 /// Stores the scores of the test's staged rows and uses those up, so that a remedial import counts only once.
 OrRefusal<std::vector<ImportedRow>> scoreStagedRows(Database& db, const QString& KodeTes, Attempt attempt, QDate date,

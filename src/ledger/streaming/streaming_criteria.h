@@ -1,8 +1,7 @@
 #pragma once
 
 #include "domain/streaming.h"
-
-#include <functional>
+#include "platform/progress.h"
 
 // Setting what a programme demands, and working out how the students of grade 10 stand in its key subjects.
 
@@ -10,9 +9,6 @@ namespace sorandi::ledger {
 
 /// Only this class is streamed.
 inline const QString streamedClass = "10";
-
-/// Hears how many of the students have been dealt with.
-using Progress = std::function<void(int done, int total)>;
 
 /// Sets `TargetSKBM` of all nine key subjects to what the catalogue holds for grade 10 in this semester.
 void refreshKeyTargets(Database& db, Semester semester);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planning/planned_tests.h"
+#include "platform/progress.h"
 
 // The results of one test in one parallel group.
 
@@ -20,9 +21,6 @@ QStringList testCodes(Database& db, const QString& NamaMP, const QString& Tipe);
 
 /// Whether any group offers an activity of that name this year.
 bool isActivity(Database& db, const QString& NamaEksKul);
-
-/// Hears how many of how many rows are done.
-using Progress = std::function<void(int done, int total)>;
 
 /// Judges every score of the group, stores the conclusions beside the scores and returns the rows by exam number.
 std::vector<TestScores> writeConclusions(

@@ -11,8 +11,9 @@ namespace sorandi::ledger {
 /// student has been coded in, so the one of the present coding is preferred.
 std::optional<Record> presentRow(Database& db, const QString& table, const Student& student);
 
-/// A condition on a score table whose two marks take `NoPeserta` and `NIS`. It leaves out the scores of an earlier
-/// holder of that exam number.
-inline const QString scoresOfStudent = "NoPeserta = ? AND IFNULL(NIS, '') IN (?, '', '-')";
+/// The `columns` of those of the student's score rows that meet the condition, in table order. A score keeps the exam
+/// number that it was stored with, so the number decides only for a row that was imported before anyone held it.
+Records scoreRows(Database& db, const Student& student, const QString& columns, const QString& condition,
+                  const Parameters& parameters);
 
 } // namespace sorandi::ledger

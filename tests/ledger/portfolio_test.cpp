@@ -1,4 +1,5 @@
 #include "ledger/portfolio/portfolio.h"
+#include "results/subject_report/subject_report.h"
 #include "support/window_test.h"
 
 namespace sorandi::test {
@@ -15,6 +16,24 @@ protected:
         TestOptions options = test;
         options.standards.resize(scores.size(), 70);
         school.score(school.planTest(duty, options), ani, scores, more);
+    }
+
+    /// Does what printing the subject report of each of the duty's tests does to the ledgers.
+    void post(const Duty& duty)
+    {
+        for (const planning::PlannedTest& test : planning::plannedTests(db, "KodeMP = ?", {duty.KodeMP})) {
+            const results::Selection selection{.subject = duty.subject,
+                                               .NamaMP = test.NamaMP,
+                                               .Ekstensi = test.Ekstensi,
+                                               .schoolClass = findClass(test.Kelas).value(),
+                                               .Pararel = ani.Pararel,
+                                               .semester = findSemester(test.Semester).value(),
+                                               .type = findTestType(test.Tipe).value(),
+                                               .Aspek = test.Aspek,
+                                               .SK = test.SK,
+                                               .KD = test.KD};
+            postSubjectReport(db, workOutSubjectReport(db, planSubjectReport(db, selection)));
+        }
     }
 
     /// `subject` is followed by its religion or activity, if it has one.
@@ -116,32 +135,56 @@ TEST_F(Portfolio, EachKindOfSubjectIsReadWhereItIsPosted)
     school.chooseVariant(20, "Bahasa Jepang");
     const struct {
         QStringList choice;
-        QString ledger, column, competencies;
+        QString attitude = "3.00|Berminat/bersikap cukup mendukung";
     } cases[] = {
-        {{"Bahasa Sunda"}, "LeggerAspekUmumLK", "Mlk", "KMLK"},
-        {{"Keterampilan"}, "LeggerAspekJurLK", "Asg", "KKET"},
-        {{"Kepanduan", "PRAMUKA"}, "LeggerLKEks", "Dua", "KEKS2"},
-        {{"Pendidikan Agama", "Hindu"}, "LeggerAspekUmumLK", "Agm", "KAGM"},
+        {{"Fisika"}},
+        {{"Bahasa Sunda"}},
+        {{"Keterampilan"}},
+        {{"Kepanduan", "PRAMUKA"}, ".00|-"},
+        {{"Pendidikan Agama", "Hindu"}},
     };
     school.planTest(school.addDuty({.subject = "Pendidikan Agama", .Kelas = "11/IPA", .religion = "Islam"}));
-    for (const auto& [choice, ledger, column, competencies] : cases) {
+    for (const auto& [choice, attitude] : cases) {
         SCOPED_TRACE(choice.first().toStdString());
         const Duty duty = school.addDuty({.subject = choice.first(), .Kelas = "11/IPA", .religion = "Hindu"});
+        school.analyse(duty, {.standards = {70}});
         sit(duty, {}, {60});
+        sit(duty, {.type = TestType::Practice}, {90});
         sit(duty, {.type = TestType::Attitude}, {3});
-        school.set(ledger, ani, {{column, 61}});
-        school.set("LedgerL", ani, {{column, 62}});
-        school.set(competencies, ani, {{"Nilai1", 63}, {"ST1", column}});
+        post(duty);
 
         pickAni(choice);
         const Document document = printWith();
-        EXPECT_TRUE(lineWith(document, "Nilai Pemahaman").contains("|61.00|"));
-        EXPECT_TRUE(lineWith(document, "RERATA NILAI KD").endsWith("|62"));
+        EXPECT_THAT(linesOf(document),
+                    IsSupersetOf(QStringList{"Nilai Pemahaman Konsep/Penerapan =|60.00|SKM kurang tuntas tercapai.",
+                                             "Nilai Praktik =|90.00|Terampil.", "Nilai Sikap/Minat =|" + attitude,
+                                             "1|KD 1|75|Sudah Tuntas", // (60 + 90) / 2
+                                             duty.teacher.NamaGuru + "|ANI"}));
+        EXPECT_TRUE(lineWith(document, "RERATA NILAI KD").endsWith("|75"));
         EXPECT_EQ(lineWith(document, "Belum dilaksanakan"), "");
-        EXPECT_THAT(linesOf(document), IsSupersetOf({"1|" + column + "|63|Sudah Tuntas", duty.teacher.NamaGuru + "|ANI",
-                                                     QString("Nilai Sikap/Minat =|.00|-")}));
     }
     EXPECT_EQ(text("txtSEN"), "Bahasa Jepang");
+}
+
+TEST_F(Portfolio, ScoresStayWithTheirStudentWhenTheExamNumbersChange)
+{
+    // Before the second coding each of the two had the other's number.
+    Student earlierAni = ani;
+    Student earlierNamesake = namesake;
+    std::swap(earlierAni.NoPeserta, earlierNamesake.NoPeserta);
+    const QString satByBoth = school.planTest(physics);
+    school.score(satByBoth, earlierAni, {81});
+    school.score(satByBoth, earlierNamesake, {11});
+    school.score(school.planTest(physics), earlierNamesake, {12});
+    const QString retaken = school.planTest(physics);
+    school.score(retaken, earlierAni, {43});
+    school.score(retaken, ani, {83});
+    school.score(school.planTest(physics), ani, {84}, {{"NIS", "-"}}); // Imported before she held the number.
+
+    pickAni({"Fisika"});
+    EXPECT_THAT(linesOf(printWith()).filter("Rerata ="),
+                ElementsAre("(T01)|Rerata =|81.00|-|(KD 1)", "(T03)|Rerata =|83.00|-|(KD 1)",
+                            "(T04)|Rerata =|84.00|-|(KD 1)"));
 }
 
 TEST_F(Portfolio, PagesBreakAtThePageLengthAndAtTheBottomOfTheSheet)

@@ -1,5 +1,7 @@
 #include "support/window_test.h"
 
+#include <QAbstractButton>
+
 namespace sorandi::test {
 namespace {
 
@@ -40,7 +42,7 @@ protected:
 TEST_F(Streaming, ProcessingDerivesRoundedTargetsAndAveragesTheMarksOfBothSemesters)
 {
     const Duty physics = school.addDuty();
-    school.score(school.planTest(physics, {.standards = {70}}), ani, {80});
+    school.score(school.planTest(physics, {.standards = {70}}), ani, {80}, {{"NoPeserta", "1A07007"}}); // Coded anew.
     school.score(
         school.planTest(physics, {.type = TestType::Practice, .standards = {75}, .semester = Semester::Second}), ani,
         {65});
@@ -71,6 +73,17 @@ TEST_F(Streaming, AFailedRunStoresNothingAndCanBeTriedAgain)
     EXPECT_EQ(db.scalar("SELECT Target1b FROM MataAjaran WHERE NoMP = 7"), 60);
     EXPECT_TRUE(isEnabled("cmbJurusan"));
     EXPECT_FALSE(isVisible("Label4"));
+}
+
+TEST_F(Streaming, OnlyTheMasteryModeDerivesTargets)
+{
+    school.planTest(school.addDuty({.subject = "Ekonomi"}));
+    open("frmPenjurusan");
+    control<QAbstractButton>("optSeleksi")->setChecked(true); // Hidden from the user until a run has ended.
+    enter("Program Studi IPS");
+    EXPECT_THAT(takeTexts(),
+                ElementsAre("Data Mata pelajaran Ekonomi tidak tercatat! Penjurusan IPS tidak dapat dilakukan!"));
+    EXPECT_THAT(table("SELECT TargetSKBM FROM JurusanIPS"), ElementsAre("60", "60", "60"));
 }
 
 TEST_F(Streaming, AllThreeThresholdsAreCheckedBeforeAnyIsStored)

@@ -74,17 +74,17 @@ Number postedValue(const std::optional<Record>& row, const QString& column)
 std::optional<TestScores> readScores(Database& db, const PortfolioSelection& selection,
                                      const planning::PlannedTest& test)
 {
-    const auto row =
-        db.first("SELECT * FROM " + scoreTable(selection.schoolClass) + " WHERE KodeTes = ? AND Ekstensi = ? AND " +
-                     scoresOfStudent + " ORDER BY rowid",
-                 {test.KodeTes, selection.subject.Ekstensi, selection.student.NoPeserta, selection.student.NIS});
-    if (!row)
+    const Records rows = scoreRows(db, selection.student, "*", "KodeTes = ? AND Ekstensi = ?",
+                                   {test.KodeTes, selection.subject.Ekstensi});
+    if (rows.empty())
         return std::nullopt;
 
-    TestScores scores{.indicators = {}, .overall = {(*row)["NilaiKomp"].number(), (*row)["Kesimpulan"].text()}};
+    // A test that was taken again after a new coding has a row under either exam number.
+    const Record& latest = rows.back();
+    TestScores scores{.indicators = {}, .overall = {latest["NilaiKomp"].number(), latest["Kesimpulan"].text()}};
     for (int indicator = 1; indicator <= test.JumlahInd(); ++indicator)
-        scores.indicators.push_back({(*row)[numberedColumn("NilaiKomp", indicator)].number(),
-                                     (*row)[numberedColumn("Kesimpulan", indicator)].text()});
+        scores.indicators.push_back({latest[numberedColumn("NilaiKomp", indicator)].number(),
+                                     latest[numberedColumn("Kesimpulan", indicator)].text()});
     return scores;
 }
 

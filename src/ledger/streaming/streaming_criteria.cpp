@@ -27,11 +27,12 @@ Number meanTestTarget(Database& db, const SubjectSlot& subject)
 Number meanScore(Database& db, const SubjectSlot& subject, const Student& student)
 {
     // Attitude runs from 1 to 4 and cannot be averaged with marks. "Tes Afektif" is its name in earlier editions.
-    return db
-        .scalar("SELECT AVG(NilaiKomp) FROM " + scoreTable(gradeTen()) +
-                    " WHERE NilaiKomp > 0 AND TipeTes NOT IN ('Tes Afektif', ?) AND NamaMP = ? AND " + scoresOfStudent,
-                {testTypeText(TestType::Attitude), subject.name, student.NoPeserta, student.NIS})
-        .number();
+    const QString marks = "NamaMP = ? AND NilaiKomp > 0 AND TipeTes NOT IN ('Tes Afektif', ?)";
+    std::vector<double> scores;
+    for (const Record& row :
+         scoreRows(db, student, "NilaiKomp", marks, {subject.name, testTypeText(TestType::Attitude)}))
+        scores.push_back(row["NilaiKomp"].number().value());
+    return mean(scores);
 }
 
 std::vector<Student> streamedStudents(Database& db)
@@ -63,7 +64,6 @@ void HitungNilaiJurusan(Database& db, const SubjectSlot& subject, Semester semes
     db.transaction([&] {
         const std::vector<Student> students = streamedStudents(db);
         const int total = static_cast<int>(students.size());
-        progress(0, total);
         for (int done = 0; const Student& student : students) {
             if (const Number value = meanScore(db, subject, student))
                 db.update(semesterLedger(semester), {{subject.code, value}}, "NIS = ? AND NoPeserta = ?",

@@ -29,12 +29,13 @@ frmPenjurusan::frmPenjurusan(Context& context) : ChildWindow(context, "Laporan S
     cmbJurusan->setItems(choices);
     txtKelas->setText(streamedClass);
     txtKelas->setLocked(true);
-    ProgressBar1->setObjectName("ProgressBar1");
+    DataGrid1->fixColumnWidths();
+    DataGrid2->fixColumnWidths();
 
     showClock("dd-mmm-yyyy");
     layOut();
     optPenjurusan->setChecked(true);
-    setAllVisible({Frame3, Label4, ProgressBar1, DataGrid1}, false);
+    setAllVisible({Frame3, Label4, DataGrid1}, false);
 
     onEnter(cmbJurusan, [this] { confirmProgramme(); });
     onDoubleClick(DataGrid1, [this](const QString&) { DataGrid1->hide(); });
@@ -106,10 +107,8 @@ std::optional<QString> frmPenjurusan::processShowingProgress(Programme programme
     // Places and paints the two without letting any input in while the transaction is open.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     repaint();
-    return HitungUlangTarget(db(), programme, m_semester, shownMode(), [this](int done, int total) {
-        ProgressBar1->setMaximum(total);
-        ProgressBar1->setValue(done);
-    });
+    return HitungUlangTarget(db(), programme, m_semester, shownMode(),
+                             [this](int done, int total) { ProgressBar1->showProgress(done, total); });
 }
 
 void frmPenjurusan::DG1(Programme programme)

@@ -4,8 +4,7 @@
 #include "platform/clock.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
-
-#include <QProgressBar>
+#include "widgets/progress_bar.h"
 
 namespace sorandi::ledger {
 
@@ -44,7 +43,7 @@ private:
     std::map<Programme, ThresholdFrame*> m_thresholdFrames;
 
     Label* Label4 = new Label(this, "Label4", "data sedang diproses.....");
-    QProgressBar* ProgressBar1 = new QProgressBar(this);
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"Mata Ajaran", 22}, Grid::centred("Nilai Syarat", 10)});
     TeacherGrid* DataGrid2 = new TeacherGrid(this, "DataGrid2", "Daftar Nama Guru", "NIP.Guru", "Nama Guru");
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");

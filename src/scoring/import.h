@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scoring/score_rows.h"
 #include "platform/progress.h"
+#include "scoring/score_rows.h"
 
 // A test's workbook is first staged in `TabelScan`, and then scored into the score table of its class.
 

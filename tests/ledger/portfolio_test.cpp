@@ -182,9 +182,9 @@ TEST_F(Portfolio, ScoresStayWithTheirStudentWhenTheExamNumbersChange)
     school.score(school.planTest(physics), ani, {84}, {{"NIS", "-"}}); // Imported before she held the number.
 
     pickAni({"Fisika"});
-    EXPECT_THAT(linesOf(printWith()).filter("Rerata ="),
-                ElementsAre("(T01)|Rerata =|81.00|-|(KD 1)", "(T03)|Rerata =|83.00|-|(KD 1)",
-                            "(T04)|Rerata =|84.00|-|(KD 1)"));
+    EXPECT_THAT(
+        linesOf(printWith()).filter("Rerata ="),
+        ElementsAre("(T01)|Rerata =|81.00|-|(KD 1)", "(T03)|Rerata =|83.00|-|(KD 1)", "(T04)|Rerata =|84.00|-|(KD 1)"));
 }
 
 TEST_F(Portfolio, PagesBreakAtThePageLengthAndAtTheBottomOfTheSheet)

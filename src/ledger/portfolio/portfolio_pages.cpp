@@ -76,7 +76,7 @@ void commentBoxAndSignatures(Canvas& page, const Portfolio& portfolio)
 
 void ruleAcross(Canvas& page, double gap, double after)
 {
-    page.horizontalRule(1, 29, page.y() + gap);
+    page.horizontalRule(1, portfolioRight, page.y() + gap);
     page.down(after);
 }
 

@@ -9,6 +9,8 @@ namespace sorandi::ledger {
 
 /// Nothing on a portfolio's sheet may end below this y.
 inline constexpr double portfolioBottom = 20.5;
+/// Where the rules end, and with them the longest text.
+inline constexpr double portfolioRight = 29;
 
 /// A rule across the page, `gap` below the cursor, which is left `after` below it.
 void ruleAcross(Canvas& page, double gap, double after);

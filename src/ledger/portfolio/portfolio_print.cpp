@@ -3,6 +3,7 @@
 #include "domain/dates.h"
 #include "ledger/portfolio/portfolio_pages.h"
 #include "ledger/whole_mark.h"
+#include "printing/fitting.h"
 #include "printing/paged_list.h"
 
 namespace sorandi::ledger {
@@ -160,7 +161,7 @@ Document CetakPortoFolio(const Portfolio& portfolio)
         }
     }
     Cetak_Ekor(page, portfolio);
-    return page.finish();
+    return narrowedTo(portfolioRight, page.finish());
 }
 
 } // namespace sorandi::ledger

@@ -35,7 +35,7 @@ private:
     Picker* cmbSemester = new Picker(this, "cmbSemester", semesterLabels(), {.width = 16});
     Picker* cmbKelas = classPicker(this);
     TextBox* txtPararel = new TextBox(this, "txtPararel", {.upper = true, .width = 6});
-    TextBox* txtNamaSiswa = new TextBox(this, "txtNamaSiswa", {.width = 32});
+    TextBox* txtNamaSiswa = new TextBox(this, "txtNamaSiswa", {.width = 40});
     TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 16});
     Picker* cmbPanjangHal = new Picker(this, "cmbPanjangHal", {"13", "14", "15", "16", "17", "18"}, {.width = 6});
 

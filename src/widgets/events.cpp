@@ -178,6 +178,8 @@ void focusOn(QWidget* control)
 {
     if (!control->isEnabled() || !control->isVisibleTo(formOf(control)))
         return;
+    // Qt marks a focused button only once Tab has been pressed in its window, and here Enter does the walking.
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* field = dynamic_cast<Field*>(control))
         field->selectText();

@@ -79,6 +79,7 @@ struct Change {
 
 Change changeFor(Database& db, const Course& course, AnalysisRow row)
 {
+    requireUnchanged(db, course.duty);
     row.Semester = semesterCode(course.semester);
     for (QString* text : {&row.UraianSK, &row.UraianKD, &row.RuangLingkup, &row.Topik, &row.Indikator})
         *text = text->trimmed();
@@ -261,6 +262,7 @@ Verdict saveAnalysisRow(Database& db, const Course& course, const AnalysisRow& r
 
 Verdict checkAnalysisDeletion(Database& db, const Course& course, qint64 id)
 {
+    requireUnchanged(db, course.duty);
     const Analysis analysis = analysisOf(db, course);
     const AnalysisRow row = rowWithId(analysis, id);
     const bool isLast = std::ranges::count(analysis, row.UraianKD, &AnalysisRow::UraianKD) == 1;

@@ -39,10 +39,7 @@ AnalysisTab::AnalysisTab(const Host& host)
     onEnter(txtNoKD, [this] { recallKD(); });
     for (TextBox* box : ratingBoxes)
         onEdit(box, [this] { lblSKBM->setText(plainNumber(masteryStandard(typedRow().ratings))); });
-    onClick(cmdKDBaru, [this] {
-        openFields(true);
-        startCompetency();
-    });
+    onClick(cmdKDBaru, [this] { openFields(true, [this] { startCompetency(); }); });
 }
 
 Item AnalysisTab::fieldLayout()

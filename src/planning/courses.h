@@ -26,4 +26,7 @@ struct Course {
 std::vector<TeachingDuty> dutiesOfClass(Database& db, const QString& Kelas);
 std::optional<TeachingDuty> findTeachingDuty(Database& db, const QString& KodeMP);
 
+/// A Failure when the duty has been changed or removed since it was picked. A removed duty's gate takes any password.
+void requireUnchanged(Database& db, const TeachingDuty& duty);
+
 } // namespace sorandi::planning

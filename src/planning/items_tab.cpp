@@ -13,8 +13,8 @@ QString hintFor(Marking marking)
 {
     const QString indicators = "Di kolom Indikator, ketik nomor indikator yang diukur setiap soal.";
     if (marking == Marking::ByKey)
-        return "Ketik huruf kunci berturut-turut; * berarti semua jawaban dianggap benar. " + indicators;
-    return marking == Marking::Graded ? "Ketik skor maksimum (1 sampai 9) berturut-turut. " + indicators : indicators;
+        return "Ketik huruf kunci berturut-turut tanpa Enter; * berarti semua jawaban dianggap benar. " + indicators;
+    return marking == Marking::Graded ? "Ketik skor maksimum (1 sampai 9) berturut-turut tanpa Enter. " + indicators : indicators;
 }
 
 QString answerText(const TestItem& item, Marking marking)
@@ -119,8 +119,6 @@ void ItemsTab::save()
 
 void ItemsTab::cancel()
 {
-    if (!confirmDiscard())
-        return;
     showTest(findTest(db(), m_test.KodeTes) ? std::optional(m_test.KodeTes) : std::nullopt);
     takeFocus();
 }

@@ -7,7 +7,10 @@ namespace sorandi::planning {
 PlanningTab::PlanningTab(const Host& host) : QWidget(host.window), m_host(host)
 {
     onClick(cmdSimpan, [this] { save(); });
-    onClick(cmdBatal, [this] { cancel(); });
+    onClick(cmdBatal, [this] {
+        if (mayDiscard())
+            cancel();
+    });
     bindKey(host.window, Qt::Key_F1, cmdSimpan);
     bindKey(host.window, Qt::Key_Escape, cmdBatal);
     setAllEnabled({cmdSimpan, cmdBatal}, false);
@@ -16,6 +19,8 @@ PlanningTab::PlanningTab(const Host& host) : QWidget(host.window), m_host(host)
 void PlanningTab::setEditing(bool editing)
 {
     setAllEnabled({cmdSimpan, cmdBatal}, editing);
+    if (editing)
+        m_host.context.showStatus({}); // "Data sudah disimpan." is no longer true.
     if (std::exchange(m_editing, editing) != editing)
         m_host.editingChanged();
 }
@@ -43,14 +48,10 @@ ListTab::ListTab(const Host& host, const QString& gridName, std::vector<Grid::Co
     onHighlight(grid, [this](const QString& key) { showRow(key); });
     onPick(grid, [this](const QString&) { cmdUbah->click(); });
     onKey(grid, Qt::Key_Delete, [this] { cmdHapus->click(); });
-    onClick(cmdBaru, [this] {
-        openFields(true);
-        startAdding();
-    });
+    onClick(cmdBaru, [this] { openFields(true, [this] { startAdding(); }); });
     onClick(cmdUbah, [this] {
         showRow(currentKey());
-        openFields(false);
-        startChanging();
+        openFields(false, [this] { startChanging(); });
     });
     onClick(cmdHapus, [this] { remove(currentKey().value()); });
     bindKey(host.window, Qt::Key_Insert, cmdBaru);
@@ -87,12 +88,22 @@ void ListTab::cancel()
     takeFocus();
 }
 
-void ListTab::openFields(bool adding)
+void ListTab::openFields(bool adding, const Action& start)
 {
     m_adding = adding;
     setAllLocked(fields(), false);
     setAllEnabled({grid, cmdBaru, cmdUbah, cmdHapus}, false);
     setEditing(true);
+    start();
+    m_valuesAtStart = fieldValues();
+}
+
+std::vector<Value> ListTab::fieldValues() const
+{
+    std::vector<Value> values;
+    for (const Field* field : fields())
+        values.push_back(field->value());
+    return values;
 }
 
 bool ListTab::passDeletionGate(const QString& KodeMP)

@@ -18,12 +18,16 @@ public:
     };
 
     bool isEditing() const { return m_editing; }
+    /// Asks first when something has been typed and not saved.
+    bool mayDiscard() const { return !isEditing() || !isChanged() || confirmDiscard(); }
     /// Gives the focus to where the work on this tab begins.
     virtual void takeFocus() = 0;
 
 protected:
     explicit PlanningTab(const Host& host);
 
+    /// Whether the user has altered anything since the editing began.
+    virtual bool isChanged() const { return true; }
     virtual void save() = 0;
     virtual void cancel() = 0;
     /// Takes the user to what was refused.
@@ -67,8 +71,10 @@ protected:
     virtual void startChanging() = 0;
     virtual void remove(const QString& key) = 0;
 
+    bool isChanged() const override { return fieldValues() != m_valuesAtStart; }
     void cancel() override;
-    void openFields(bool adding);
+    /// `start` fills the open fields and places the focus.
+    void openFields(bool adding, const Action& start);
     bool isAdding() const { return m_adding; }
     bool hasCourse() const { return m_course.has_value(); }
     const Course& course() const { return m_course.value(); }
@@ -80,7 +86,10 @@ protected:
     Button* const cmdHapus = new Button(this, "cmdHapus", "&Hapus");
 
 private:
+    std::vector<Value> fieldValues() const;
+
     std::optional<Course> m_course;
+    std::vector<Value> m_valuesAtStart;
     bool m_adding = false;
 };
 

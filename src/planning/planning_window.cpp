@@ -59,7 +59,7 @@ frmTesPengujian::frmTesPengujian(Context& context)
 
 void frmTesPengujian::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(!currentTab()->isEditing() || confirmDiscard());
+    event->setAccepted(currentTab()->mayDiscard());
 }
 
 PlanningTab* frmTesPengujian::currentTab() const

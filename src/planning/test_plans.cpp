@@ -180,6 +180,7 @@ Verdict complete(Database& db, const Course& course, const QString& SK, Plan& pl
 
 Plan planFor(Database& db, const Course& course, const TestDraft& draft, Saving saving)
 {
+    requireUnchanged(db, course.duty);
     Plan plan;
     if (saving == Saving::Changed)
         plan.before = storedTest(db, draft.KodeTes);

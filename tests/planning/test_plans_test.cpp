@@ -58,7 +58,7 @@ TEST_F(TestPlans, ATestAndItsKeyAreEnteredByKeysAlone)
     openTests();
     press(Qt::Key_Insert);
     enterEach({"uh1", "11/09/2006", "pem", "ulangan h", "pil", "pem", "1", "3", "Hitunglah", "Diskusi", "1", "", "", "",
-               "Buku", "2 x 45'", "5"});
+               "Buku", "2", "5"});
     saveWith("guru");
     type("ab7");
     EXPECT_THAT(takeTexts(), ElementsAre("Soal 3: kunci harus satu huruf, atau * jika semua jawaban dianggap benar."));
@@ -71,7 +71,7 @@ TEST_F(TestPlans, ATestAndItsKeyAreEnteredByKeysAlone)
         table("SELECT KodeTes, KodeMP, NamaGuru, Kelas, Semester, TanggalTest, NoSK, SK, NoKD, KD, RL, JumlahInd,"
               " Ind1, SKBM1, Persoalan1, PL1, Ind2, SKBM2, SKBM3, Kompetensi, Waktu, Bobot, TND FROM tesehb"),
         ElementsAre("UH1|MP00001|GURU G1|10|SM 1|11/09/2006|4|Kinematika|1|Gerak|Lingkup|2|"
-                    "Indikator 3|75|Hitunglah|Diskusi|Indikator 1|60|0|67.5|2 x 45'|1|NA"));
+                    "Indikator 3|75|Hitunglah|Diskusi|Indikator 1|60|0|67.5|2|1|NA"));
     EXPECT_THAT(
         table("SELECT KodeMP, NoSoal, NoInd, KunciTes, BobotSoal FROM datates"),
         ElementsAre("MP00001|1|1|A|1", "MP00001|2|1|B|1", "MP00001|3|1|*|1", "MP00001|4|2|D|1", "MP00001|5|1|E|1"));
@@ -86,6 +86,33 @@ TEST_F(TestPlans, AnAttitudeTestTakesALevelAndTypedIndicators)
     saveWith("guru");
     EXPECT_THAT(table("SELECT BentukTes, NoSK, SK, NoKD, KD, Ind1, SKBM1, Kompetensi, TND FROM tesehb"),
                 ElementsAre("Skala Sikap|5|Dinamika|3|Menilai|Tekun|0|0|AF"));
+}
+
+TEST_F(TestPlans, EscAsksOnlyWhenSomethingWouldBeLost)
+{
+    openTests();
+    press(Qt::Key_Insert);
+    press(Qt::Key_Escape);
+    press(Qt::Key_Insert);
+    type("uh1");
+    for (const bool discards : {false, true}) {
+        willAnswer(discards);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(text("txtKodeTes"), discards ? "" : "UH1");
+    }
+    EXPECT_EQ(takeTexts().size(), 2);
+}
+
+TEST_F(TestPlans, NothingIsPlannedUnderADutyThatHasMovedOrGone)
+{
+    const Course course{findTeachingDuty(db, physics.KodeMP).value(), Semester::First};
+    const AnalysisRow row = analysisOf(db, course).front();
+    for (const char* change : {"UPDATE matapel SET Kelas = '11/IPA'", "DELETE FROM matapel"}) {
+        db.execute(change);
+        EXPECT_THROW((void)saveTest(db, course, draft(), Saving::New), Failure);
+        EXPECT_THROW((void)saveAnalysisRow(db, course, row), Failure);
+        EXPECT_THROW((void)deleteAnalysisRow(db, course, row.id), Failure);
+    }
 }
 
 TEST_F(TestPlans, ADraftThatBreaksARuleIsRefusedWhole)

@@ -114,25 +114,25 @@ const StudentScore& frmEditNilai::lineOf(const QString& NIS) const
     return *std::ranges::find(m_lines, NIS, [](const StudentScore& line) { return line.student.NIS; });
 }
 
-OrRefusal<IndicatorScores> frmEditNilai::typedScores(const QString& NIS) const
+OrRefusal<ScoreEntry> frmEditNilai::typedEntry(const QString& NIS) const
 {
-    IndicatorScores scores = lineOf(NIS).scores.value_or(IndicatorScores(m_test.indicators.size()));
-    const auto draft = m_drafts.find(NIS);
-    for (int index = 0; index < m_test.JumlahInd() && draft != m_drafts.end(); ++index) {
-        if (!draft->second.changed.contains(index))
+    const Draft draft = m_drafts.contains(NIS) ? m_drafts.at(NIS) : Draft();
+    ScoreEntry entry{NIS, std::vector<Number>(m_test.indicators.size()), draft.remedial};
+    for (int index = 0; index < m_test.JumlahInd(); ++index) {
+        if (!draft.changed.contains(index))
             continue;
         const OrRefusal<double> score = readScore(m_test, gridNilai->cell(NIS, firstScoreColumn + index));
         if (const auto* refusal = std::get_if<Refusal>(&score))
             return Refusal{.reason = refusal->reason, .number = index + 1};
-        scores[index] = std::get<double>(score);
+        entry.scores[index] = std::get<double>(score);
     }
-    return scores;
+    return entry;
 }
 
 bool frmEditNilai::acceptsLine(const QString& NIS)
 {
-    const OrRefusal<IndicatorScores> scores = typedScores(NIS);
-    const auto* refusal = std::get_if<Refusal>(&scores);
+    const OrRefusal<ScoreEntry> entry = typedEntry(NIS);
+    const auto* refusal = std::get_if<Refusal>(&entry);
     if (refusal) {
         showInformation(lineOf(NIS).student.Namalengkap + ": " + refusal->reason);
         gridNilai->goTo(NIS, firstScoreColumn + refusal->number - 1);
@@ -151,10 +151,10 @@ void frmEditNilai::showDraft(const QString& NIS)
 
     // A slip that has been rubbed out again must not give the student a row of zeros.
     const bool isVoid = line.scores ? draft.changed.isEmpty() && !draft.remedial : isBlank && !draft.remedial;
-    const OrRefusal<IndicatorScores> typed = typedScores(NIS);
-    const auto* scores = std::get_if<IndicatorScores>(&typed);
-    const bool hasScore = scores && (line.scores || !isBlank);
-    gridNilai->setCell(NIS, testScoreColumn, hasScore ? scoreText(testScore(m_test, *scores)) : QString());
+    const OrRefusal<ScoreEntry> typed = typedEntry(NIS);
+    const auto* entry = std::get_if<ScoreEntry>(&typed);
+    const bool hasScore = entry && (line.scores || !isBlank);
+    gridNilai->setCell(NIS, testScoreColumn, hasScore ? scoreText(testScore(m_test, scoresAfter(*entry, line.scores))) : QString());
     const QString state = draft.remedial ? "Remedial, belum disimpan" : "Belum disimpan";
     gridNilai->setCell(NIS, testScoreColumn + 1, isVoid ? storedState(line) : state);
     if (isVoid)
@@ -165,6 +165,8 @@ void frmEditNilai::showDraft(const QString& NIS)
 void frmEditNilai::showState()
 {
     const bool editing = !m_drafts.empty();
+    if (editing)
+        context().showStatus({}); // "Sudah disimpan" is no longer true.
     chooser.setEnabled(!editing);
     cmbPararel->setEnabled(!editing);
     setAllEnabled({cmdSimpan, cmdBatal}, editing);
@@ -186,7 +188,7 @@ void frmEditNilai::capScores()
     focusOn(gridNilai);
     if (!acceptsLine(NIS))
         return;
-    const auto scores = std::get<IndicatorScores>(typedScores(NIS));
+    const IndicatorScores scores = scoresAfter(std::get<ScoreEntry>(typedEntry(NIS)), lineOf(NIS).scores);
     const IndicatorScores capped = cappedAtStandards(m_test, scores);
     for (int index = 0; index < m_test.JumlahInd(); ++index) {
         if (capped[index] == scores[index])
@@ -202,7 +204,7 @@ void frmEditNilai::save()
     for (const auto& [NIS, draft] : m_drafts) {
         if (!acceptsLine(NIS))
             return;
-        entries.push_back({NIS, std::get<IndicatorScores>(typedScores(NIS)), draft.remedial});
+        entries.push_back(std::get<ScoreEntry>(typedEntry(NIS)));
     }
     if (!access::passSubjectGate(db(), m_test.KodeMP))
         return;

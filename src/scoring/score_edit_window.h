@@ -29,7 +29,7 @@ private:
     void enterGrid();
     QString scoreText(double score) const;
     const StudentScore& lineOf(const QString& NIS) const;
-    OrRefusal<IndicatorScores> typedScores(const QString& NIS) const;
+    OrRefusal<ScoreEntry> typedEntry(const QString& NIS) const;
     bool acceptsLine(const QString& NIS);
     void showDraft(const QString& NIS);
     void showState();

@@ -15,6 +15,16 @@ std::optional<Record> rowWith(Database& db, const PlannedTest& test, const QStri
                     {test.KodeMP, test.KodeTes, value});
 }
 
+std::optional<IndicatorScores> scoresIn(const std::optional<Record>& row, const PlannedTest& test)
+{
+    if (!row)
+        return std::nullopt;
+    IndicatorScores scores;
+    for (const QString& column : numberedColumns("NilaiKomp", test.JumlahInd()))
+        scores.push_back(row.value()[column].number().value_or(0));
+    return scores;
+}
+
 bool belongsToAnother(const Record& row, const Student& student)
 {
     const QString NIS = row["NIS"].text();
@@ -53,7 +63,7 @@ Verdict checkEntry(const PlannedTest& test, const ScoreEntry& entry)
 {
     if (entry.scores.size() != test.indicators.size())
         return Refusal{QString("Tes ini mempunyai %1 indikator.").arg(test.JumlahInd())};
-    for (const double score : entry.scores) {
+    for (const Number score : entry.scores) {
         const OrRefusal<double> read = readScore(test, score == 0 ? QString() : plainNumber(score));
         if (const auto* refusal = std::get_if<Refusal>(&read))
             return *refusal;
@@ -112,15 +122,19 @@ std::vector<StudentScore> scoresOfGroup(Database& db, const PlannedTest& test, c
         for (const Student& student : studentsOfGroup(db, test.Kelas, Pararel)) {
             StudentScore& line = group.emplace_back(StudentScore{student});
             const auto row = rowOfStudent(db, test, student);
-            if (!row)
-                continue;
-            line.Jumrem = row.value()["Jumrem"].integer();
-            line.scores.emplace();
-            for (const QString& column : numberedColumns("NilaiKomp", test.JumlahInd()))
-                line.scores->push_back(row.value()[column].number().value_or(0));
+            line.scores = scoresIn(row, test);
+            line.Jumrem = row.value_or(Record())["Jumrem"].integer();
         }
         return group;
     });
+}
+
+IndicatorScores scoresAfter(const ScoreEntry& entry, const std::optional<IndicatorScores>& stored)
+{
+    IndicatorScores scores = stored.value_or(IndicatorScores(entry.scores.size()));
+    for (std::size_t index = 0; index < scores.size(); ++index)
+        scores[index] = entry.scores.at(index).value_or(scores[index]);
+    return scores;
 }
 
 Verdict saveEntries(Database& db, const QString& KodeTes, const std::vector<ScoreEntry>& entries)
@@ -136,8 +150,11 @@ Verdict saveEntries(Database& db, const QString& KodeTes, const std::vector<Scor
                 return *refusal;
             students.push_back(std::get<Student>(student));
         }
-        for (auto student = students.begin(); const ScoreEntry& entry : entries)
-            storeScore(db, test, *student++, entry.scores, entry.remedial ? Attempt::Remedial : Attempt::Correction);
+        for (auto student = students.begin(); const ScoreEntry& entry : entries) {
+            const auto stored = scoresIn(rowWith(db, test, "NoPeserta", student->NoPeserta), test);
+            storeScore(db, test, *student++, scoresAfter(entry, stored),
+                       entry.remedial ? Attempt::Remedial : Attempt::Correction);
+        }
         return {};
     });
 }

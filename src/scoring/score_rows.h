@@ -38,9 +38,13 @@ std::vector<StudentScore> scoresOfGroup(Database& db, const PlannedTest& test, c
 /// Scores that a teacher has typed for one student.
 struct ScoreEntry {
     QString NIS;
-    IndicatorScores scores;
+    /// One for each indicator. No value keeps the stored score, which an import may have changed meanwhile.
+    std::vector<Number> scores;
     bool remedial = false;
 };
+
+/// The stored scores, or zeros, with the entry's own in their place.
+IndicatorScores scoresAfter(const ScoreEntry& entry, const std::optional<IndicatorScores>& stored);
 
 /// Stores all the entries or none.
 [[nodiscard]] Verdict saveEntries(Database& db, const QString& KodeTes, const std::vector<ScoreEntry>& entries);

@@ -52,6 +52,15 @@ TEST_F(ScoreEditing, MarksAreCorrectedAndTypedLineByLine)
                             "1A03003|1003|CICI||||Belum ada nilai"));
 }
 
+TEST_F(ScoreEditing, ACorrectionDoesNotUndoAnImportMadeSinceTheListWasShown)
+{
+    openOn(test);
+    school.score(test, ani, {40, 50});
+    type("60");
+    save();
+    EXPECT_THAT(stored("NilaiKomp1, NilaiKomp2, NilaiKomp"), ElementsAre("60|50|55"));
+}
+
 TEST_F(ScoreEditing, ARemedialEntryCountsOnceAndIsCappedAtTheStandards)
 {
     school.score(test, ani, {40, 50});

@@ -41,7 +41,8 @@ void requireUnchanged(Database& db, const TeachingDuty& duty)
     const auto now = findTeachingDuty(db, duty.KodeMP);
     if (!now || now->NIP != duty.NIP || now->NamaMP != duty.NamaMP || now->Ekstensi != duty.Ekstensi ||
         now->Kelas != duty.Kelas)
-        throw Failure("Tugas mengajar " + duty.KodeMP + " sudah diubah atau dihapus. Pilihlah kembali kelas dan tugas.");
+        throw Failure("Tugas mengajar " + duty.KodeMP +
+                      " sudah diubah atau dihapus. Pilihlah kembali kelas dan tugas.");
 }
 
 } // namespace sorandi::planning

@@ -14,7 +14,8 @@ QString hintFor(Marking marking)
     const QString indicators = "Di kolom Indikator, ketik nomor indikator yang diukur setiap soal.";
     if (marking == Marking::ByKey)
         return "Ketik huruf kunci berturut-turut tanpa Enter; * berarti semua jawaban dianggap benar. " + indicators;
-    return marking == Marking::Graded ? "Ketik skor maksimum (1 sampai 9) berturut-turut tanpa Enter. " + indicators : indicators;
+    return marking == Marking::Graded ? "Ketik skor maksimum (1 sampai 9) berturut-turut tanpa Enter. " + indicators
+                                      : indicators;
 }
 
 QString answerText(const TestItem& item, Marking marking)

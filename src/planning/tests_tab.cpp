@@ -30,9 +30,10 @@ TestsTab::TestsTab(const Host& host, Action planned)
       m_planned(std::move(planned))
 {
     cmdBaru->setText("Tes Baru (Ins)");
-    setLayout(Column{grid, headerLayout(), indicatorLayout(),
-                     Row{"Sumber, bahan, alat", txtSumber, "Alokasi waktu (x 45 menit)", txtWaktu, "Jumlah soal", txtJumlahSoal},
-                     Row{lblPetunjuk, Stretch{}, cmdSimpan, cmdBatal, cmdBaru, cmdUbah, cmdHapus}}
+    setLayout(Column{
+        grid, headerLayout(), indicatorLayout(),
+        Row{"Sumber, bahan, alat", txtSumber, "Alokasi waktu (x 45 menit)", txtWaktu, "Jumlah soal", txtJumlahSoal},
+        Row{lblPetunjuk, Stretch{}, cmdSimpan, cmdBatal, cmdBaru, cmdUbah, cmdHapus}}
                   .toLayout());
     lblPetunjuk->setWordWrap(false);
     cmbTipe->offer(testTypeTexts());

@@ -62,7 +62,10 @@ private:
     TextBox* txtSumber = new TextBox(this, "txtSumber", {.width = 70});
     TextBox* txtWaktu = new TextBox(this, "txtWaktu", {.width = 6});
     TextBox* txtJumlahSoal = new TextBox(this, "txtJumlahSoal", {.limit = 3});
-    Label* lblPetunjuk = new Label(this, "lblPetunjuk", "Pilih dengan panah bawah, atau ketik beberapa huruf lalu Enter. Indikator yang kosong dilewati.", Label::Style::Hint);
+    Label* lblPetunjuk =
+        new Label(this, "lblPetunjuk",
+                  "Pilih dengan panah bawah, atau ketik beberapa huruf lalu Enter. Indikator yang kosong dilewati.",
+                  Label::Style::Hint);
 };
 
 } // namespace sorandi::planning

@@ -11,6 +11,10 @@ using Kind = WorksheetCell::Kind;
 
 /// A spreadsheet keeps no more digits of a number than these.
 constexpr int exactDigits = 15;
+/// Far more than any answer needs. A small file can show one huge text in each of its rows.
+constexpr int longestCell = 200;
+/// How much of a remark under `NOUJIAN` is quoted.
+constexpr int longestRemark = 20;
 
 /// A test with its items and the students of its class: all that turns a row into scores.
 class Examination {
@@ -81,6 +85,15 @@ OrRefusal<ImportedRow> readScores(const Examination& exam, const QString& number
     return row;
 }
 
+Verdict checkCell(const QString& column, const WorksheetCell& cell)
+{
+    if (cell.kind == Kind::Error)
+        return Refusal{"Kolom " + column + " berisi kesalahan " + cell.text};
+    if (cell.text.size() > longestCell)
+        return Refusal{QString("Kolom %1 berisi lebih dari %2 karakter.").arg(column).arg(longestCell)};
+    return {};
+}
+
 /// Reads a worksheet row by row, up to the first that is wrong.
 class SheetReader {
 public:
@@ -103,6 +116,7 @@ public:
                 return inRow(row.number, *refusal);
         if (m_import.rows.empty())
             return Refusal{"Tidak ada baris yang berisi nomor ujian."};
+        m_import.skipped.removeDuplicates();
         return m_import;
     }
 
@@ -117,14 +131,15 @@ private:
         std::vector<WorksheetCell> cells;
         for (const int column : m_columns)
             cells.push_back(row.cell(column));
-        const QString number = cells.front().text.trimmed();
+        const QString number = cells.front().text.left(longestCell).trimmed();
         if (cells.front().kind != Kind::Error && !m_exam.takes(number)) {
-            if (!number.isEmpty() && !m_import.skipped.contains(number))
-                m_import.skipped << number;
+            if (!number.isEmpty())
+                m_import.skipped << number.left(longestRemark);
             return {};
         }
-        if (const auto error = std::ranges::find(cells, Kind::Error, &WorksheetCell::kind); error != cells.end())
-            return Refusal{QString("Kolom %1 berisi kesalahan %2").arg(m_names.at(error - cells.begin()), error->text)};
+        for (qsizetype index = 0; const WorksheetCell& cell : cells)
+            if (Verdict refusal = checkCell(m_names.at(index++), cell))
+                return refusal;
         if (const int first = m_rowOfNumber.value(number.toUpper()))
             return Refusal{"Nomor ujian " + number + " sudah ada di baris " + QString::number(first) + "."};
         m_rowOfNumber.insert(number.toUpper(), row.number);

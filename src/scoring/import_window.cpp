@@ -5,8 +5,6 @@
 #include "platform/clock.h"
 #include "widgets/editing.h"
 
-#include <QProgressBar>
-
 namespace sorandi::scoring {
 namespace {
 
@@ -38,6 +36,14 @@ QString instructions(const PlannedTest& test, Sheet sheet, const QString& folder
            (test.isAttitude() ? "1 sampai 4." : "0 sampai 100.");
 }
 
+/// No more than a message box has room for.
+QString listed(const QStringList& numbers)
+{
+    constexpr int most = 60;
+    const QString rest = numbers.size() > most ? QString(" dan %1 lainnya").arg(numbers.size() - most) : QString();
+    return numbers.mid(0, most).join(", ") + rest;
+}
+
 QString endMessage(const std::vector<ImportedRow>& rows, const QStringList& skipped)
 {
     QStringList unknown;
@@ -46,9 +52,9 @@ QString endMessage(const std::vector<ImportedRow>& rows, const QStringList& skip
             unknown << row.student.NoPeserta;
     QString text = QString("Penilaian selesai. Nilai %1 siswa sudah disimpan.").arg(rows.size() - unknown.size());
     if (!unknown.isEmpty())
-        text += "\nNomor ujian yang tidak terdaftar di kelas ini, disimpan tanpa nama: " + unknown.join(", ");
+        text += "\nNomor ujian yang tidak terdaftar di kelas ini, disimpan tanpa nama: " + listed(unknown);
     if (!skipped.isEmpty())
-        text += "\nDilewati karena bukan nomor ujian: " + skipped.join(", ");
+        text += "\nDilewati karena bukan nomor ujian: " + listed(skipped);
     return text;
 }
 
@@ -57,12 +63,11 @@ QString endMessage(const std::vector<ImportedRow>& rows, const QStringList& skip
 ImportWindow::ImportWindow(Context& context, const ImportKind& kind)
     : ChildWindow(context, kind.caption), m_sheet(kind.sheet),
       chooser(
-          this, db(), kind.forms, [this] { showTest(); }, dtpTanggal),
-      barProses(new QProgressBar(this))
+          this, db(), kind.forms, [this] { showTest(); }, dtpTanggal)
 {
-    barProses->setObjectName("barProses");
-    setBody(Column{selectionLayout(), lblPetunjuk, gridNilai, Row{barProses, cmdTransfer, cmdProses, cmdExit}},
-            Width::Full);
+    setBody(
+        Column{selectionLayout(), lblPetunjuk, gridNilai, Row{barProses, Stretch{}, cmdTransfer, cmdProses, cmdExit}},
+        Width::Full);
 
     cmbTagihan->offer(attemptTexts());
     cmbTagihan->setText(attemptTexts().front());
@@ -98,11 +103,17 @@ void ImportWindow::showTest()
     lblPetunjuk->setText(isChosen ? instructions(test, m_sheet, FolderDatabase()) : "\n");
     if (isChosen && test.KodeTes == m_KodeTes)
         return;
-    discardImport();
+    startAfresh(test);
     m_KodeTes = test.KodeTes;
     cmdTransfer->setEnabled(isChosen);
     dtpTanggal->setDate(isChosen ? parseDate(test.TanggalTest) : today());
+}
+
+void ImportWindow::startAfresh(const PlannedTest& test)
+{
+    discardImport();
     showRows(test, {}, {});
+    barProses->hide();
 }
 
 void ImportWindow::showRows(const PlannedTest& test, const QString& caption, const std::vector<ImportedRow>& rows)
@@ -125,7 +136,6 @@ void ImportWindow::showRows(const PlannedTest& test, const QString& caption, con
     gridNilai->setCaption(caption);
     gridNilai->setColumns(std::move(columns));
     gridNilai->setEntries(std::move(entries));
-    barProses->reset();
 }
 
 void ImportWindow::transfer()
@@ -133,8 +143,7 @@ void ImportWindow::transfer()
     const PlannedTest test = planning::storedTest(db(), m_KodeTes);
     if (!access::passSubjectGate(db(), test.KodeMP))
         return;
-    discardImport();
-    showRows(test, {}, {});
+    startAfresh(test);
     const OrRefusal<Import> result = importWorkbook(db(), FolderDatabase(), m_KodeTes, m_sheet);
     if (const auto* refusal = std::get_if<Refusal>(&result))
         return showWarning(refusal->reason);
@@ -154,7 +163,7 @@ void ImportWindow::score()
     }
     const auto attempt = static_cast<Attempt>(cmbTagihan->index().value());
     const auto result = scoreStagedRows(db(), m_KodeTes, attempt, dtpTanggal->date(),
-                                        [this](int done, int total) { barProses->setValue(100 * done / total); });
+                                        [this](int done, int total) { barProses->showProgress(done, total); });
     cmdProses->setEnabled(false);
     focusOn(gridNilai);
     if (const auto* refusal = std::get_if<Refusal>(&result)) {
@@ -163,7 +172,6 @@ void ImportWindow::score()
     }
     const auto& rows = std::get<std::vector<ImportedRow>>(result);
     showRows(planning::storedTest(db(), m_KodeTes), "Nilai " + cmbTagihan->text() + ": sudah disimpan", rows);
-    barProses->setValue(100);
     showInformation(endMessage(rows, m_skipped));
 }
 

@@ -3,8 +3,7 @@
 #include "scoring/import.h"
 #include "scoring/test_chooser.h"
 #include "widgets/child_window.h"
-
-class QProgressBar;
+#include "widgets/progress_bar.h"
 
 namespace sorandi::scoring {
 
@@ -38,6 +37,7 @@ protected:
 private:
     Item selectionLayout();
     void showTest();
+    void startAfresh(const PlannedTest& test);
     void showRows(const PlannedTest& test, const QString& caption, const std::vector<ImportedRow>& rows);
     void transfer();
     void score();
@@ -53,7 +53,7 @@ private:
     TestChooser chooser;
     Label* lblPetunjuk = new Label(this, "lblPetunjuk", {}, Label::Style::Paragraph);
     Grid* gridNilai = new Grid(this, "gridNilai");
-    QProgressBar* barProses;
+    ProgressBar* barProses = new ProgressBar(this, "barProses");
     Button* cmdTransfer = new Button(this, "cmdTransfer", "&Transfer File");
     Button* cmdProses = new Button(this, "cmdProses", "Proses Penilaian (F1)");
     Button* cmdExit = new Button(this, "cmdExit", "Keluar (F4)");

@@ -154,7 +154,8 @@ void frmEditNilai::showDraft(const QString& NIS)
     const OrRefusal<ScoreEntry> typed = typedEntry(NIS);
     const auto* entry = std::get_if<ScoreEntry>(&typed);
     const bool hasScore = entry && (line.scores || !isBlank);
-    gridNilai->setCell(NIS, testScoreColumn, hasScore ? scoreText(testScore(m_test, scoresAfter(*entry, line.scores))) : QString());
+    gridNilai->setCell(NIS, testScoreColumn,
+                       hasScore ? scoreText(testScore(m_test, scoresAfter(*entry, line.scores))) : QString());
     const QString state = draft.remedial ? "Remedial, belum disimpan" : "Belum disimpan";
     gridNilai->setCell(NIS, testScoreColumn + 1, isVoid ? storedState(line) : state);
     if (isVoid)

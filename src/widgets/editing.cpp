@@ -6,7 +6,8 @@ namespace sorandi {
 
 bool confirmDiscard()
 {
-    return Prompter::current().confirm({.text = "Ada isian yang belum disimpan. Buang isian itu?", .icon = Icon::Question, .defaultsToNo = true});
+    return Prompter::current().confirm(
+        {.text = "Ada isian yang belum disimpan. Buang isian itu?", .icon = Icon::Question, .defaultsToNo = true});
 }
 
 void bindKey(QWidget* window, Qt::Key key, Button* button)

@@ -105,6 +105,19 @@ TEST_F(ScoreImport, RowsCopyHeaderAndRegisterAndUnknownNumbersAreNamed)
     EXPECT_THAT(table("SELECT TND FROM tesehb"), ElementsAre("NA"));
 }
 
+TEST_F(ScoreImport, ASheetFullOfRemarksGivesAMessageThatFitsTheScreen)
+{
+    SheetRows rows = {{ani.NoPeserta, "AAAA"}};
+    for (int row = 0; row < 1060; ++row)
+        rows.push_back({QString::number(row) + QString(200, 'x')});
+    writeAnswers(plan(TestForm::MultipleChoice), rows);
+    open("frmPilGanda");
+    transfer();
+    press(Qt::Key_F1);
+    const QString end = takeTexts().back();
+    EXPECT_TRUE(end.endsWith(" dan 1000 lainnya") && end.size() < 1500) << qPrintable(end.left(2000));
+}
+
 TEST_F(ScoreImport, ARemedialImportCountsOnceAndLeavesTheOthersAlone)
 {
     const QString KodeTes = plan(TestForm::MultipleChoice);
@@ -158,6 +171,7 @@ TEST_F(ScoreImport, OneBadRowRefusesTheWholeWorkbook)
     } cases[] = {
         {MultipleChoice, {"1a01001", "AAAA"}, "Nomor ujian 1a01001 sudah ada di baris 2"},
         {MultipleChoice, {budi.NoPeserta, "AAAAA"}, "Ada 5 jawaban, padahal soalnya hanya 4"},
+        {MultipleChoice, {budi.NoPeserta, "A" + QString(200, ' ')}, "Kolom JAWABAN berisi lebih dari 200"},
         {GradedEssay, {budi.NoPeserta, "1151"}, "Soal 3 diisi \"5\""},
         {GradedEssay, {budi.NoPeserta, "1B"}, "Soal 2 diisi \"B\""},
         {TrueFalseEssay, {budi.NoPeserta, "2"}, "Soal 1 diisi \"2\""},

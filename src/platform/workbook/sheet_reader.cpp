@@ -39,10 +39,11 @@ private:
     {
         readVersion();
         std::optional<quint32> offset;
+        bool hasCodePage = false; // A workbook has one; setting up a decoder for each of millions would take long.
         for (RecordType type; (type = m_records.next()) != RecordType::EndOfSection;) {
             if (type == RecordType::FilePassword)
                 throw refusal(Cause::Protected);
-            if (type == RecordType::CodePage)
+            if (type == RecordType::CodePage && !std::exchange(hasCodePage, true))
                 m_records.setCodePage(m_records.read<quint16>());
             else if (type == RecordType::SharedStrings)
                 readSharedStrings();

@@ -1,0 +1,246 @@
+#include "bench/round.h"
+
+#include "app/program.h"
+#include "app/windows.h"
+#include "domain/dates.h"
+#include "platform/settings.h"
+#include "reportcard/appendix/appendix_print.h"
+#include "reportcard/attainment/attainment_print.h"
+#include "reportcard/learning/learning_results_print.h"
+#include "sample_school/sample_school.h"
+#include "sample_school/window_steps.h"
+#include "students/alumni/alumni.h"
+#include "students/alumni/leavers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace sorandi::bench {
+namespace {
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double timed(const Action& action)
+{
+    const Clock::time_point start = Clock::now();
+    action();
+    return millisecondsSince(start);
+}
+
+/// A driver whose documents become PDF files, without the checks that a test makes of them.
+class User : public tools::Driver {
+public:
+    User() : Driver([this](const QString& what) { m_complaints << what; }) {}
+
+    Database& db() const { return mainWindow().context().db; }
+    QString pdfFolder() const { return m_pdfs.path(); }
+
+    /// An action that failed would be fast too.
+    void expect(int documents, const QString& lastMessage = {})
+    {
+        if (!lastMessage.isEmpty())
+            if (const QStringList texts = takeTexts(); texts.isEmpty() || !texts.last().contains(lastMessage))
+                m_complaints << "\"" + lastMessage + "\" was not said, but: " + texts.join(" / ");
+        if (std::exchange(m_printed, 0) != documents)
+            m_complaints << QString("not %1 documents were printed").arg(documents);
+        expectNothingPending();
+        if (!m_complaints.isEmpty())
+            throw Failure(m_complaints.join('\n'));
+    }
+
+    void closeWindows()
+    {
+        while (mainWindow().frontWindow())
+            closeWindow();
+    }
+
+private:
+    QString print(const Document& document) override
+    {
+        ++m_printed;
+        return writePdf(document, pdfFolder());
+    }
+
+    QTemporaryDir m_pdfs;
+    QStringList m_complaints;
+    int m_printed = 0;
+};
+
+/// Until the main window stands; the user declines the backup.
+double startProgram(const QString& path, Clock::time_point launched)
+{
+    User user;
+    user.inDialog("frmDBBackup", [&] { user.closeWindow(); });
+    user.inDialog("frmTip", [&] { user.click("cmdOK"); });
+    app::Program program;
+    if (!program.start())
+        throw Failure("the program did not start on " + path);
+    tools::settle();
+    const double elapsed = millisecondsSince(launched);
+    program.finish();
+    user.expect(0);
+    return elapsed;
+}
+
+double saveStudent(User& user)
+{
+    const QString NIS = "069999";
+    user.open("frmInduk1");
+    user.click("cmdBaru");
+    user.enterEach({NIS, "10", "A", "ZULFAN ARDIANSYAH", "ZUL", "TIRTAWANGI", "17/08/1991", "Laki-laki", "Islam", "WNI",
+                    "Lengkap"});
+    user.press(Qt::Key_Return);
+    user.enterEach({"1", "2", "0", "0"});
+    user.press(Qt::Key_Return);
+    const double elapsed = timed([&] { user.click("cmdSimpan"); });
+    user.expect(0);
+
+    // The next round must find the school as it was.
+    if (!students::PindahkanKeAlumni(user.db(), NIS))
+        throw Failure(NIS + " cannot leave");
+    students::purgeAlumnus(user.db(), NIS);
+    return elapsed;
+}
+
+/// Coding takes the marks of posting off a group, so it gets a class that nothing else is measured on.
+double codeGroup(User& user)
+{
+    user.open("frmSetKelas");
+    user.enterEach({"12/IPB", "A"});
+    const double elapsed = timed([&] { user.click("cmdOK"); });
+    user.expect(0, "sudah selesai");
+    return elapsed;
+}
+
+double importAndScore(User& user)
+{
+    const planning::PlannedTest test = planning::storedTest(user.db(), sample::unscoredTest);
+    user.open("frmPilGanda");
+    user.enter("cmbMapel", test.NamaMP);
+    user.enterEach({test.Kelas, semesterLabel(Semester::Second), test.KodeTes});
+    user.willGivePassword("frmPwdGet", sample::subjectPassword);
+    const double elapsed = timed([&] {
+        user.click("cmdTransfer");
+        user.click("cmdProses");
+    });
+    user.expect(0, "Penilaian selesai");
+    user.db().execute("DELETE FROM " + planning::scoreTableOf(test) + " WHERE KodeTes = ?", {test.KodeTes});
+    return elapsed;
+}
+
+double timePrinting(User& user, const QString& lastMessage = {})
+{
+    const double elapsed = timed([&] { user.click("cmdCetak"); });
+    user.expect(1, lastMessage);
+    return elapsed;
+}
+
+double subjectReport(User& user)
+{
+    sample::chooseSubjectReport(user, sample::shownTest(user.db(), TestType::Concept));
+    return timePrinting(user, "Tagihan ke");
+}
+
+double reportCard(User& user)
+{
+    sample::chooseReportCard(user, sample::shownStudent(user.db(), "10"), sample::homeroomTeacher(user.db(), "10"));
+    const double elapsed = timed([&] {
+        for (const int page : {0, 1, 2})
+            sample::printPage(user, page);
+    });
+    user.expect(3);
+    return elapsed;
+}
+
+double classLedger(User& user)
+{
+    sample::chooseClassLedger(user, "10", sample::homeroomTeacher(user.db(), "10"));
+    return timePrinting(user);
+}
+
+double portfolio(User& user)
+{
+    sample::choosePortfolio(user, sample::shownStudent(user.db(), "10"));
+    return timePrinting(user);
+}
+
+constexpr std::pair<const char*, double (*)(User&)> actions[] = {
+    {"save-student", saveStudent},     {"code-group", codeGroup},   {"import-and-score", importAndScore},
+    {"subject-report", subjectReport}, {"report-card", reportCard}, {"class-ledger", classLedger},
+    {"portfolio", portfolio},
+};
+
+std::vector<Document> threePages(Database& db, const QString& NIS, const reportcard::CardOptions& options)
+{
+    using namespace reportcard;
+    const ReportCard card = reportCardOf(db, readCardHolder(db, NIS), options);
+    IsiDataRapor(db, card);
+    std::vector<Document> pages;
+    pages.push_back(CetakHalaman1(card, prepareLearningResults(db, card)));
+    pages.push_back(CetakHalaman2(card, readAttainment(db, card)));
+    pages.push_back(CetakHalaman3(card, prepareAppendix(db, card)));
+    return pages;
+}
+
+/// A group's report cards from the database to PDF, against only writing the finished documents.
+double measurePdfOverhead(Database& db, const QString& folder)
+{
+    const reportcard::CardOptions options{Semester::Second, sample::homeroomTeacher(db, "10"),
+                                          SchoolYear::of(sample::lastSchoolDay).text(), sample::lastSchoolDay};
+    double making = 0;
+    double writing = 0;
+    for (const Student& student : studentsOfGroup(db, "10", "A")) {
+        std::vector<Document> pages;
+        making += timed([&] { pages = threePages(db, student.NIS, options); });
+        for (const Document& page : pages)
+            writing += timed([&] { writePdf(page, folder); });
+    }
+    return (making + writing) / writing;
+}
+
+double peakMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.simplified().split(' ').at(1).toDouble() / 1024;
+    throw Failure("this system does not tell the peak of a process's memory");
+}
+
+} // namespace
+
+QStringList actionNames()
+{
+    QStringList names;
+    for (const auto& [name, action] : actions)
+        names << name;
+    return names;
+}
+
+Figures measureRound(const QString& folder, Clock::time_point launched)
+{
+    const QString path = folder + "/" + sample::databaseName;
+    Figures figures = {{startUp, startProgram(path, launched)}};
+
+    Database db = Database::open(path, PasswordDatabase());
+    User user;
+    user.startOn(db);
+    for (const frame::WindowKind& kind : app::childWindows()) {
+        figures[openingPrefix + kind.name] = timed([&] { user.open(kind.name); });
+        user.expect(0);
+        user.closeWindows();
+    }
+    for (const auto& [name, action] : actions) {
+        figures[name] = action(user);
+        user.closeWindows();
+    }
+    figures[pdfOverhead] = measurePdfOverhead(db, user.pdfFolder());
+    figures[peakMemory] = peakMegabytes();
+    return figures;
+}
+
+} // namespace sorandi::bench

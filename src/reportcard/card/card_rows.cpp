@@ -44,9 +44,8 @@ NameLines printedName(const QString& name, const Subject& subject)
 
 } // namespace
 
-RowSubject CariMapel(Database& db, int rowNumber, const SchoolClass& schoolClass, Semester semester)
+RowSubject CariMapel(Database& db, const std::vector<Subject>& catalogue, int rowNumber, const SchoolClass& schoolClass, Semester semester)
 {
-    const std::vector<Subject> catalogue = allSubjects(db);
     const QString twoDigits = QString::number(rowNumber).rightJustified(2, '0');
     const auto subject = std::ranges::find_if(
         catalogue, [&](const Subject& candidate) { return candidate.cardRow(schoolClass.programme) == twoDigits; });
@@ -74,13 +73,14 @@ std::vector<CardRow> cardRows(Database& db, const SchoolClass& schoolClass, Seme
 {
     const CardPlan& plan = planOf(schoolClass.programme);
     const QStringList codes = openingSubjects + plan.programmeSubjects + plan.otherSubjects;
+    const std::vector<Subject> catalogue = allSubjects(db);
     std::vector<CardRow> rows;
     for (int number = 1; const QString& code : codes) {
         rows.push_back({.number = number,
                         .slot = subjectSlot(code),
                         .ofProgramme = plan.programmeSubjects.contains(code),
                         .sharedWithLanguage = code == "Ket" && !codes.contains("Asg"),
-                        .subject = CariMapel(db, number, schoolClass, semester)});
+                        .subject = CariMapel(db, catalogue, number, schoolClass, semester)});
         ++number;
     }
     return rows;

@@ -84,7 +84,8 @@ void compareSchools(const QDir& folder)
 {
     School small(folder.absoluteFilePath("small"), 1);
     School large(folder.absoluteFilePath("large"), 5);
-    std::cerr << "Milliseconds with 252 and with 1,260 students, and their ratio; medians of " << rounds << " rounds:\n";
+    std::cerr << "Milliseconds with 252 and with 1,260 students, and their ratio; medians of " << rounds
+              << " rounds:\n";
     for (int round = 0; round < rounds; ++round) {
         small.runRound();
         large.runRound();

@@ -51,12 +51,6 @@ public:
             throw Failure(m_complaints.join('\n'));
     }
 
-    void closeWindows()
-    {
-        while (mainWindow().frontWindow())
-            closeWindow();
-    }
-
 private:
     QString print(const Document& document) override
     {

@@ -88,6 +88,12 @@ void Driver::closeWindow()
     step([&] { (window->isWindow() ? window : window->parentWidget())->close(); });
 }
 
+void Driver::closeWindows()
+{
+    while (m_mainWindow->frontWindow())
+        closeWindow();
+}
+
 void Driver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     // A key is released wherever its press has moved the focus.

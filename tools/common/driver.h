@@ -26,6 +26,8 @@ public:
     bool isOpen(const QString& window) const;
     /// The close box of the window in front.
     void closeWindow();
+    /// That of every child window.
+    void closeWindows();
 
     /// Into the control that has the focus.
     void type(const QString& text);

@@ -59,8 +59,7 @@ int photograph(const QString& path, const QString& folder)
         save(kind.name);
         if (driver.mainWindow().frontWindow()->scrolls())
             complain(kind.name + " does not fit a screen of 1366 x 768");
-        while (driver.mainWindow().frontWindow())
-            driver.closeWindow();
+        driver.closeWindows();
     }
     for (const app::DialogKind& kind : app::dialogs()) {
         const std::unique_ptr<Dialog> dialog = kind.make(driver.mainWindow().context());

@@ -24,7 +24,7 @@ double prospectOf(const Student& student, const planning::PlannedTest& test)
 {
     const double gift = Dice("gift " + student.NIS + test.NamaMP).around(0, 0.04);
     const double ease = Dice("ease " + test.KodeTes).around(0, 0.02);
-    return (test.isAttitude() ? diligenceOf(student) : abilityOf(student)) + gift + ease;
+    return (test.isAttitude() ? diligenceOf(student) + 0.06 : abilityOf(student)) + gift + ease;
 }
 
 QChar answerTo(const planning::TestItem& item, Marking marking, double prospect, Dice& dice)

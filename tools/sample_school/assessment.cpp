@@ -36,18 +36,18 @@ std::vector<Student> studentsOf(Database& db, const planning::TeachingDuty& duty
     return students;
 }
 
-/// Some of those who missed the test's standard sit it again, and reach the standard where they had not.
+/// Most diligent students who missed the standard of an indicator sit the test again, and then reach it.
 void holdRemedial(Database& db, const PlannedTest& test, const std::vector<scoring::ImportedRow>& rows)
 {
     std::vector<scoring::ScoreEntry> entries;
     for (const scoring::ImportedRow& row : rows) {
-        Dice dice("remedial " + test.KodeTes + row.student.NIS);
-        if (!isBelow(scoring::testScore(test, row.scores), test.Kompetensi) || dice.chance(0.5))
-            continue;
         scoring::ScoreEntry entry{.NIS = row.student.NIS, .remedial = true};
         for (std::size_t index = 0; index < row.scores.size(); ++index)
             entry.scores.push_back(std::max(row.scores[index], test.indicators[index].SKBM.value()));
-        entries.push_back(entry);
+        const double willingness = diligenceOf(row.student) > 0.68 ? 0.8 : 0.1;
+        if (!std::ranges::equal(entry.scores, row.scores) &&
+            Dice("remedial " + test.KodeTes + entry.NIS).chance(willingness))
+            entries.push_back(entry);
     }
     require(scoring::saveEntries(db, test.KodeTes, entries), "the remedial of " + test.KodeTes);
 }

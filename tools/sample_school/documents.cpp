@@ -42,18 +42,12 @@ public:
         file(detail);
     }
 
-    /// The program has said this, as it should, in as many messages as begin so.
+    /// Takes the messages so far; each must have one of these beginnings.
     void expectMessages(const QStringList& beginnings)
     {
         for (const QString& text : takeTexts())
             if (std::ranges::none_of(beginnings, [&](const QString& beginning) { return text.startsWith(beginning); }))
                 m_complaints << "unexpected message: " + text;
-    }
-
-    void closeWindows()
-    {
-        while (mainWindow().frontWindow())
-            closeWindow();
     }
 
     int filed() const { return m_filed; }
@@ -72,7 +66,7 @@ void staffLists(Clerk& clerk)
     for (const int list : {0, 1}) {
         clerk.chooseAt("cmbData", list);
         clerk.chooseAt("cmbJudul", list);
-        clerk.fill("txtKolom", "Tanda Tangan");
+        clerk.fill("txtKolom", "Paraf");
         clerk.printAndFile();
     }
     clerk.open("frmSetRule");
@@ -120,6 +114,7 @@ void alumniRegisters(Clerk& clerk)
     clerk.press(Qt::Key_Return);
     clerk.printAndFile();
 
+    // The pickers word some values otherwise than the register does, so they are typed.
     const QStringList lists = {"Perusahaan Nasional", "Sarjana Strata 1", "Staf", "Perguruan Tinggi Negeri", "1999"};
     for (int classification = 0; const QString& value : lists) {
         clerk.open("frmKatagoriAlumni");

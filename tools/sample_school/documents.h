@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/driver.h"
+#include "platform/database.h"
 
 namespace sorandi::sample {
 

@@ -86,7 +86,7 @@ void recordHobbies(Database& db, Dice& dice, const QString& NIS)
          {"KetKesenian", whichArt},
          {"Organisasi", dice.oneOf({"Organisasi Intra Sekolah", "Kelompok Ilmiah Remaja", "Palang Merah Remaja"})},
          {"KetOrganisasi", "ANGGOTA"},
-         {"Prestasi", dice.chance(0.15) ? "Juara II " + QString(whichSport).toLower() + " tingkat kota" : "-"}});
+         {"Prestasi", dice.chance(0.15) ? "Juara II " + QString(whichSport).toLower() : "-"}});
 }
 
 void grantScholarship(Database& db, const Seat& seat, const QString& reason)

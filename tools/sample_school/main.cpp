@@ -1,5 +1,6 @@
 // sample-school FOLDER [--groups N]: makes a fictional school and prints every kind of document for it.
 
+#include "common/scripted_user.h"
 #include "platform/clock.h"
 #include "sample_school/documents.h"
 #include "sample_school/sample_school.h"

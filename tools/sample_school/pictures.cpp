@@ -107,8 +107,11 @@ void portrait(QPainter& painter, Dice& dice, Sex sex)
     painter.fillRect(QRectF(0, 0, 100, 134), background);
     oval(painter, QColor(0xe9edf2), {4, 96, 92, 90});
     if (sex == Sex::Female) {
-        oval(painter, Qt::white, {20, 62, 60, 62});
-        oval(painter, Qt::white, {22, 18, 56, 76});
+        const QColor scarf(dice.oneOf({"#bfe0d0", "#f0d9a8", "#cfc4e6"}));
+        painter.setBrush(scarf);
+        painter.drawPolygon(QPolygonF({{23, 58}, {77, 58}, {88, 108}, {50, 130}, {12, 108}}));
+        oval(painter, scarf, {23, 18, 54, 76});
+        oval(painter, scarf.darker(125), {28, 28, 44, 59});
     } else {
         oval(painter, skin.darker(112), {40, 74, 20, 32});
         oval(painter, dark, {27, 20, 46, 48});

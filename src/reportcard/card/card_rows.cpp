@@ -44,7 +44,8 @@ NameLines printedName(const QString& name, const Subject& subject)
 
 } // namespace
 
-RowSubject CariMapel(Database& db, const std::vector<Subject>& catalogue, int rowNumber, const SchoolClass& schoolClass, Semester semester)
+RowSubject CariMapel(Database& db, const std::vector<Subject>& catalogue, int rowNumber, const SchoolClass& schoolClass,
+                     Semester semester)
 {
     const QString twoDigits = QString::number(rowNumber).rightJustified(2, '0');
     const auto subject = std::ranges::find_if(

@@ -18,7 +18,8 @@ struct RowSubject {
 };
 
 /// A skills subject without a target of its own (exactly 0) gives its row to "Bahasa Asing".
-RowSubject CariMapel(Database& db, const std::vector<Subject>& catalogue, int rowNumber, const SchoolClass& schoolClass, Semester semester);
+RowSubject CariMapel(Database& db, const std::vector<Subject>& catalogue, int rowNumber, const SchoolClass& schoolClass,
+                     Semester semester);
 
 struct CardRow {
     int number = 0;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest/qtestkeyboard.h>
@@ -30,6 +31,14 @@ void step(const Action& act)
     ++depth;
     const auto finish = qScopeGuard([] { finishStep(depth); });
     act();
+}
+
+/// An open menu takes the keys without taking the focus.
+QWidget* keyReceiver()
+{
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        return menu;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
 }
 
 QModelIndex cellOf(const Grid& grid, const QString& key, int column)
@@ -98,8 +107,7 @@ void Driver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
 {
     // A key is released wherever its press has moved the focus.
     for (const QTest::KeyAction action : {QTest::Press, QTest::Release}) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        if (target)
+        if (QWidget* target = keyReceiver())
             step([&] { QTest::simulateEvent(target, action == QTest::Press, key, modifiers, text, false); });
     }
 }

@@ -76,18 +76,23 @@ void wrappedText(Canvas& page, const QString& label, const QString& text, double
         page.line(count == mostLines && line >= 2 ? lowerHalfX : 5, lines[line]);
 }
 
+/// Centred over its column. A longer code would reach over the column before, so it is set smaller instead.
+void putTestCode(Canvas& page, int column, const QString& code)
+{
+    constexpr qsizetype longestCentred = 10;
+    page.setFont({.face = "Times New Roman", .size = code.size() > longestCentred ? 6.0 : 8.0});
+    const int centred = roundToEven(40 + 8 * column + (8 - std::min(code.size(), longestCentred)) / 2.0);
+    page.put(jarakhuruf * (centred + 2.1), code);
+}
+
 void columnHeads(Canvas& page, const SubjectReport& report, const Sheet& sheet)
 {
     const double top = page.y() + 0.2;
     page.setY(top + 0.11);
     putStudentHeads(page);
 
-    page.setFont({.face = "Times New Roman", .size = 8});
-    for (int column = 0; column < sheet.banyakTestInPage; ++column) {
-        const QString& code = report.plan.tests[sheet.startTest + column].KodeTes;
-        const int centred = roundToEven(40 + 8 * column + (8 - code.size()) / 2.0);
-        page.put(jarakhuruf * (centred + 2.1), code);
-    }
+    for (int column = 0; column < sheet.banyakTestInPage; ++column)
+        putTestCode(page, column, report.plan.tests[sheet.startTest + column].KodeTes);
     page.setFont(bodyFont);
     if (sheet.isLast)
         page.put(0.25 + jarakhuruf * (41.5 + 8 * sheet.banyakTestInPage), "RERATA");

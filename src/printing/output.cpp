@@ -22,7 +22,6 @@ void paintText(QPainter& painter, const Text& text, double dotsPerCentimetre)
 {
     QFont font = installedFont(text.font);
     font.setPointSizeF(text.font.size);
-    font.setUnderline(text.font.underline);
     if (font != painter.font())
         painter.setFont(font);
 
@@ -30,6 +29,14 @@ void paintText(QPainter& painter, const Text& text, double dotsPerCentimetre)
     painter.setTransform(QTransform::fromTranslate(baseline.x() * dotsPerCentimetre, baseline.y() * dotsPerCentimetre)
                              .scale(text.squeeze, 1));
     painter.drawText(QPointF(), text.text);
+}
+
+/// A bold face's own underline can touch the letters, so that "L" reads as "I" and "E" as "F". This one stays clear.
+QRectF underlineOf(const Text& text)
+{
+    const double size = text.font.size * centimetresPerPoint;
+    const QRectF letters = text.ink();
+    return {letters.left(), letters.bottom() + 0.12 * size, letters.width(), 0.06 * size};
 }
 
 void paintPage(QPainter& painter, const Page& page)
@@ -42,6 +49,9 @@ void paintPage(QPainter& painter, const Page& page)
         painter.setPen(QPen(Qt::black, rule.thickness));
         painter.drawLine(QLineF(rule.x1, rule.y1, rule.x2, rule.y2));
     }
+    for (const Text& text : page.texts)
+        if (text.font.underline)
+            painter.fillRect(underlineOf(text), Qt::black);
     painter.setPen(Qt::black);
     for (const Text& text : page.texts)
         paintText(painter, text, dotsPerCentimetre);

@@ -112,7 +112,7 @@ constexpr Syllabus subjects[] = {
       "struktur sosial|konflik sosial|mobilitas sosial|masyarakat multikultural",
       "perubahan sosial|dampak modernisasi|lembaga sosial|hasil penelitian sosial"}},
     {"Asg", "BAHASA JEPANG", language,
-     {nullptr,
+     {"salam dan sapaan|cerita tentang teman|wacana berhuruf hiragana|karangan tentang diri sendiri",
       "dialog identitas diri|cerita kehidupan sekolah|wacana kehidupan keluarga|karangan kegiatan sehari-hari",
       "dialog tentang kegemaran|cerita waktu luang|wacana tentang wisata|karangan tentang layanan umum"}},
     {"Sas", "SASTRA INDONESIA", language,

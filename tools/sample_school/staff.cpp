@@ -75,6 +75,13 @@ QString yearsAim(const Syllabus& syllabus, int grade)
     return unitsOf(syllabus, grade, Semester::Second).front().SK;
 }
 
+/// The foreign language has no row on the card of class 10, but the advice on the language programme rests on it.
+bool isTaught(const Subject& subject, const SchoolClass& schoolClass)
+{
+    return subject.cardRow(schoolClass.programme) != "-" ||
+           (schoolClass.grade == 10 && subject.NoMP == SubjectNumber::ForeignLanguage);
+}
+
 /// In a larger school the grades of a subject are shared out among up to three teachers.
 std::vector<Teacher> staffSubject(Employer& employer, const Subject& subject, const Size& size)
 {
@@ -83,7 +90,7 @@ std::vector<Teacher> staffSubject(Employer& employer, const Subject& subject, co
     std::ranges::generate(teachers, [&] { return employer.hire({subject.NamaMapel, syllabus.field}); });
     for (const QString& Kelas : size.classes) {
         const SchoolClass schoolClass = findClass(Kelas).value();
-        if (subject.cardRow(schoolClass.programme) != "-")
+        if (isTaught(subject, schoolClass))
             employer.assign(teachers[schoolClass.grade % teachers.size()],
                             {.namaMP = subject.NamaMapel,
                              .Kelas = Kelas,

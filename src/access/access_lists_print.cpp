@@ -111,7 +111,7 @@ Document CetakDaftarNomorPengaman(const SecurityNumberList& list)
         .aboveTable = classLine,
         .heads = {"NO.INDUK", "NAMA SISWA", "NO.PENGAMAN "},
         .signature = {11,
-                      {"MERBALIN, " + formatDate(list.date, "dd-mmmm-yyyy"), "Mengetahui,", "KEPALA SEKOLAH,"},
+                      {"MERBALIN, " + longDate(list.date), "Mengetahui,", "KEPALA SEKOLAH,"},
                       list.school.NamaKasek,
                       list.school.NipKasek},
     };

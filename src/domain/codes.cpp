@@ -13,7 +13,7 @@ std::optional<QString> nextCode(Database& db, const CodeSeries& series)
     const int number = static_cast<int>(leadingNumber(highest.mid(prefix.size(), series.digits))) + 1;
     if (number > series.lastNumber)
         return std::nullopt;
-    return prefix + QString::number(number).rightJustified(series.digits, '0');
+    return prefix + zeroPadded(number, series.digits);
 }
 
 } // namespace sorandi

@@ -1,5 +1,7 @@
 #include "domain/dates.h"
 
+#include "domain/numbers.h"
+
 #include <QRegularExpression>
 
 namespace sorandi {
@@ -10,15 +12,29 @@ QString formatDate(QDate date, const QString& format)
                                        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
     if (!date.isValid())
         return {};
-    const auto padded = [](int number, int width) { return QString::number(number).rightJustified(width, '0'); };
     const QString& month = months[date.month() - 1];
     return QString(format)
-        .replace("dd", padded(date.day(), 2))
-        .replace("yyyy", padded(date.year(), 4))
-        .replace("yy", padded(date.year() % 100, 2))
+        .replace("dd", zeroPadded(date.day(), 2))
+        .replace("yyyy", zeroPadded(date.year(), 4))
+        .replace("yy", zeroPadded(date.year() % 100, 2))
         .replace("mmmm", month)
         .replace("mmm", month.left(3))
-        .replace("mm", padded(date.month(), 2));
+        .replace("mm", zeroPadded(date.month(), 2));
+}
+
+QString longDate(QDate date)
+{
+    return formatDate(date, "dd-mmmm-yyyy");
+}
+
+QString shortDate(QDate date)
+{
+    return formatDate(date, "dd-mmm-yyyy");
+}
+
+QString numericDate(QDate date)
+{
+    return formatDate(date, "dd/mm/yyyy");
 }
 
 QDate parseDate(const QString& text)

@@ -9,6 +9,15 @@ namespace sorandi {
 /// month names whatever the desktop's language. An invalid date gives the empty text.
 QString formatDate(QDate date, const QString& format);
 
+/// "05-Maret-2007", as above a signature.
+QString longDate(QDate date);
+
+/// "05-Mar-2007", as in the rows of a list.
+QString shortDate(QDate date);
+
+/// "05/03/2007", as a date is typed; parseDate reads it back.
+QString numericDate(QDate date);
+
 /// Reads "dd/mm/yyyy" (day and month may have one digit); an invalid date for anything else.
 QDate parseDate(const QString& text);
 

@@ -137,4 +137,14 @@ Number parseNumber(const QString& text)
     return whole.match(trimmed).hasMatch() && std::isfinite(number) ? Number(number) : std::nullopt;
 }
 
+QString printedWhole(Number mark)
+{
+    return mark ? printedNumber(roundToEven(*mark)) : QString();
+}
+
+QString zeroPadded(int number, int digits)
+{
+    return QString::number(number).rightJustified(digits, '0');
+}
+
 } // namespace sorandi

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace sorandi {
 
@@ -35,6 +37,17 @@ inline bool isAtMost(Number value, Number limit)
 /// No value for no numbers.
 Number mean(std::span<const double> values);
 
+/// The mean of what `valueOf` gives for each item, leaving out those for which it gives no value.
+template <typename Items, typename ValueOf = std::identity>
+Number meanOf(const Items& items, ValueOf valueOf = {})
+{
+    std::vector<double> values;
+    for (const auto& item : items)
+        if (const Number value = std::invoke(valueOf, item))
+            values.push_back(*value);
+    return mean(values);
+}
+
 /// Mean of the values above 0, and 0 when there is none. A mark not yet given is stored as 0, a real zero as 0.01.
 double RerataPositif(std::span<const double> values);
 
@@ -56,6 +69,12 @@ QString withSignBlank(const QString& number);
 
 /// A number as it is printed without a format: " 75".
 QString printedNumber(Number value);
+
+/// A mark as it is printed without decimals: 72.5 gives " 72". No value gives the empty text.
+QString printedWhole(Number mark);
+
+/// 7 in three digits is "007".
+QString zeroPadded(int number, int digits);
 
 /// A text read as a number: blanks skipped, then the leading digits with at most one point; 0 when there are none.
 double leadingNumber(const QString& text);

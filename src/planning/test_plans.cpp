@@ -31,7 +31,7 @@ void takeOver(PlannedTest& test, const TestDraft& draft)
 {
     if (test.Tipe != draft.Tipe)
         test.TND = findTestType(draft.Tipe) == TestType::Attitude ? "AF" : "NA";
-    test.TanggalTest = formatDate(draft.date, "dd/mm/yyyy");
+    test.TanggalTest = numericDate(draft.date);
     test.Tipe = draft.Tipe;
     test.JenisTagihan = draft.JenisTagihan;
     test.BentukTes = draft.BentukTes;
@@ -171,10 +171,7 @@ Verdict complete(Database& db, const Course& course, const QString& SK, Plan& pl
     const Analysis analysis = analysisOf(db, course);
     if (Verdict refusal = test.isAttitude() ? takeAttitudeSK(analysis, SK, test) : takeAnalysis(analysis, plan))
         return refusal;
-    std::vector<double> standards;
-    for (const TestIndicator& indicator : test.indicators)
-        standards.push_back(indicator.SKBM.value());
-    test.Kompetensi = mean(standards);
+    test.Kompetensi = meanOf(test.indicators, &TestIndicator::SKBM);
     return checkCounts(test);
 }
 

@@ -15,7 +15,7 @@ std::vector<Grid::Entry> absenceEntries(const std::vector<Absence>& absences)
 {
     std::vector<Grid::Entry> entries;
     for (const auto& [id, Tanggal, Absen, Keterangan] : absences)
-        entries.push_back({QString::number(id), {formatDate(Tanggal, "dd/mm/yyyy"), Absen, Keterangan}});
+        entries.push_back({QString::number(id), {numericDate(Tanggal), Absen, Keterangan}});
     return entries;
 }
 
@@ -95,7 +95,7 @@ void frmAbsen::showAbsence(const Absence& absence)
 
 void frmAbsen::showChosenDate()
 {
-    txtTanggal->setText(formatDate(DTPicker1->date(), "dd/mm/yyyy"));
+    txtTanggal->setText(numericDate(DTPicker1->date()));
 }
 
 void frmAbsen::confirmDate()

@@ -13,7 +13,7 @@ std::vector<Grid::Entry> incidentEntries(const std::vector<Incident>& incidents)
 {
     std::vector<Grid::Entry> entries;
     for (const auto& [id, Tanggal, Perilaku, Komentar] : incidents)
-        entries.push_back({QString::number(id), {formatDate(Tanggal, "dd/mm/yyyy"), Perilaku, Komentar}});
+        entries.push_back({QString::number(id), {numericDate(Tanggal), Perilaku, Komentar}});
     return entries;
 }
 

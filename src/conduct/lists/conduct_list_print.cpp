@@ -75,7 +75,7 @@ void pageHeader(Canvas& page, RuledTable& table, const ListLayout& layout, const
 
 void signature(Canvas& page, double x, const ListHeading& heading)
 {
-    const QString placeAndDate = "Merbalin, " + formatDate(heading.date, "dd-mmmm-yyyy");
+    const QString placeAndDate = "Merbalin, " + longDate(heading.date);
     const Teacher& teacher = heading.homeroomTeacher;
     page.newLine();
     signatureBlock(page, {x, {placeAndDate, "MENGETAHUI,", "Wali Kelas,"}, teacher.NamaGuru, teacher.NIP});
@@ -114,7 +114,7 @@ void CetakBarisAbsensi(Canvas& page, int number, const Absence& absence)
 {
     constexpr double noteX = 7.5;
     page.put(1.5, printedNumber(number));
-    page.put(2.5, formatDate(absence.Tanggal, "dd-mmm-yyyy"));
+    page.put(2.5, shortDate(absence.Tanggal));
     page.put(5, absence.Absen);
 
     // A note has no limit. It keeps to one line as long as the sheet has room for that.
@@ -136,7 +136,7 @@ void CetakBarisPerilaku(Canvas& page, int number, const Incident& incident)
         --lines;
 
     page.put(1, printedNumber(number));
-    page.put(2, formatDate(incident.Tanggal, "dd-mmm-yyyy"));
+    page.put(2, shortDate(incident.Tanggal));
     for (int line = 0; line < lines; ++line)
         page.line({{5, behaviour[line].trimmed()}, {13, followUp[line].trimmed()}});
 }

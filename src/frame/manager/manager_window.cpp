@@ -124,7 +124,7 @@ Item MyManager::footer()
     auto* lblNote = new Label(this, "lblNote",
                               "Fasilitas Multi-Tasking: Anda dapat bekerja dengan program lain tanpa keluar dari "
                               "sistem ini.");
-    auto* Label6 = new Label(this, "Label6", formatDate(today(), "dd-mmmm-yyyy"));
+    auto* Label6 = new Label(this, "Label6", longDate(today()));
     auto* lblTime = new Label(this, "lblTime", timeOfDay().toString("HH:mm:ss"));
     auto* cmdSysInfo = new Button(this, "cmdSysInfo", "&Control Panel");
     auto* cmdQuit = new Button(this, "cmdQuit", "&Quit");

@@ -54,7 +54,7 @@ frmSplash::frmSplash(Context& context) : Greeting("frmSplash", programTitle)
     setBody(Column{
         Row{ImgLogoPemda, letterhead, imgLogoSekolah},
         Group{{}, Column{Row{Stretch{}, Image2, Stretch{}}, product, purpose}},
-        Row{new Label(this, "txttoday", formatDate(today(), "dd-mmm-yyyy")), new Clock(this), Stretch{},
+        Row{new Label(this, "txttoday", shortDate(today())), new Clock(this), Stretch{},
             new Label(this, {}, "VELKIRA", Label::Style::Heading)},
     });
 }

@@ -1,7 +1,7 @@
 #include "ledger/class_ledger/class_ledger.h"
 
+#include "domain/numbers.h"
 #include "domain/tables.h"
-#include "ledger/whole_mark.h"
 #include "platform/database.h"
 
 namespace sorandi::ledger {

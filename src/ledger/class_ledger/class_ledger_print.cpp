@@ -63,7 +63,7 @@ void CetakBarisSiswa(Canvas& page, int number, const LedgerEntry& entry)
 void signPage(Canvas& page, const ClassLedger& ledger)
 {
     const Teacher& homeroom = ledger.selection.homeroomTeacher;
-    const QString date = formatDate(ledger.selection.date, "dd-mmmm-yyyy");
+    const QString date = longDate(ledger.selection.date);
     page.newLine();
     signatureBlocks(page, {{1.5, {"MENGETAHUI,", "KEPALA SEKOLAH,"}, ledger.school.NamaKasek, ledger.school.NipKasek},
                            {21.5, {date, "WALI KELAS,"}, homeroom.NamaGuru, homeroom.NIP}});

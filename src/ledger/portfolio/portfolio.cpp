@@ -159,11 +159,7 @@ QString readParentName(Database& db, const Student& student)
 
 Number CompetencyBlock::RerataKD() const
 {
-    std::vector<double> scores;
-    for (const PortfolioTest& test : tests)
-        if (test.scores && test.scores->overall.score)
-            scores.push_back(*test.scores->overall.score);
-    return mean(scores);
+    return meanOf(tests, [](const PortfolioTest& test) { return test.scores ? test.scores->overall.score : Number(); });
 }
 
 QString Portfolio::conclusion() const

@@ -1,7 +1,7 @@
 #include "ledger/portfolio/portfolio_pages.h"
 
 #include "domain/dates.h"
-#include "ledger/whole_mark.h"
+#include "domain/numbers.h"
 #include "printing/blocks.h"
 #include "printing/paged_list.h"
 
@@ -64,7 +64,7 @@ void commentBoxAndSignatures(Canvas& page, const Portfolio& portfolio)
     page.newLine();
 
     const Student& student = portfolio.selection.student;
-    const QString date = formatDate(portfolio.selection.date, "dd-mmm-yyyy");
+    const QString date = shortDate(portfolio.selection.date);
     page.line({{2, "MENGETAHUI,"}, {12, "GURU/PEMBIMBING, "}, {22, date}});
     page.line({{2, "ORANGTUA / WALI,"}, {22, "SISWA,"}});
     page.newLine(3);

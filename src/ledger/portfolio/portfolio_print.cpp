@@ -1,8 +1,8 @@
 #include "ledger/portfolio/portfolio_print.h"
 
 #include "domain/dates.h"
+#include "domain/numbers.h"
 #include "ledger/portfolio/portfolio_pages.h"
-#include "ledger/whole_mark.h"
 #include "printing/fitting.h"
 #include "printing/paged_list.h"
 
@@ -96,7 +96,7 @@ void CetakTagihan(Canvas& page, int number, const PortfolioTest& test)
     page.put(1, formatNumber(number, "##"));
     page.put(2, test.plan.JenisTagihan);
     if (test.scores) {
-        page.put(dateX, formatDate(parseDate(test.plan.TanggalTest), "dd-mmm-yyyy"));
+        page.put(dateX, shortDate(parseDate(test.plan.TanggalTest)));
         CetakBarisTes(page, test.plan, *test.scores);
     } else {
         page.line(dateX, "Belum dilaksanakan !");

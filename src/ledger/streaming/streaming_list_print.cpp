@@ -72,7 +72,7 @@ void CetakBarisSiswa(Canvas& page, int number, const Candidate& candidate)
 void signature(Canvas& page, const StreamingList& list)
 {
     const Teacher& homeroom = list.selection.homeroomTeacher;
-    const QString dateLine = list.school.Kota + ", " + formatDate(list.selection.date, "dd-mmmm-yyyy");
+    const QString dateLine = list.school.Kota + ", " + longDate(list.selection.date);
     page.newLine();
     signatureBlock(page, {13, {dateLine, "MENGETAHUI,", "Wali Kelas,"}, homeroom.NamaGuru, homeroom.NIP});
 }

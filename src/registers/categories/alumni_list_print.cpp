@@ -88,7 +88,7 @@ void CetakBarisAlumni(Canvas& page, int number, const Alumnus& who, AlumniBy by)
 {
     const QStringList address = who.address.lines();
     const QStringList last = wordings.at(by).lastColumn(who);
-    const QString left = by == AlumniBy::Year ? formatDate(who.TglKeluar, "dd-mmm-yyyy") : who.Angkatan;
+    const QString left = by == AlumniBy::Year ? shortDate(who.TglKeluar) : who.Angkatan;
     page.line({{0, printedNumber(number)},
                {1, who.NIS},
                {3.5, who.Namalengkap},

@@ -106,9 +106,8 @@ void signatures(Canvas& page, const FamilyReport& report)
 {
     const Teacher& counsellor = report.counsellor;
     page.newLine();
-    signatureBlocks(
-        page, {{1, {"MENGETAHUI,", "KEPALA SEKOLAH,"}, report.school.NamaKasek, report.school.NipKasek},
-               {16.5, {formatDate(report.date, "dd-mmmm-yyyy"), "GURU BK,"}, counsellor.NamaGuru, counsellor.NIP}});
+    signatureBlocks(page, {{1, {"MENGETAHUI,", "KEPALA SEKOLAH,"}, report.school.NamaKasek, report.school.NipKasek},
+                           {16.5, {longDate(report.date), "GURU BK,"}, counsellor.NamaGuru, counsellor.NIP}});
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void pageHeader(Canvas& page, RuledTable& table, const ClassList& list)
     page.down(0.7);
     page.line({{0.5, "KELAS :"}, {3, ": " + list.Kelas + " / ROMB.BELAJAR : " + list.Pararel}});
     page.setBold(false);
-    page.line({{0.5, "TANGGAL"}, {3, ": " + formatDate(list.date, "dd-mmmm-yyyy")}});
+    page.line({{0.5, "TANGGAL"}, {3, ": " + longDate(list.date)}});
 
     table.head({{{0.5, "No."},
                  {1.5, "NO.INDUK"},

@@ -61,15 +61,14 @@ void CetakBarisSiswa(Canvas& page, int number, const RegisteredStudent& student)
                {8.5, student.parent},
                {14, address[0]}});
     page.line({{1, student.kelamin}, {3, student.Agama}, {14, address[1]}});
-    page.line({{3, student.Tmplahir + ", " + formatDate(student.Tgllahir, "dd-mmm-yyyy")}, {14, address[2]}});
+    page.line({{3, student.Tmplahir + ", " + shortDate(student.Tgllahir)}, {14, address[2]}});
 }
 
 void closePage(Canvas& page, const SchoolRecord& school, QDate date)
 {
     page.newLine();
-    signatureBlocks(
-        page, {{3, {"MENGETAHUI,", "PENGAWAS,"}, school.NamaWas, school.NipWas},
-               {20.25, {formatDate(date, "dd-mmmm-yyyy"), "KEPALA SEKOLAH,"}, school.NamaKasek, school.NipKasek}});
+    signatureBlocks(page, {{3, {"MENGETAHUI,", "PENGAWAS,"}, school.NamaWas, school.NipWas},
+                           {20.25, {longDate(date), "KEPALA SEKOLAH,"}, school.NamaKasek, school.NipKasek}});
     landscapeFooter(page);
 }
 

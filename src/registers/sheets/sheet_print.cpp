@@ -113,7 +113,7 @@ Document sheetDocument(const SheetFrame& frame, const RegisterSheet& sheet, cons
 
     page.newLine();
     signatureBlock(page, {.x = 15.25,
-                          .heading = {formatDate(date, "dd-mmmm-yyyy"), "KEPALA SEKOLAH,"},
+                          .heading = {longDate(date), "KEPALA SEKOLAH,"},
                           .name = school.NamaKasek,
                           .NIP = school.NipKasek,
                           .room = frame.roomToSign});

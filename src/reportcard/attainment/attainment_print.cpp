@@ -43,7 +43,7 @@ void GarisTabelKetercapaian(Canvas& page, double top)
 
 QString percentage(Number value)
 {
-    return value ? printedNumber(roundToEven(*value)) + " %" : "--";
+    return value ? printedWhole(value) + " %" : "--";
 }
 
 void CetakBarisKD(Canvas& page, const CompetencyResult& competency)

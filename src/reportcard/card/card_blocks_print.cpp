@@ -58,7 +58,7 @@ void cardSignatures(Canvas& page, const ReportCard& card, const SignatureStyle& 
     constexpr double homeroom = 13;
 
     page.setFont({.size = style.size, .bold = true});
-    page.line(homeroom, card.school.Kota + ", " + formatDate(card.date, "dd-mmmm-yyyy"));
+    page.line(homeroom, card.school.Kota + ", " + longDate(card.date));
     page.setBold(style.bold);
     if (!style.compact)
         page.line(head, "Mengetahui,");

@@ -47,7 +47,7 @@ NameLines printedName(const QString& name, const Subject& subject)
 RowSubject CariMapel(Database& db, const std::vector<Subject>& catalogue, int rowNumber, const SchoolClass& schoolClass,
                      Semester semester)
 {
-    const QString twoDigits = QString::number(rowNumber).rightJustified(2, '0');
+    const QString twoDigits = zeroPadded(rowNumber, 2);
     const auto subject = std::ranges::find_if(
         catalogue, [&](const Subject& candidate) { return candidate.cardRow(schoolClass.programme) == twoDigits; });
     if (subject == catalogue.end())

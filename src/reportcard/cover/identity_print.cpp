@@ -18,11 +18,6 @@ QString trimmed(const Value& value)
     return value.text().trimmed();
 }
 
-QString longDate(QDate date)
-{
-    return formatDate(date, "dd-mmmm-yyyy");
-}
-
 void item(Canvas& page, const QString& label, const QString& value = {}, const Font& font = valueFont)
 {
     page.setFont(labelFont);

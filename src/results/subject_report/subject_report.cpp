@@ -55,23 +55,12 @@ Number BukaNilaiTes(Database& db, const Selection& selection, const ListedTest& 
         .number();
 }
 
-/// The mean of the values that the items give, and 0 when none gives one.
-template <typename Items, typename ValueOf = std::identity>
-double meanOf(const Items& items, ValueOf valueOf = {})
-{
-    std::vector<double> values;
-    for (const auto& item : items)
-        if (const Number value = std::invoke(valueOf, item))
-            values.push_back(*value);
-    return mean(values).value_or(0);
-}
-
 StudentScores scoresOf(Database& db, const ReportPlan& plan, const Student& student)
 {
     StudentScores row{student};
     for (const ListedTest& test : plan.tests)
         row.scores.push_back(BukaNilaiTes(db, plan.selection, test, student));
-    row.mean = meanOf(row.scores);
+    row.mean = meanOf(row.scores).value_or(0);
     return row;
 }
 
@@ -99,8 +88,9 @@ SubjectReport workOutSubjectReport(Database& db, const ReportPlan& plan)
         for (const Student& student : listedStudents(db, selection))
             report.rows.push_back(scoresOf(db, plan, student));
         for (std::size_t test = 0; test < plan.tests.size(); ++test)
-            report.testMeans.push_back(meanOf(report.rows, [&](const StudentScores& row) { return row.scores[test]; }));
-        report.classMean = meanOf(report.rows, &StudentScores::mean);
+            report.testMeans.push_back(
+                meanOf(report.rows, [&](const StudentScores& row) { return row.scores[test]; }).value_or(0));
+        report.classMean = meanOf(report.rows, &StudentScores::mean).value_or(0);
 
         const Number target = selection.type == TestType::Practice ? KeteranganKD(db, selection) : plan.aspectTarget;
         report.comment = KeteranganKelas(selection.type, report.classMean, target);

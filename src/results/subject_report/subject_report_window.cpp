@@ -20,7 +20,7 @@ void announceTests(const ReportPlan& plan)
     for (int number = 1; const ListedTest& test : plan.tests)
         showInformation("Tagihan ke : " + printedNumber(number++) + ". Tipe Tagihan : " + test.Tipe +
                             ". Jenis Tagihan : " + test.JenisTagihan + ". Kode Tes : " + test.KodeTes +
-                            ". Tanggal Tes : " + formatDate(test.date, "dd-mmm-yyyy"),
+                            ". Tanggal Tes : " + shortDate(test.date),
                         "Konfirmasi Data Tagihan");
 }
 

@@ -129,8 +129,7 @@ void CetakJudul(Canvas& page, const TestReport& report)
     page.line(1, "KODE TAGIHAN : " + test.KodeTes + ";   JENIS TAGIHAN : " + test.JenisTagihan +
                      "  - (TIPE : Tes/Tagihan " + test.Tipe + ")");
     page.line(1, "ASPEK : " + test.Aspek + ";  SEMESTER : " + test.Semester + ",  KELAS : " + test.Kelas +
-                     " /PARAREL : " + report.Pararel +
-                     ";  TANGGAL TES : " + formatDate(parseDate(test.TanggalTest), "dd-mmm-yyyy"));
+                     " /PARAREL : " + report.Pararel + ";  TANGGAL TES : " + shortDate(parseDate(test.TanggalTest)));
     ruleAt(page, report, page.y() + jarakbaris);
     page.down(jarakbaris);
     competency(page, test.KD);

@@ -51,13 +51,6 @@ std::vector<TestScores> registeredScores(Database& db, const SchoolClass& school
     return rows;
 }
 
-double classMean(const std::vector<TestScores>& rows, const std::function<double(const TestScores&)>& scoreOf)
-{
-    std::vector<double> scores;
-    std::ranges::transform(rows, std::back_inserter(scores), scoreOf);
-    return mean(scores).value_or(0);
-}
-
 } // namespace
 
 QStringList testCodes(Database& db, const QString& NamaMP, const QString& Tipe)
@@ -111,8 +104,8 @@ std::optional<TestReport> workOutTestReport(Database& db, const ReportedSubject&
         return std::nullopt;
     for (int index = 0; index < test.JumlahInd(); ++index)
         report.indicatorMeans.push_back(
-            classMean(report.rows, [&](const TestScores& row) { return row.indicators[index]; }));
-    report.Rata = classMean(report.rows, &TestScores::NilaiKomp);
+            meanOf(report.rows, [&](const TestScores& row) { return row.indicators[index]; }).value_or(0));
+    report.Rata = meanOf(report.rows, &TestScores::NilaiKomp).value_or(0);
     return report;
 }
 

@@ -23,7 +23,7 @@ void pageHeader(Canvas& page, RuledTable& table, const TeacherList& list)
     page.line(1, list.title);
     page.newLine();
     page.setBold(false);
-    page.line({{1, "TANGGAL"}, {3.5, ": " + formatDate(list.date, "dd-mmmm-yyyy")}});
+    page.line({{1, "TANGGAL"}, {3.5, ": " + longDate(list.date)}});
 
     const bool teachers = list.personnel == Personnel::Teachers;
     table.head({{{1, "No."},

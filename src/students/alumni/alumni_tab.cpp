@@ -149,7 +149,7 @@ void AlumniTab::showAlumnus(const Record& career)
     m_identity.show(career);
     txtAngkatan->setText(cohortOf(rowIn(datapendalumni)));
     txtTempatLahirAlumni->setValue(person["Tmplahir"]);
-    txtTglLahirAlumni->setText(formatDate(person["Tgllahir"].date(), "dd-mmmm-yyyy"));
+    txtTglLahirAlumni->setText(longDate(person["Tgllahir"].date()));
     m_address.show(rowIn(datarumahalumni));
     if (!career["TglKeluar"].date().isValid())
         dtpTglKeluarAlumni->setDate(today());

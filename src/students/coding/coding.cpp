@@ -1,6 +1,7 @@
 #include "students/coding/coding.h"
 
 #include "domain/classes.h"
+#include "domain/numbers.h"
 #include "students/register_table.h"
 #include "students/student_rows.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int highestRollNumber = 99;
 constexpr int highestRunningNumber = 999;
-
-QString padded(int number, int digits)
-{
-    return QString::number(number).rightJustified(digits, '0');
-}
 
 void storeNumbers(Database& db, const Numbering& numbering)
 {
@@ -55,8 +51,8 @@ NumberingOrRefusal withExamNumber(Student student, int NoAbsen, int NoUrut)
         return CodingRefusal::RollNumberTooHigh;
     if (NoUrut > highestRunningNumber)
         return CodingRefusal::RunningNumberTooHigh;
-    student.NoPeserta =
-        QString::number(schoolClass->NomorKelas) + student.Pararel.trimmed() + padded(NoAbsen, 2) + padded(NoUrut, 3);
+    student.NoPeserta = QString::number(schoolClass->NomorKelas) + student.Pararel.trimmed() + zeroPadded(NoAbsen, 2) +
+                        zeroPadded(NoUrut, 3);
     return Numbering{student, NoAbsen, NoUrut};
 }
 

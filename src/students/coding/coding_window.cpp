@@ -104,7 +104,7 @@ void frmSetKelas::DG2(const Records& group)
     for (const Record& row : group)
         entries.push_back({row["NIS"].text(),
                            {row["NIS"].text(), row["NoAbsen"].text(), row["Namalengkap"].text(),
-                            formatDate(row["Tgllahir"].date(), "dd/mm/yyyy"), row["kelamin"].text()}});
+                            numericDate(row["Tgllahir"].date()), row["kelamin"].text()}});
     DataGrid2->setCaption("DAFTAR SISWA KELAS " + cmbKelas->text() + "/ RB.BEL. : " + cmbPararel->text());
     DataGrid2->setEntries(std::move(entries));
     DataGrid2->show();

@@ -18,7 +18,7 @@ QStringList keysOf(const Records& fathers)
 
 QString cellText(const Record& father, const QString& column)
 {
-    return column.startsWith("Tgl") ? formatDate(father[column].date(), "dd/mm/yyyy") : father[column].text();
+    return column.startsWith("Tgl") ? numericDate(father[column].date()) : father[column].text();
 }
 
 } // namespace

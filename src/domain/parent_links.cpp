@@ -34,6 +34,11 @@ std::optional<Record> findFatherOrGuardian(Database& db, const Value& link)
     return follow(db, "SELECT * FROM dataortu WHERE KTP = ?", link);
 }
 
+std::optional<Record> findFatherOfStudent(Database& db, const QString& NIS)
+{
+    return findFatherOrGuardian(db, db.scalar("SELECT IDOrtu FROM dataprisiswa WHERE NIS = ?", {NIS}));
+}
+
 std::optional<Record> findMotherByFather(Database& db, const Value& link)
 {
     return follow(db, "SELECT * FROM dataibu WHERE KTPAyah = ? ORDER BY rowid", link);

@@ -32,6 +32,9 @@ inline constexpr const char* guardian = "WL";
 
 /// The whole row of `dataortu` that a link names.
 std::optional<Record> findFatherOrGuardian(Database& db, const Value& link);
+/// The whole row of `dataortu` that the student's `IDOrtu` names.
+std::optional<Record> findFatherOfStudent(Database& db, const QString& NIS);
+
 /// The whole row of `dataibu` that belongs to the father or guardian a link names.
 std::optional<Record> findMotherByFather(Database& db, const Value& link);
 /// The whole row of the father, guardian or mother that a link names.

@@ -1,6 +1,7 @@
 #include "domain/roster.h"
 
 #include "platform/database.h"
+#include "platform/first_of.h"
 
 namespace sorandi {
 namespace {
@@ -20,12 +21,6 @@ std::vector<Student> students(Database& db, const QString& clauses, const Parame
     for (const Record& row : db.select(sql, parameters))
         found.push_back(studentFrom(row));
     return found;
-}
-
-template <typename Person>
-std::optional<Person> firstOf(const std::vector<Person>& people)
-{
-    return people.empty() ? std::nullopt : std::optional(people.front());
 }
 
 } // namespace
@@ -61,9 +56,21 @@ std::vector<Student> studentsOfGroup(Database& db, const QString& Kelas, const Q
     return students(db, "WHERE Kelas = ? AND Pararel = ? ORDER BY NoPeserta, rowid", {Kelas, Pararel});
 }
 
+std::vector<Student> studentsInEntryOrder(Database& db, const QString& Kelas, const QString& Pararel)
+{
+    return students(db, "WHERE Kelas = ? AND Pararel = ? ORDER BY rowid", {Kelas, Pararel});
+}
+
 std::optional<Student> findStudent(Database& db, const QString& NIS)
 {
     return firstOf(students(db, "WHERE NIS = ? ORDER BY rowid", {NIS}));
+}
+
+Student storedStudent(Database& db, const QString& NIS)
+{
+    if (const auto student = findStudent(db, NIS))
+        return *student;
+    throw RowGone();
 }
 
 } // namespace sorandi

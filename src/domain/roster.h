@@ -31,6 +31,9 @@ struct Student {
     QString NoPeserta; ///< The exam number; "-" until the group has been coded.
 };
 
+/// What a leaver's rows hold in place of the exam number, so that whoever gets the number next cannot post into them.
+inline const QString leaverNumber = "EX";
+
 /// From a row that holds these columns of `dataprisiswa`.
 Student studentFrom(const Record& row);
 
@@ -38,6 +41,12 @@ Student studentFrom(const Record& row);
 QStringList groupsOfClass(Database& db, const QString& Kelas);
 /// The students of a parallel group by exam number; those who share one (the uncoded) in table order.
 std::vector<Student> studentsOfGroup(Database& db, const QString& Kelas, const QString& Pararel);
+/// The students of a parallel group in table order, which is the order in which they were entered.
+std::vector<Student> studentsInEntryOrder(Database& db, const QString& Kelas, const QString& Pararel);
+
 std::optional<Student> findStudent(Database& db, const QString& NIS);
+
+/// For a student whom the user has picked: RowGone when the student has left the register meanwhile.
+Student storedStudent(Database& db, const QString& NIS);
 
 } // namespace sorandi

@@ -2,6 +2,7 @@
 
 #include "domain/columns.h"
 #include "platform/database.h"
+#include "platform/first_of.h"
 
 namespace sorandi {
 namespace {
@@ -23,11 +24,6 @@ std::vector<Subject> subjects(Database& db, const QString& condition, const Para
                          row["JurusanIPB"].text()},
         });
     return found;
-}
-
-std::optional<Subject> firstOf(const std::vector<Subject>& found)
-{
-    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 std::vector<Activity> activities(Database& db, const QString& condition, const Parameters& parameters)

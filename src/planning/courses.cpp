@@ -1,5 +1,7 @@
 #include "planning/courses.h"
 
+#include "platform/first_of.h"
+
 namespace sorandi::planning {
 namespace {
 
@@ -32,8 +34,7 @@ std::vector<TeachingDuty> dutiesOfClass(Database& db, const QString& Kelas)
 
 std::optional<TeachingDuty> findTeachingDuty(Database& db, const QString& KodeMP)
 {
-    const std::vector<TeachingDuty> found = duties(db, "KodeMP", KodeMP);
-    return found.empty() ? std::nullopt : std::optional(found.front());
+    return firstOf(duties(db, "KodeMP", KodeMP));
 }
 
 void requireUnchanged(Database& db, const TeachingDuty& duty)

@@ -2,12 +2,13 @@
 
 #include "domain/parent_links.h"
 #include "platform/database.h"
+#include "students/register_table.h"
 
 namespace sorandi::reportcard {
 
 CardHolder readCardHolder(Database& db, const QString& NIS)
 {
-    const std::optional<Record> row = db.first("SELECT * FROM dataprisiswa WHERE NIS = ?", {NIS});
+    const std::optional<Record> row = students::dataprisiswa.read(db, NIS);
     if (!row)
         throw RowGone();
     const Value inCharge = (*row)[isLink((*row)["Wali"]) ? "Wali" : "IDOrtu"];
@@ -19,15 +20,6 @@ CardHolder readCardHolder(Database& db, const QString& NIS)
 bool isRegistered(const QString& NoReg)
 {
     return !NoReg.isEmpty() && NoReg != "-";
-}
-
-std::vector<Student> unsortedStudentsOfGroup(Database& db, const QString& Kelas, const QString& Pararel)
-{
-    std::vector<Student> students;
-    for (const Record& row :
-         db.select("SELECT * FROM dataprisiswa WHERE Kelas = ? AND Pararel = ? ORDER BY rowid", {Kelas, Pararel}))
-        students.push_back(studentFrom(row));
-    return students;
 }
 
 } // namespace sorandi::reportcard

@@ -18,7 +18,4 @@ CardHolder readCardHolder(Database& db, const QString& NIS);
 /// Whether `dataprisiswa.TND` holds a registration number. No report card is printed without one.
 bool isRegistered(const QString& NoReg);
 
-/// The students of a parallel group in the order in which they were entered.
-std::vector<Student> unsortedStudentsOfGroup(Database& db, const QString& Kelas, const QString& Pararel);
-
 } // namespace sorandi::reportcard

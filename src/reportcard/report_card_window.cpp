@@ -86,7 +86,7 @@ void frmRaporBaru::connectStudentList()
     onEdit(txtNama, [this] { listGroup(); });
     onFocus(txtNama, [this] {
         if (cmdCetak->isEnabled())
-            DG4(unsortedStudentsOfGroup(db(), cmbKelas->text(), cmbPararel->text()));
+            DG4(studentsInEntryOrder(db(), cmbKelas->text(), cmbPararel->text()));
     });
     onEnter(txtNama, [this] {
         if (listGroup())

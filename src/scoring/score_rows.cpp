@@ -46,17 +46,15 @@ std::optional<Record> rowOfStudent(Database& db, const PlannedTest& test, const 
 /// The student, under the exam number of the row that takes the entry.
 OrRefusal<Student> addressee(Database& db, const PlannedTest& test, const ScoreEntry& entry)
 {
-    auto student = findStudent(db, entry.NIS);
-    if (!student)
-        throw RowGone();
-    if (const auto row = rowOfStudent(db, test, *student))
-        student->NoPeserta = row.value()["NoPeserta"].text();
-    else if (!isExamNumber(student->NoPeserta))
-        return Refusal{student->Namalengkap + " belum mempunyai nomor peserta. Lakukan dahulu pengkodean kelas."};
-    else if (const auto taken = rowWith(db, test, "NoPeserta", student->NoPeserta))
+    Student student = storedStudent(db, entry.NIS);
+    if (const auto row = rowOfStudent(db, test, student))
+        student.NoPeserta = row.value()["NoPeserta"].text();
+    else if (!isExamNumber(student.NoPeserta))
+        return Refusal{student.Namalengkap + " belum mempunyai nomor peserta. Lakukan dahulu pengkodean kelas."};
+    else if (const auto taken = rowWith(db, test, "NoPeserta", student.NoPeserta))
         return Refusal{QString("Nilai %1 tidak dapat disimpan: pada tes ini nomor peserta %2 sudah berisi nilai %3.")
-                           .arg(student->Namalengkap, student->NoPeserta, taken.value()["Nama"].text())};
-    return *student;
+                           .arg(student.Namalengkap, student.NoPeserta, taken.value()["Nama"].text())};
+    return student;
 }
 
 Verdict checkEntry(const PlannedTest& test, const ScoreEntry& entry)
@@ -80,7 +78,7 @@ QStringList attemptTexts()
 
 bool isExamNumber(const QString& NoPeserta)
 {
-    return !NoPeserta.isEmpty() && NoPeserta != "-" && NoPeserta.toUpper() != "EX";
+    return !NoPeserta.isEmpty() && NoPeserta != "-" && NoPeserta.toUpper() != leaverNumber;
 }
 
 void storeScore(Database& db, const PlannedTest& test, const Student& student, const IndicatorScores& scores,

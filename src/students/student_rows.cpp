@@ -105,7 +105,7 @@ void numberRows(Database& db, const Student& student)
 void TandaiKeluar(Database& db, const QString& NIS)
 {
     for (const QString& table : studentTableNames() + olderMarkedTables())
-        db.update(table, {{"NoPeserta", "EX"}}, "NIS = ?", {NIS});
+        db.update(table, {{"NoPeserta", leaverNumber}}, "NIS = ?", {NIS});
 }
 
 void purgeRows(Database& db, const QString& NIS)

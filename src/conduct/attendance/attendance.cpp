@@ -3,6 +3,7 @@
 #include "domain/dates.h"
 #include "domain/tables.h"
 #include "platform/database.h"
+#include "platform/first_of.h"
 
 namespace sorandi::conduct {
 namespace {
@@ -72,8 +73,7 @@ std::vector<Absence> currentAbsences(Database& db, Semester semester, const Stud
 
 std::optional<Absence> absenceOn(Database& db, Semester semester, const QString& NIS, QDate Tanggal)
 {
-    const std::vector<Absence> found = absences(db, semester, "NIS = ? AND Tanggal = ?", {NIS, Tanggal});
-    return found.empty() ? std::nullopt : std::optional(found.front());
+    return firstOf(absences(db, semester, "NIS = ? AND Tanggal = ?", {NIS, Tanggal}));
 }
 
 DaysAbsent countAbsences(Database& db, Semester semester, const Student& student)

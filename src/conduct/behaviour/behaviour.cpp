@@ -2,6 +2,7 @@
 
 #include "domain/classes.h"
 #include "platform/database.h"
+#include "platform/first_of.h"
 
 namespace sorandi::conduct {
 namespace {
@@ -14,12 +15,6 @@ std::vector<Incident> incidents(Database& db, const QString& condition, const Pa
     for (const Record& row : db.select(sql, parameters))
         found.push_back({row["id"].integer(), row["Tanggal"].date(), row["Perilaku"].text(), row["Komentar"].text()});
     return found;
-}
-
-std::optional<Incident> firstIncident(Database& db, const QString& condition, const Parameters& parameters)
-{
-    const std::vector<Incident> found = incidents(db, condition, parameters);
-    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 } // namespace
@@ -37,12 +32,12 @@ std::vector<Incident> incidentsOfSemester(Database& db, const QString& semester,
 
 std::optional<Incident> incidentOn(Database& db, const QString& NIS, QDate Tanggal)
 {
-    return firstIncident(db, "NIS = ? AND Tanggal = ?", {NIS, Tanggal});
+    return firstOf(incidents(db, "NIS = ? AND Tanggal = ?", {NIS, Tanggal}));
 }
 
 std::optional<Incident> findIncident(Database& db, qint64 id)
 {
-    return firstIncident(db, "rowid = ?", {id});
+    return firstOf(incidents(db, "rowid = ?", {id}));
 }
 
 void recordIncident(Database& db, const QString& semester, const Student& student, const Incident& incident)
@@ -56,8 +51,8 @@ void recordIncident(Database& db, const QString& semester, const Student& studen
                                 {"Komentar", incident.Komentar},
                                 {"TA", KodeTA}};
     db.transaction([&] {
-        const auto stored = firstIncident(db, "Semester = ? AND Kelas = ? AND NIS = ? AND Tanggal = ?",
-                                          {semester, student.Kelas, student.NIS, incident.Tanggal});
+        const auto stored = firstOf(incidents(db, "Semester = ? AND Kelas = ? AND NIS = ? AND Tanggal = ?",
+                                              {semester, student.Kelas, student.NIS, incident.Tanggal}));
         if (stored)
             db.update("dataperilakusiswa", values, "rowid = ?", {stored->id});
         else

@@ -149,12 +149,6 @@ std::vector<PostedCompetency> readCompetencies(Database& db, const PortfolioSele
     return competencies;
 }
 
-QString readParentName(Database& db, const Student& student)
-{
-    const Value link = db.scalar("SELECT IDOrtu FROM dataprisiswa WHERE NIS = ?", {student.NIS});
-    return findFatherOrGuardian(db, link).value_or(Record())["Nama"].text();
-}
-
 } // namespace
 
 Number CompetencyBlock::RerataKD() const
@@ -197,7 +191,7 @@ Portfolio readPortfolio(Database& db, const PortfolioSelection& selection)
             .domains = {},
             .competencies = readCompetencies(db, selection),
             .semesterValue = postedValue(semesterRow, ledgerSlot(selection.subject).code),
-            .parentName = readParentName(db, selection.student),
+            .parentName = findFatherOfStudent(db, selection.student.NIS).value_or(Record())["Nama"].text(),
         };
         for (const TestType type : allTestTypes)
             if (PortfolioDomain domain = readDomain(db, selection, type); !domain.blocks.empty())

@@ -84,22 +84,20 @@ void frmFortoFolio::DG1()
 
 void frmFortoFolio::pickStudent(const QString& NIS)
 {
-    const auto student = findStudent(db(), NIS);
-    if (!student)
-        throw RowGone();
+    const Student student = storedStudent(db(), NIS);
     const auto subject = shownSubject();
     ScoreCounts found =
-        subject ? countScores(db(), *subject, *student, findSemester(cmbSemester->text())) : ScoreCounts();
+        subject ? countScores(db(), *subject, student, findSemester(cmbSemester->text())) : ScoreCounts();
 
-    txtNamaSiswa->setText(student->Namalengkap);
-    txtNIS->setText(student->NIS);
+    txtNamaSiswa->setText(student.Namalengkap);
+    txtNIS->setText(student.NIS);
     txtTesKog->setValue(found.byType[TestType::Concept]);
     txtTesPsi->setValue(found.byType[TestType::Practice]);
     txtTesAfe->setValue(found.byType[TestType::Attitude]);
     setAllVisible({lblDitemukan, picTemuan}, found.all > 0);
     DataGrid1->hide();
 
-    m_student = found.all > 0 ? student : std::nullopt;
+    m_student = found.all > 0 ? std::optional(student) : std::nullopt;
     allowPrinting();
     if (!m_student)
         showWarning("Tidak ditemukan data forto folio : - " + cmbMapel->text() + " - a/n. Siswa ybs.!");

@@ -1,6 +1,7 @@
 #include "registers/sheets/register_sheets.h"
 
 #include "domain/parent_links.h"
+#include "students/register_table.h"
 
 namespace sorandi::registers {
 namespace {
@@ -16,23 +17,21 @@ std::vector<Person> people(const Records& rows)
 
 RegisterSheet ownRows(Database& db, Register of, const QString& NIS)
 {
-    const auto rowIn = [&](const QString& table) {
-        return db.first("SELECT * FROM " + table + " WHERE NIS = ?", {NIS});
-    };
+    using namespace students;
     if (of == Register::Alumni)
         return {.of = of,
                 .NIS = NIS,
-                .personal = rowIn("dataprialumni"),
-                .address = rowIn("datarumahalumni"),
-                .schooling = rowIn("datapendalumni"),
-                .career = rowIn("datausaipendsiswa")};
+                .personal = dataprialumni.read(db, NIS),
+                .address = datarumahalumni.read(db, NIS),
+                .schooling = datapendalumni.read(db, NIS),
+                .career = datausaipendsiswa.read(db, NIS)};
     return {.of = of,
             .NIS = NIS,
-            .personal = rowIn("dataprisiswa"),
-            .address = rowIn("datarumahsiswa"),
-            .schooling = rowIn("datapendsiswa"),
-            .hobbies = rowIn("datahobisiswa"),
-            .scholarship = rowIn("dataperkembangansiswa")};
+            .personal = dataprisiswa.read(db, NIS),
+            .address = datarumahsiswa.read(db, NIS),
+            .schooling = datapendsiswa.read(db, NIS),
+            .hobbies = datahobisiswa.read(db, NIS),
+            .scholarship = dataperkembangansiswa.read(db, NIS)};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reportcard/appendix/appendix.h"
 
 #include "platform/database.h"
+#include "school/attendance/attendance_rule.h"
 
 namespace sorandi::reportcard {
 namespace {
@@ -19,7 +20,7 @@ std::optional<Decision> decideAndStore(Database& db, const ReportCard& card, con
         .Syarat = storedCount(ledgers.Rapor["Syarat"]),
         .advice = adviseProgrammes(db, card, ledgers),
         .daysAbsent = absences.Ijin + absences.Alpa,
-        .HAREF = db.scalar("SELECT HAREF FROM AturanAbsen ORDER BY rowid").integer(),
+        .HAREF = school::readAttendanceRule(db).value_or(school::AttendanceRule()).HAREF,
         .date = card.date,
     });
     if (decision)

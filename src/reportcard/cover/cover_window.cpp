@@ -85,7 +85,7 @@ void frmSampul::connectStudentList()
 
 std::vector<Student> frmSampul::chosenGroup() const
 {
-    return unsortedStudentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
+    return studentsInEntryOrder(db(), cmbKelas->text(), cmbPararel->text());
 }
 
 void frmSampul::DG1()

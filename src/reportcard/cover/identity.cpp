@@ -6,14 +6,10 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "reportcard/card_holder.h"
+#include "students/register_table.h"
 
 namespace sorandi::reportcard {
 namespace {
-
-Record rowOf(Database& db, const QString& table, const QString& NIS)
-{
-    return db.first("SELECT * FROM " + table + " WHERE NIS = ?", {NIS}).value_or(Record());
-}
 
 QString registrationNumber(Database& db, const Record& student, const SchoolRecord& school)
 {
@@ -35,7 +31,7 @@ const Record& StudentIdentity::parentsHome() const
 std::optional<StudentIdentity> prepareIdentity(Database& db, const QString& NIS)
 {
     return db.transaction([&]() -> std::optional<StudentIdentity> {
-        const Record student = rowOf(db, "dataprisiswa", NIS);
+        const Record student = students::dataprisiswa.read(db, NIS).value_or(Record());
         const std::optional<Record> father = findFatherOrGuardian(db, student["Ayah"]);
         if (!father)
             return std::nullopt;
@@ -45,8 +41,8 @@ std::optional<StudentIdentity> prepareIdentity(Database& db, const QString& NIS)
             .school = school,
             .NoReg = registrationNumber(db, student, school),
             .student = student,
-            .home = rowOf(db, "datarumahsiswa", NIS),
-            .schooling = rowOf(db, "datapendsiswa", NIS),
+            .home = students::datarumahsiswa.read(db, NIS).value_or(Record()),
+            .schooling = students::datapendsiswa.read(db, NIS).value_or(Record()),
             .father = *father,
             .mother = findMotherByFather(db, student["Ayah"]).value_or(Record()),
             .hasGuardian = hasGuardian,

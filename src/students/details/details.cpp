@@ -4,21 +4,10 @@
 
 namespace sorandi::students {
 
-std::vector<Student> studentsInEntryOrder(Database& db, const QString& Kelas, const QString& Pararel)
-{
-    std::vector<Student> found;
-    const QString sql = "SELECT * FROM dataprisiswa WHERE Kelas = ? AND Pararel = ? ORDER BY rowid";
-    for (const Record& row : db.select(sql, {Kelas, Pararel}))
-        found.push_back({row["NIS"].text(), row["Namalengkap"].text(), Kelas, Pararel, row["NoPeserta"].text()});
-    return found;
-}
-
 void startDetails(Database& db, RegisterTable table, const QString& NIS)
 {
-    const auto student = findStudent(db, NIS);
-    if (!student)
-        throw RowGone();
-    table.addIfMissing(db, NIS, {{"Namalengkap", student->Namalengkap}});
+    const Student student = storedStudent(db, NIS);
+    table.addIfMissing(db, NIS, {{"Namalengkap", student.Namalengkap}});
 }
 
 bool isAddressFilledIn(const Assignments& address)

@@ -7,9 +7,6 @@
 
 namespace sorandi::students {
 
-/// The students of a parallel group, in table order.
-std::vector<Student> studentsInEntryOrder(Database& db, const QString& Kelas, const QString& Pararel);
-
 /// Gives a student a row in the table, with the name, unless there is one. Throws RowGone for an unknown student.
 void startDetails(Database& db, RegisterTable table, const QString& NIS);
 

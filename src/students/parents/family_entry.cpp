@@ -75,9 +75,7 @@ FamilyEntry FamilyEntry::storedPair(Database& db, const QString& KTP)
 
 bool FamilyEntry::link(Database& db, const QString& NIS, Kinship kinship)
 {
-    const auto student = findStudent(db, NIS);
-    if (!student)
-        throw RowGone();
+    const Student student = storedStudent(db, NIS);
     const Pick pick{kinship, db.scalar("SELECT Status FROM dataprisiswa WHERE NIS = ?", {NIS}).text()};
     if (kinship == Kinship::Guardian && pick.Status == Care::ownParents)
         return false;
@@ -90,7 +88,7 @@ bool FamilyEntry::link(Database& db, const QString& NIS, Kinship kinship)
             storeLinks(db, NIS, linksFor(pick));
         });
     } else {
-        hold(*student, linksFor(pick));
+        hold(student, linksFor(pick));
     }
     m_lastPick = pick;
     m_Ampu = static_cast<int>(inCareOfEither(db).size());

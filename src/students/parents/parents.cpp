@@ -39,8 +39,7 @@ QStringList furtherFatherColumns(Database& db)
 
 std::optional<QString> fatherKeyOf(Database& db, const QString& NIS)
 {
-    const auto father = findFatherOrGuardian(db, db.scalar("SELECT IDOrtu FROM dataprisiswa WHERE NIS = ?", {NIS}));
-    return father.value_or(Record())["KTP"].optionalText();
+    return findFatherOfStudent(db, NIS).value_or(Record())["KTP"].optionalText();
 }
 
 Assignments personColumns(const Assignments& entered, const QString& profession)

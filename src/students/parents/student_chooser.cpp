@@ -64,11 +64,9 @@ void StudentChooser::openList()
 
 void StudentChooser::showStudent(const QString& NIS)
 {
-    const auto student = findStudent(m_db, NIS);
-    if (!student)
-        throw RowGone();
-    txtNIS->setText(student->NIS);
-    txtNama->setText(student->Namalengkap);
+    const Student student = storedStudent(m_db, NIS);
+    txtNIS->setText(student.NIS);
+    txtNama->setText(student.Namalengkap);
 }
 
 } // namespace sorandi::students

@@ -1,6 +1,7 @@
 #include "ledger/class_ledger/class_ledger.h"
 
 #include "domain/numbers.h"
+#include "domain/posted_marks.h"
 #include "domain/tables.h"
 #include "platform/database.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 /// Stands where a subject is not assessed in the line's domain.
 const QString notAssessed = "--";
-const QStringList withoutConcept = {"Sen", "Jas", "Ket"};
 const QStringList withoutPractice = {"Wna", "Mat", "Sej", "Geo", "Eko", "Sos", "Ant"};
 
 QStringList columnsOf(Programme programme)
@@ -25,41 +25,29 @@ QStringList columnsOf(Programme programme)
 }
 
 /// A student's five ledger rows. A missing practice or attitude row has no values.
-struct LedgerRows {
-    Record kogUmum;
-    Record kogJur;
-    Record psiUmum;
-    Record psiJur;
+struct LedgerRows : AspectLedgers {
     Record afe;
-
-    Number conceptMean(const QString& code) const { return (isGeneral(code) ? kogUmum : kogJur)[code].number(); }
-    Number practiceMean(const QString& code) const { return (isGeneral(code) ? psiUmum : psiJur)[code].number(); }
-    static bool isGeneral(const QString& code) { return subjectSlot(code).side == LedgerSide::Umum; }
 };
 
 std::optional<LedgerRows> readRows(Database& db, const Student& student, Semester semester)
 {
     const auto rowOf = [&](const QString& table) {
-        return db.first("SELECT * FROM " + table + " WHERE NIS = ? AND NoPeserta = ? AND Pararel = ? ORDER BY rowid",
-                        {student.NIS, student.NoPeserta, student.Pararel});
+        return db
+            .first("SELECT * FROM " + table + " WHERE NIS = ? AND NoPeserta = ? AND Pararel = ? ORDER BY rowid",
+                   {student.NIS, student.NoPeserta, student.Pararel})
+            .value_or(Record());
     };
-    const auto kogUmum = rowOf(aspectLedger(LedgerSide::Umum, semester, TestType::Concept));
-    const auto kogJur = rowOf(aspectLedger(LedgerSide::Jur, semester, TestType::Concept));
-    if (!kogUmum || !kogJur)
+    const AspectLedgers means = AspectLedgers::read(semester, rowOf);
+    if (!means.UmumK.has("NIS") || !means.JurK.has("NIS"))
         return std::nullopt;
-    return LedgerRows{
-        .kogUmum = *kogUmum,
-        .kogJur = *kogJur,
-        .psiUmum = rowOf(aspectLedger(LedgerSide::Umum, semester, TestType::Practice)).value_or(Record()),
-        .psiJur = rowOf(aspectLedger(LedgerSide::Jur, semester, TestType::Practice)).value_or(Record()),
-        .afe = rowOf(attitudeSummary(semester)).value_or(Record()),
-    };
+    return LedgerRows{means, rowOf(attitudeSummary(semester))};
 }
 
 SubjectCells plainCells(const LedgerRows& rows, const QString& code)
 {
-    return {withoutConcept.contains(code) ? notAssessed : printedWhole(rows.conceptMean(code)),
-            withoutPractice.contains(code) ? notAssessed : printedWhole(rows.practiceMean(code)),
+    const SubjectSlot& slot = subjectSlot(code);
+    return {hasConceptMark(slot) ? printedWhole(rows.conceptMean(slot)) : notAssessed,
+            withoutPractice.contains(code) ? notAssessed : printedWhole(rows.practiceMean(slot)),
             KonversiAfektif(rows.afe[code].text())};
 }
 
@@ -67,7 +55,7 @@ SubjectCells plainCells(const LedgerRows& rows, const QString& code)
 SubjectCells skillsOrLanguageCells(const LedgerRows& rows, bool gradeTen)
 {
     const SubjectCells language = plainCells(rows, "Asg");
-    const Number skillsMean = rows.practiceMean("Ket");
+    const Number skillsMean = rows.practiceMean(subjectSlot("Ket"));
     const Value& skillsLetter = rows.afe["Ket"];
 
     SubjectCells cells = plainCells(rows, "Ket");
@@ -90,7 +78,7 @@ SubjectCells cellsOf(const LedgerRows& rows, const QString& code, Programme prog
         return skillsOrLanguageCells(rows, gradeTen);
 
     SubjectCells cells = plainCells(rows, code);
-    if (code == "Agm" && !gradeTen && !isAbove(rows.practiceMean(code), 0))
+    if (code == "Agm" && !gradeTen && !isAbove(rows.practiceMean(subjectSlot(code)), 0))
         cells.PRK = notAssessed;
     return cells;
 }

@@ -2,6 +2,7 @@
 
 #include "domain/bands.h"
 #include "domain/columns.h"
+#include "domain/filter.h"
 #include "domain/parent_links.h"
 #include "domain/tables.h"
 #include "ledger/student_rows.h"
@@ -59,11 +60,9 @@ std::optional<QString> wordsFor(TestType type, Number value, Number target)
     return type == TestType::Concept ? KesimpulanKognitif(value, target) : KesimpulanPraktik(value, target);
 }
 
-/// A language taught as "Keterampilan" is posted into the ledger columns of "Bahasa Asing".
 const SubjectSlot& ledgerSlot(const PortfolioSubject& taught)
 {
-    const bool isLanguage = taught.subject.NoMP == SubjectNumber::Skills && isLanguageSkill(taught.Ekstensi);
-    return isLanguage ? subjectSlot(SubjectNumber::ForeignLanguage) : taught.subject.slot();
+    return postedSlot(taught.subject.slot(), taught.Ekstensi);
 }
 
 Number postedValue(const std::optional<Record>& row, const QString& column)
@@ -91,16 +90,15 @@ std::optional<TestScores> readScores(Database& db, const PortfolioSelection& sel
 /// In the order of `NoKD`. A KD is known by its text, and its tests stand in the order in which they were planned.
 std::vector<CompetencyBlock> readBlocks(Database& db, const PortfolioSelection& selection, TestType type)
 {
-    QString condition = "NamaMP = ? AND Kelas = ? AND Tipe = ? AND Ekstensi = ?";
-    Parameters parameters = {selection.subject.NamaMP, selection.schoolClass.code, testTypeText(type),
-                             selection.subject.Ekstensi};
-    if (selection.semester == Semester::First) {
-        condition += " AND Semester = ?";
-        parameters.push_back(semesterCode(Semester::First));
-    }
+    const Filter ofType{{"NamaMP", selection.subject.NamaMP},
+                        {"Kelas", selection.schoolClass.code},
+                        {"Tipe", testTypeText(type)},
+                        {"Ekstensi", selection.subject.Ekstensi}};
+    const Filter tests = ofType.upTo(selection.semester);
 
     std::vector<CompetencyBlock> blocks;
-    for (const planning::PlannedTest& test : planning::plannedTests(db, condition, parameters, "NoKD, rowid")) {
+    for (const planning::PlannedTest& test :
+         planning::plannedTests(db, tests.sql(), tests.parameters(), "NoKD, rowid")) {
         auto block = std::ranges::find_if(
             blocks, [&](const CompetencyBlock& known) { return known.KD.compare(test.KD, Qt::CaseInsensitive) == 0; });
         if (block == blocks.end())
@@ -135,17 +133,11 @@ std::vector<PostedCompetency> readCompetencies(Database& db, const PortfolioSele
                                     " WHERE NIS = ? AND NoPeserta = ?",
                                 {selection.student.NIS, selection.student.NoPeserta})
                            .value_or(Record());
-    const QStringList fillers = {"", " ", "-"};
 
     std::vector<PostedCompetency> competencies;
-    for (int NoKD = 1; NoKD <= maxCompetencies; ++NoKD) {
-        const Number mean = row[competencyMeanColumn(NoKD)].number();
-        if (!isAbove(mean, 0))
-            continue;
-        const bool mastered = !fillers.contains(row[masteredColumn(NoKD)].text());
-        const QString KD = row[mastered ? masteredColumn(NoKD) : notMasteredColumn(NoKD)].text();
-        competencies.push_back({NoKD, KD, *mean, mastered});
-    }
+    for (int NoKD = 1; NoKD <= maxCompetencies; ++NoKD)
+        if (const auto posted = PostedCompetency::read(row, NoKD); isAbove(posted.mean, 0))
+            competencies.push_back(posted);
     return competencies;
 }
 

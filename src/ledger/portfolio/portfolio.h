@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/posted_marks.h"
 #include "domain/school_record.h"
 #include "ledger/portfolio/portfolio_subject.h"
 #include "planning/planned_tests.h"
@@ -54,14 +55,6 @@ struct PortfolioDomain {
     Number value = 0;
     /// The words for that value.
     QString Kesimpulan = {};
-};
-
-/// A KD as it has been posted into the subject's competency table.
-struct PostedCompetency {
-    int NoKD = 0;
-    QString KD;
-    double mean = 0;
-    bool mastered = false;
 };
 
 struct Portfolio {

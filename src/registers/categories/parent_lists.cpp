@@ -8,7 +8,7 @@ namespace sorandi::registers {
 namespace {
 
 /// Which rows of `dataortu`, called `parent`, are on a list.
-struct Filter {
+struct ParentQuery {
     QString condition;
     Parameters parameters;
     QString order = "rowid";
@@ -31,27 +31,27 @@ const Guardianship guardianshipFilters[] = {
     {"Bukan Orangtua Kandung", "EXISTS (SELECT 1 FROM dataprisiswa WHERE Wali = parent.KTP AND Ayah IS NOT Wali)"},
 };
 
-std::optional<Filter> guardianshipFilter(const QString& name)
+std::optional<ParentQuery> guardianshipFilter(const QString& name)
 {
     const auto found = std::ranges::find(guardianshipFilters, name, &Guardianship::name);
     if (found == std::end(guardianshipFilters))
         return std::nullopt;
-    return Filter{found->condition, found->parameters, "KTP"};
+    return ParentQuery{found->condition, found->parameters, "KTP"};
 }
 
 /// A profession is stored as "Profesional", one separating character and its name.
-Filter professionFilter(const QString& profession)
+ParentQuery professionFilter(const QString& profession)
 {
     return {"Ampu > 0 AND substr(Pekerjaan, 1, 11) = ? COLLATE NOCASE AND substr(Pekerjaan, 13) = ? COLLATE NOCASE",
             {students::professional, profession.trimmed()}};
 }
 
-Filter columnFilter(const QString& column, const QString& value)
+ParentQuery columnFilter(const QString& column, const QString& value)
 {
     return {"Ampu > 0 AND " + column + " = ?", {value}};
 }
 
-std::optional<Filter> filterOf(const ParentSelection& selection)
+std::optional<ParentQuery> filterOf(const ParentSelection& selection)
 {
     const QString& value = selection.value;
     switch (selection.by) {
@@ -64,7 +64,7 @@ std::optional<Filter> filterOf(const ParentSelection& selection)
     case ParentsBy::Guardianship:
         return guardianshipFilter(value);
     case ParentsBy::ChildrenInCare:
-        return Filter{value == oneChildInCare ? "Ampu = 1" : "Ampu > 1"};
+        return ParentQuery{value == oneChildInCare ? "Ampu = 1" : "Ampu > 1"};
     case ParentsBy::Position:
         return columnFilter("Jabatan", value);
     }
@@ -117,7 +117,7 @@ QStringList guardianships()
 
 std::optional<ParentList> readParentList(Database& db, const ParentSelection& selection)
 {
-    const std::optional<Filter> filter = filterOf(selection);
+    const std::optional<ParentQuery> filter = filterOf(selection);
     if (!filter)
         return std::nullopt;
     const QString query = "SELECT * FROM dataortu parent WHERE " + filter->condition + " ORDER BY " + filter->order;

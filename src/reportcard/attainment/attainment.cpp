@@ -1,6 +1,7 @@
 #include "reportcard/attainment/attainment.h"
 
 #include "domain/columns.h"
+#include "domain/posted_marks.h"
 #include "domain/tables.h"
 #include "platform/database.h"
 
@@ -14,12 +15,6 @@ std::optional<QString> competencyTableOf(const CardRow& row, Programme programme
     if (row.sharedWithLanguage && programme == Programme::None && row.subject.firstLine != "Keterampilan")
         return std::nullopt;
     return competencyTable(row.slot);
-}
-
-/// The posting fills the column that does not apply with "-" or a blank.
-bool namesCompetency(const QString& text)
-{
-    return !text.isEmpty() && text != "-" && text != " ";
 }
 
 Number competencyTarget(Database& db, const RowSubject& subject, const QString& KD)
@@ -45,11 +40,10 @@ std::vector<CompetencyResult> competenciesOf(Database& db, const ReportCard& car
 
     std::vector<CompetencyResult> competencies;
     for (int NoKD = 1; NoKD <= maxCompetencies; ++NoKD) {
-        const bool mastered = namesCompetency(posted[masteredColumn(NoKD)].text());
-        const QString KD = posted[mastered ? masteredColumn(NoKD) : notMasteredColumn(NoKD)].text();
-        if (namesCompetency(KD))
-            competencies.push_back(
-                {KD, competencyTarget(db, row.subject, KD), posted[competencyMeanColumn(NoKD)].number(), mastered});
+        const auto competency = PostedCompetency::read(posted, NoKD);
+        if (competency.isJudged())
+            competencies.push_back({competency.KD, competencyTarget(db, row.subject, competency.KD), competency.mean,
+                                    competency.mastered});
     }
     return competencies;
 }

@@ -1,38 +1,35 @@
 #include "reportcard/card/student_ledgers.h"
 
 #include "domain/columns.h"
+#include "domain/filter.h"
 #include "domain/tables.h"
 #include "platform/database.h"
 
 namespace sorandi::reportcard {
 namespace {
 
-const QString ofStudent = "NIS = ? AND NoPeserta = ? AND Kelas = ? AND Pararel = ? AND TA = ?";
-
-Parameters studentKey(const Student& student)
+Filter rowsOf(const Student& student)
 {
-    return {student.NIS, student.NoPeserta, student.Kelas, student.Pararel, KodeTA};
+    return {{"NIS", student.NIS},
+            {"NoPeserta", student.NoPeserta},
+            {"Kelas", student.Kelas},
+            {"Pararel", student.Pararel},
+            {"TA", KodeTA}};
 }
 
-Record ledgerRow(Database& db, const QString& table, const ReportCard& card)
+Record firstRow(Database& db, const QString& table, const Filter& filter)
 {
-    Parameters key = studentKey(card.student);
-    key.emplace_back(semesterCode(card.semester));
-    return db.first("SELECT * FROM " + table + " WHERE " + ofStudent + " AND Semester = ? ORDER BY rowid", key)
+    return db.first("SELECT * FROM " + table + " WHERE " + filter.sql() + " ORDER BY rowid", filter.parameters())
         .value_or(Record());
 }
 
+void store(Database& db, const QString& table, const Student& student, const Assignments& values)
+{
+    const Filter rows = rowsOf(student);
+    db.update(table, values, rows.sql(), rows.parameters());
+}
+
 } // namespace
-
-Number StudentLedgers::conceptMean(const SubjectSlot& slot) const
-{
-    return (slot.side == LedgerSide::Umum ? UmumK : JurK)[slot.code].number();
-}
-
-Number StudentLedgers::practiceMean(const SubjectSlot& slot) const
-{
-    return (slot.side == LedgerSide::Umum ? UmumP : JurP)[slot.code].number();
-}
 
 double StudentLedgers::attitudeMean(const SubjectSlot& slot) const
 {
@@ -41,29 +38,20 @@ double StudentLedgers::attitudeMean(const SubjectSlot& slot) const
 
 StudentLedgers BukaDataLegger(Database& db, const ReportCard& card)
 {
-    const auto aspectRow = [&](LedgerSide side, TestType type) {
-        return ledgerRow(db, aspectLedger(side, card.semester, type), card);
-    };
-    return {
-        .UmumK = aspectRow(LedgerSide::Umum, TestType::Concept),
-        .JurK = aspectRow(LedgerSide::Jur, TestType::Concept),
-        .UmumP = aspectRow(LedgerSide::Umum, TestType::Practice),
-        .JurP = aspectRow(LedgerSide::Jur, TestType::Practice),
-        .attitudeSummary = ledgerRow(db, attitudeSummary(card.semester), card),
-        .Ledger = ledgerRow(db, semesterLedger(card.semester), card),
-        .Rapor = db.first("SELECT * FROM Rapor WHERE " + ofStudent + " ORDER BY rowid", studentKey(card.student))
-                     .value_or(Record()),
-    };
+    const Filter ofSemester = rowsOf(card.student).with("Semester", semesterCode(card.semester));
+    const auto rowOf = [&](const QString& table) { return firstRow(db, table, ofSemester); };
+    return {AspectLedgers::read(card.semester, rowOf), rowOf(attitudeSummary(card.semester)),
+            rowOf(semesterLedger(card.semester)), firstRow(db, "Rapor", rowsOf(card.student))};
 }
 
 void storeInPromotionRecord(Database& db, const ReportCard& card, const Assignments& values)
 {
-    db.update("Rapor", values, ofStudent, studentKey(card.student));
+    store(db, "Rapor", card.student, values);
 }
 
 void storeInSemesterRecord(Database& db, const ReportCard& card, const Assignments& values)
 {
-    db.update(reportCardTable(card.semester), values, ofStudent, studentKey(card.student));
+    store(db, reportCardTable(card.semester), card.student, values);
 }
 
 } // namespace sorandi::reportcard

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "domain/subjects.h"
-#include "platform/record.h"
+#include "domain/posted_marks.h"
 #include "reportcard/card/report_card.h"
 
 namespace sorandi::reportcard {
 
 /// One student's rows of one semester. A missing row has no value in any column.
-struct StudentLedgers {
-    Record UmumK;
-    Record JurK;
-    Record UmumP;
-    Record JurP;
+struct StudentLedgers : AspectLedgers {
     Record attitudeSummary;
     Record Ledger;
     Record Rapor; ///< The promotion record, which serves both semesters.
 
-    Number conceptMean(const SubjectSlot& slot) const;
-    Number practiceMean(const SubjectSlot& slot) const;
     /// "AB" to "Br", as posted.
     Value attitudeLetter(const SubjectSlot& slot) const { return attitudeSummary[slot.code]; }
     /// From 1 to 4; 0 for a subject without attitude marks.

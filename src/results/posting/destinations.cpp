@@ -1,10 +1,11 @@
 #include "results/posting/destinations.h"
 
+#include "domain/posted_marks.h"
+
 namespace sorandi::results {
 namespace {
 
 const QStringList withoutPracticeMark = {"Wna", "Mat", "Geo", "Eko", "Sos", "Sas", "Ant", "Sej"};
-const QStringList withoutConceptMark = {"Sen", "Jas", "Ket"};
 
 /// The twenty fixed subjects are known by their names, those that the school names itself by their numbers.
 const SubjectSlot* slotOf(const Subject& subject)
@@ -39,12 +40,12 @@ const SubjectSlot* ledgerSlot(Database& db, const Selection& selection)
         return nullptr;
 
     // There is one column for a foreign language, and a language taught as the skills subject has first claim to it.
-    if (slot->NoMP == SubjectNumber::Skills && isLanguageSkill(selection.Ekstensi))
-        return &subjectSlot(SubjectNumber::ForeignLanguage);
+    if (const SubjectSlot& posted = postedSlot(*slot, selection.Ekstensi); posted.NoMP != slot->NoMP)
+        return &posted;
     if (slot->NoMP == SubjectNumber::ForeignLanguage && teachesLanguageAsSkill(db))
         return nullptr;
 
-    if (selection.type == TestType::Concept && withoutConceptMark.contains(slot->code))
+    if (selection.type == TestType::Concept && !hasConceptMark(*slot))
         return nullptr;
     return selection.type == TestType::Attitude && slot->isGroup() ? nullptr : slot;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/filter.h"
 #include "domain/subjects.h"
 #include "domain/test_types.h"
 #include "platform/database.h"
@@ -18,23 +19,6 @@ struct Selection {
     QString Aspek;
     QString SK;
     QString KD;
-};
-
-/// The condition of a query: columns that must hold given values.
-class Filter {
-public:
-    Filter(std::initializer_list<Assignment> columns) : m_columns(columns) {}
-
-    Filter with(const QString& column, const Value& value) const;
-    /// The second semester closes the year and so takes in the first; only the first is narrowed to itself.
-    Filter upTo(Semester semester) const;
-
-    /// "NamaMP = ? AND Kelas = ?"
-    QString sql() const;
-    Parameters parameters() const;
-
-private:
-    Assignments m_columns;
 };
 
 } // namespace sorandi::results

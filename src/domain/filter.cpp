@@ -1,6 +1,6 @@
-#include "results/selection/selection.h"
+#include "domain/filter.h"
 
-namespace sorandi::results {
+namespace sorandi {
 
 Filter Filter::with(const QString& column, const Value& value) const
 {
@@ -30,4 +30,4 @@ Parameters Filter::parameters() const
     return values;
 }
 
-} // namespace sorandi::results
+} // namespace sorandi

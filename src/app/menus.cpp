@@ -1,7 +1,6 @@
 #include "app/menus.h"
 
 #include "access/gates.h"
-#include "app/windows.h"
 #include "frame/database/setup_window.h"
 #include "frame/welcome/about_window.h"
 
@@ -76,13 +75,11 @@ public:
 private:
     QAction* add(const MenuItem& item) const
     {
-        QAction* action = command(item.name, item.caption, [&mainWindow = m_mainWindow, item] {
+        return command(item.name, item.caption, [&mainWindow = m_mainWindow, item] {
             if (item.guard.pass && !item.guard.pass(mainWindow.context().db))
                 return showError(item.guard.refusal(), "ERROR");
             mainWindow.openWindow(item.window);
         });
-        action->setEnabled(std::ranges::count(childWindows(), item.window, &frame::WindowKind::name) > 0);
-        return action;
     }
 
     frame::MDIForm1& m_mainWindow;

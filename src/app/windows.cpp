@@ -1,8 +1,15 @@
 #include "app/windows.h"
 
-#include "platform/database.h"
-
-// frame
+#include "access/administrator_dialogs.h"
+#include "access/administrator_window.h"
+#include "access/duty_password_windows.h"
+#include "access/gates.h"
+#include "access/password_list_window.h"
+#include "access/security_number_window.h"
+#include "conduct/attendance/attendance_window.h"
+#include "conduct/behaviour/behaviour_window.h"
+#include "conduct/lists/conduct_list_windows.h"
+#include "conduct/personality/personality_window.h"
 #include "frame/cleanup/nameless_scores_window.h"
 #include "frame/cleanup/unlinked_parents_window.h"
 #include "frame/database/backup_window.h"
@@ -14,16 +21,22 @@
 #include "frame/welcome/greeting_windows.h"
 #include "frame/welcome/module_window.h"
 #include "frame/welcome/tip_window.h"
-
-// access
-#include "access/administrator_dialogs.h"
-#include "access/administrator_window.h"
-#include "access/duty_password_windows.h"
-#include "access/gates.h"
-#include "access/password_list_window.h"
-#include "access/security_number_window.h"
-
-// school
+#include "ledger/class_ledger/class_ledger_window.h"
+#include "ledger/portfolio/portfolio_window.h"
+#include "ledger/streaming/streaming_window.h"
+#include "planning/planning_window.h"
+#include "planningdocs/documents_window.h"
+#include "platform/database.h"
+#include "registers/categories/alumni_list_window.h"
+#include "registers/categories/parent_list_window.h"
+#include "registers/classes/class_list_window.h"
+#include "registers/classes/form_8355_window.h"
+#include "registers/sheets/alumni_sheet_window.h"
+#include "registers/sheets/student_sheet_window.h"
+#include "reportcard/cover/cover_window.h"
+#include "reportcard/report_card_window.h"
+#include "results/subject_report/subject_report_window.h"
+#include "results/test_report/test_report_window.h"
 #include "school/attendance/attendance_rule_window.h"
 #include "school/categories/category_window.h"
 #include "school/duties/duty_window.h"
@@ -31,51 +44,14 @@
 #include "school/subjects/subject_window.h"
 #include "school/teachers/teacher_list_window.h"
 #include "school/teachers/teacher_window.h"
-
-// students
+#include "scoring/import_window.h"
+#include "scoring/score_edit_window.h"
 #include "students/coding/coding_window.h"
 #include "students/coding/transfer_window.h"
 #include "students/details/details_window.h"
 #include "students/parents/parents_window.h"
 #include "students/personal/personal_dialogs.h"
 #include "students/personal/personal_window.h"
-
-// planning
-#include "planning/planning_window.h"
-
-// scoring
-#include "scoring/import_window.h"
-#include "scoring/score_edit_window.h"
-
-// results
-#include "results/subject_report/subject_report_window.h"
-#include "results/test_report/test_report_window.h"
-
-// conduct
-#include "conduct/attendance/attendance_window.h"
-#include "conduct/behaviour/behaviour_window.h"
-#include "conduct/lists/conduct_list_windows.h"
-#include "conduct/personality/personality_window.h"
-
-// reportcard
-#include "reportcard/cover/cover_window.h"
-#include "reportcard/report_card_window.h"
-
-// ledger
-#include "ledger/class_ledger/class_ledger_window.h"
-#include "ledger/portfolio/portfolio_window.h"
-#include "ledger/streaming/streaming_window.h"
-
-// registers
-#include "registers/categories/alumni_list_window.h"
-#include "registers/categories/parent_list_window.h"
-#include "registers/classes/class_list_window.h"
-#include "registers/classes/form_8355_window.h"
-#include "registers/sheets/alumni_sheet_window.h"
-#include "registers/sheets/student_sheet_window.h"
-
-// planningdocs
-#include "planningdocs/documents_window.h"
 
 namespace sorandi::app {
 namespace {
@@ -87,11 +63,9 @@ ChildWindow* make(Context& context)
 }
 
 } // namespace
-
 std::span<const frame::WindowKind> childWindows()
 {
     static const frame::WindowKind kinds[] = {
-        // frame
         {"frmKosongkan", make<frame::frmKosongkan>},
         {"frmClearOrtu", make<frame::frmClearOrtu>},
         {"MyManager", make<frame::MyManager>},
@@ -100,12 +74,10 @@ std::span<const frame::WindowKind> childWindows()
         {"frmModul3", make<frame::ModuleNotice, 3>},
         {"frmModul4", make<frame::ModuleNotice, 4>},
 
-        // access
         {"frmAdmin", make<access::frmAdmin>},
         {"frmCetPass", make<access::frmCetPass>},
         {"frmSecurity", make<access::frmSecurity>},
 
-        // school
         {"FrmSekolah", make<school::FrmSekolah>},
         {"frmIsiMaxAbsen", make<school::frmIsiMaxAbsen>},
         {"frmProfesi", make<school::frmProfesi>},
@@ -115,17 +87,14 @@ std::span<const frame::WindowKind> childWindows()
         {"frmGuru", make<school::frmGuru>},
         {"frmCetakGuru", make<school::frmCetakGuru>},
 
-        // students
         {"frmInduk1", make<students::frmInduk1>},
         {"frminduk2", make<students::frminduk2>},
         {"frmSetKelas", make<students::frmSetKelas>},
         {"frmSiswaBaru", make<students::frmSiswaBaru>},
         {"frmAyah", make<students::frmAyah>},
 
-        // planning
         {"frmTesPengujian", make<planning::frmTesPengujian>},
 
-        // scoring
         {"frmPilGanda", scoring::makeImportWindow<scoring::frmPilGanda>},
         {"frmUraianScan", scoring::makeImportWindow<scoring::frmUraianScan>},
         {"frmPengamatan", scoring::makeImportWindow<scoring::frmPengamatan>},
@@ -135,27 +104,22 @@ std::span<const frame::WindowKind> childWindows()
         {"FrmTransferNilaiGlon", scoring::makeImportWindow<scoring::FrmTransferNilaiGlon>},
         {"frmEditNilai", make<scoring::frmEditNilai>},
 
-        // results
         {"frmCetakTes", make<results::frmCetakTes>},
         {"FrmCetakTesMP1", make<results::FrmCetakTesMP1>},
 
-        // conduct
         {"frmAbsen", make<conduct::frmAbsen>},
         {"frmPerilaku", make<conduct::frmPerilaku>},
         {"frmPribadi", make<conduct::frmPribadi>},
         {"frmCetakAbsensi", make<conduct::frmCetakAbsensi>},
         {"frmCetakPerilaku", make<conduct::frmCetakPerilaku>},
 
-        // reportcard
         {"frmSampul", make<reportcard::frmSampul>},
         {"frmRaporBaru", make<reportcard::frmRaporBaru>},
 
-        // ledger
         {"frmLegger", make<ledger::frmLegger>},
         {"frmFortoFolio", make<ledger::frmFortoFolio>},
         {"frmPenjurusan", make<ledger::frmPenjurusan>},
 
-        // registers
         {"frmCetakBukuINduk", make<registers::frmCetakBukuINduk>},
         {"frmBukuIndukAlumni", make<registers::frmBukuIndukAlumni>},
         {"frmCetakKelas", make<registers::frmCetakKelas>},
@@ -163,7 +127,6 @@ std::span<const frame::WindowKind> childWindows()
         {"frmBukuIndukOrtu", make<registers::frmBukuIndukOrtu>},
         {"frm8355", make<registers::frm8355>},
 
-        // planningdocs
         {"frmDafGuru", make<planningdocs::frmDafGuru>},
     };
     return kinds;
@@ -172,7 +135,6 @@ std::span<const frame::WindowKind> childWindows()
 std::span<const DialogKind> dialogs()
 {
     static const DialogKind kinds[] = {
-        // frame
         {[](Context&) { return std::make_unique<frame::frmDBSetup>(); }},
         {[](Context& context) { return std::make_unique<frame::frmDBBackup>(context.db.path()); }},
         {[](Context& context) { return std::make_unique<frame::frmTip>(context.FolderDatabase); }},
@@ -182,7 +144,6 @@ std::span<const DialogKind> dialogs()
         {[](Context&) { return std::make_unique<frame::ControlPanel>(); }},
         {[](Context&) { return std::make_unique<frame::FileProgress>(frame::FileOperation::Copy, true); }},
 
-        // access
         {[](Context& context) { return std::make_unique<access::frmPwdGet>(context.db, "MP00001"); }},
         {[](Context& context) { return std::make_unique<access::frmPwdBKGet>(context.db); }},
         {[](Context& context) { return std::make_unique<access::frmPwdAdmin>(context.db); }},
@@ -193,7 +154,6 @@ std::span<const DialogKind> dialogs()
         {[](Context& context) { return std::make_unique<access::frmGetPassAdmin>(context.db, "ADMIN"); }},
         {[](Context& context) { return std::make_unique<access::frmChgPassAdmin>(context.db, "ADMIN"); }},
 
-        // students
         {[](Context& context) { return std::make_unique<students::FrmJumlahSiswa>(context.db); }},
         {[](Context&) { return std::make_unique<students::frmHapusSiswa>(); }},
     };

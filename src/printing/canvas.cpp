@@ -38,14 +38,14 @@ void Canvas::newLine(int count)
 
 void Canvas::rule(double x1, double y1, double x2, double y2)
 {
-    page().rules.push_back({x1, y1, x2, y2, m_ruleThickness});
+    page().rules.push_back({x1, y1, x2, y2});
     moveTo(x2, y2);
 }
 
 void Canvas::separators(const std::vector<double>& xs, double top, double bottom)
 {
     for (const double x : xs)
-        page().rules.push_back({x, top, x, bottom, m_ruleThickness});
+        page().rules.push_back({x, top, x, bottom});
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2)

@@ -54,7 +54,6 @@ public:
     void separators(const std::vector<double>& xs, double top, double bottom);
     /// Leaves the cursor at the second corner.
     void box(double x1, double y1, double x2, double y2);
-    void setRuleThickness(double centimetres) { m_ruleThickness = centimetres; }
 
     /// Stretches the image over the frame; a null image draws nothing.
     void picture(const QImage& image, double x, double y, double width, double height);
@@ -84,7 +83,6 @@ private:
     Document m_document;
     QPointF m_cursor;
     Font m_font;
-    double m_ruleThickness = Rule().thickness;
     bool m_onTrial = false;
 };
 

@@ -1,30 +1,64 @@
+#include "access/passwords.h"
+#include "app/windows.h"
 #include "support/window_test.h"
 
 #include <QAction>
 #include <QRegularExpression>
+
+#include <set>
 
 namespace sorandi::test {
 namespace {
 
 using Menus = WindowTest;
 
-TEST_F(Menus, EveryItemNamesAWindowThatExists)
+/// The items behind the staff's gate, with their windows.
+const std::map<QString, QString> staffOnly = {
+    {"mnupribadi", "frmInduk1"},      {"mnualamat", "frmInduk1"},  {"mnukesehatan", "frminduk2"},
+    {"mnubea", "frminduk2"},          {"mnuAkumni", "frminduk2"},  {"mnuSiswaBaru", "frmSiswaBaru"},
+    {"mnuOrangtua", "frmAyah"},       {"mnuKelas", "frmSetKelas"}, {"mnuPenjurusan", "frmPenjurusan"},
+    {"mnuKepribadian", "frmPribadi"},
+};
+
+TEST_F(Menus, EveryItemOpensAWindowAndEveryWindowHasAnItem)
 {
-    for (const QAction* item : mainWindow().findChildren<QAction*>(QRegularExpression("^mnu")))
-        EXPECT_TRUE(item->isEnabled()) << qPrintable(item->objectName());
+    const Teacher teacher = school.addTeacher({});
+    school.addHomeroomDuty({.teacher = teacher, .password = "wali"});
+    access::storeAdministrator(db, teacher.NIP, "admin");
+    const QStringList withoutChildWindow = {"mnuexit", "mnuRaporAlumni", "mnuDatabase", "mnuAbout"};
+
+    std::set<QString> opened;
+    for (const QAction* action : mainWindow().findChildren<QAction*>(QRegularExpression("^mnu"))) {
+        const QString item = action->objectName();
+        if (withoutChildWindow.contains(item))
+            continue;
+        if (staffOnly.contains(item))
+            willGivePassword("frmPwdBKGet", "wali");
+        if (item == "mnuIsiMakAbsen")
+            willGivePassword("frmPwdAdmin", "admin");
+        chooseMenu(item);
+        takeTexts();
+
+        EXPECT_NE(mainWindow().frontWindow(), nullptr) << qPrintable(item);
+        while (const ChildWindow* window = mainWindow().frontWindow()) {
+            opened.insert(window->objectName());
+            closeWindow();
+        }
+    }
+    for (const frame::WindowKind& kind : app::childWindows())
+        EXPECT_THAT(opened, Contains(kind.name));
+
+    inDialog("frmDBSetup", [this] { closeWindow(); });
+    chooseMenu("mnuDatabase");
+    chooseMenu("mnuAbout");
+    EXPECT_TRUE(isOpen("frmAbout"));
 }
 
 TEST_F(Menus, AGuardedItemAsksEachTimeAndOpensItsWindowOnlyForThePassword)
 {
     school.addHomeroomDuty({.teacher = school.addTeacher({}), .password = "wali"});
-    const std::pair<const char*, const char*> guarded[] = {
-        {"mnupribadi", "frmInduk1"},      {"mnualamat", "frmInduk1"},  {"mnukesehatan", "frminduk2"},
-        {"mnubea", "frminduk2"},          {"mnuAkumni", "frminduk2"},  {"mnuSiswaBaru", "frmSiswaBaru"},
-        {"mnuOrangtua", "frmAyah"},       {"mnuKelas", "frmSetKelas"}, {"mnuPenjurusan", "frmPenjurusan"},
-        {"mnuKepribadian", "frmPribadi"},
-    };
-    for (const auto& [item, window] : guarded) {
-        SCOPED_TRACE(item);
+    for (const auto& [item, window] : staffOnly) {
+        SCOPED_TRACE(qPrintable(item));
         const bool wasOpen = isOpen(window);
         willGivePassword("frmPwdBKGet", "salah");
         chooseMenu(item);

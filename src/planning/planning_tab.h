@@ -2,8 +2,8 @@
 
 #include "planning/courses.h"
 #include "planning/refusal.h"
+#include "platform/messages.h"
 #include "widgets/child_window.h"
-#include "widgets/editing.h"
 
 namespace sorandi::planning {
 

@@ -59,4 +59,10 @@ std::optional<QString> askFile(const FileRequest& request)
     return Prompter::current().askFile(request);
 }
 
+bool confirmDiscard()
+{
+    return Prompter::current().confirm(
+        {.text = "Ada isian yang belum disimpan. Buang isian itu?", .icon = Icon::Question, .defaultsToNo = true});
+}
+
 } // namespace sorandi

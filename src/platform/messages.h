@@ -63,4 +63,7 @@ std::optional<QString> askText(const QString& prompt, const QString& title = pro
 /// A file dialog that also accepts the name of a file that does not exist yet; no value when it is cancelled.
 std::optional<QString> askFile(const FileRequest& request);
 
+/// Asks whether what has been typed and not saved may be thrown away.
+bool confirmDiscard();
+
 } // namespace sorandi

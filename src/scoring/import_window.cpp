@@ -3,7 +3,6 @@
 #include "access/gates.h"
 #include "domain/dates.h"
 #include "platform/clock.h"
-#include "widgets/editing.h"
 
 namespace sorandi::scoring {
 namespace {

@@ -1,7 +1,6 @@
 #include "scoring/score_edit_window.h"
 
 #include "access/gates.h"
-#include "widgets/editing.h"
 
 #include <QCloseEvent>
 

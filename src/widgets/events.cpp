@@ -154,6 +154,14 @@ void onKeyRelease(QWidget* window, Qt::Key key, Action action)
     });
 }
 
+void bindKey(QWidget* window, Qt::Key key, QAbstractButton* button)
+{
+    onKeyRelease(window, key, [button] {
+        if (button->isVisible())
+            button->click();
+    });
+}
+
 void onFocus(QWidget* control, Action action)
 {
     watchFocus(control, true, std::move(action));

@@ -42,6 +42,9 @@ void onAnyKey(QWidget* control, Action action);
 /// The focused control still sees the key.
 void onKeyRelease(QWidget* window, Qt::Key key, Action action);
 
+/// Makes the key press the button, wherever in `window` the focus is, as long as the button can be seen.
+void bindKey(QWidget* window, Qt::Key key, QAbstractButton* button);
+
 /// The focus came to the control from elsewhere in its window; not when it comes back from a dialog or a menu.
 /// The handler runs once the action that moved the focus has ended.
 void onFocus(QWidget* control, Action action);

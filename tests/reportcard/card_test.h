@@ -68,12 +68,4 @@ protected:
     }
 };
 
-/// The `count` lines that begin with the first one holding `text`.
-inline QStringList linesFrom(const Document& document, const QString& text, int count)
-{
-    const QStringList lines = linesOf(document);
-    const qsizetype first = lines.indexOf(lineWith(document, text));
-    return first < 0 ? QStringList() : lines.mid(first, count);
-}
-
 } // namespace sorandi::test

@@ -44,4 +44,11 @@ Text findText(const Page& page, const QString& text)
     return *found;
 }
 
+QStringList linesFrom(const Document& document, const QString& text, int count)
+{
+    const QStringList lines = linesOf(document);
+    const qsizetype first = lines.indexOf(lineWith(document, text));
+    return first < 0 ? QStringList() : lines.mid(first, count);
+}
+
 } // namespace sorandi::test

@@ -16,4 +16,7 @@ QString lineWith(const Document& document, const QString& text);
 /// The first text that reads exactly so, to check its place or font. Throws when there is none.
 Text findText(const Page& page, const QString& text);
 
+/// The `count` lines that begin with the first one holding `text`.
+QStringList linesFrom(const Document& document, const QString& text, int count);
+
 } // namespace sorandi::test

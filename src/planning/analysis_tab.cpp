@@ -1,5 +1,7 @@
 #include "planning/analysis_tab.h"
 
+#include <QHash>
+
 #include <QLayout>
 
 namespace sorandi::planning {

@@ -4,6 +4,8 @@
 #include "domain/dates.h"
 #include "platform/clock.h"
 
+#include <QHash>
+
 #include <QLayout>
 
 namespace sorandi::planning {

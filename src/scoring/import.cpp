@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/workbook/workbook.h"
 
+#include <QHash>
+
 namespace sorandi::scoring {
 namespace {
 

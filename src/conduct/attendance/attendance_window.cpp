@@ -14,6 +14,7 @@ constexpr AbsenceField gridFields[] = {AbsenceField::Tanggal, AbsenceField::Abse
 std::vector<Grid::Entry> absenceEntries(const std::vector<Absence>& absences)
 {
     std::vector<Grid::Entry> entries;
+    entries.reserve(absences.size());
     for (const auto& [id, Tanggal, Absen, Keterangan] : absences)
         entries.push_back({QString::number(id), {numericDate(Tanggal), Absen, Keterangan}});
     return entries;

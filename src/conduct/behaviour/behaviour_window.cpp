@@ -12,6 +12,7 @@ const QDate earliestDate(2006, 7, 17);
 std::vector<Grid::Entry> incidentEntries(const std::vector<Incident>& incidents)
 {
     std::vector<Grid::Entry> entries;
+    entries.reserve(incidents.size());
     for (const auto& [id, Tanggal, Perilaku, Komentar] : incidents)
         entries.push_back({QString::number(id), {numericDate(Tanggal), Perilaku, Komentar}});
     return entries;

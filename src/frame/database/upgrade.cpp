@@ -56,7 +56,7 @@ void UrutkanNorutSKBM(Database& db)
             return;
         std::vector<Subject> subjects = allSubjects(db);
         std::erase_if(subjects, [](const Subject& subject) { return subject.NamaMapel == "-"; });
-        std::ranges::stable_partition(subjects, std::not_fn(&Subject::isGroup));
+        std::ranges::stable_sort(subjects, {}, &Subject::isGroup);
         for (const Subject& subject : subjects) {
             if (!subject.isGroup())
                 numberCompetencies(db, subject.NamaMapel);

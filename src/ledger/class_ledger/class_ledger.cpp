@@ -5,6 +5,8 @@
 #include "domain/tables.h"
 #include "platform/database.h"
 
+#include <QHash>
+
 namespace sorandi::ledger {
 namespace {
 

@@ -131,6 +131,7 @@ std::vector<Family> readFamilies(Database& db, const std::vector<Parent>& parent
 {
     return db.snapshot([&] {
         std::vector<Family> families;
+        families.reserve(parents.size());
         for (const Parent& father : parents)
             families.push_back(familyOf(db, father));
         return families;

@@ -3,8 +3,6 @@
 #include "domain/dates.h"
 #include "domain/numbers.h"
 
-#include <ranges>
-
 namespace sorandi::registers {
 namespace {
 
@@ -263,21 +261,27 @@ int numberAfter(int previous, Register of)
     return of == Alumni && unusedForAlumni.contains(next) ? numberAfter(next, of) : next;
 }
 
+/// Keeps the items that this register has, and numbers them on from `lastNumber`.
+void numberItems(std::vector<SheetItem>& items, Register of, int& lastNumber)
+{
+    std::erase_if(items, [&](const SheetItem& item) { return item.only && item.only != of; });
+    for (SheetItem& item : items) {
+        if (item.line == Numbered) {
+            lastNumber = numberAfter(lastNumber, of);
+            item.label.prepend(QString::number(lastNumber) + ".  ");
+        }
+    }
+}
+
 } // namespace
 
 Columns sheetColumns(Register of)
 {
     Columns columns = of == Alumni ? alumniColumns() : studentColumns();
     int lastNumber = 0;
-    for (SheetSection& section : columns | std::views::join) {
-        std::erase_if(section.items, [&](const SheetItem& item) { return item.only && item.only != of; });
-        for (SheetItem& item : section.items) {
-            if (item.line == Numbered) {
-                lastNumber = numberAfter(lastNumber, of);
-                item.label.prepend(QString::number(lastNumber) + ".  ");
-            }
-        }
-    }
+    for (std::vector<SheetSection>& column : columns)
+        for (SheetSection& section : column)
+            numberItems(section.items, of, lastNumber);
     return columns;
 }
 

@@ -1,5 +1,7 @@
 #include "reportcard/card/card_rows.h"
 
+#include <QHash>
+
 namespace sorandi::reportcard {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "printing/blocks.h"
 #include "reportcard/cover/cover_print.h"
 
+#include <QHash>
+
 namespace sorandi::reportcard {
 namespace {
 

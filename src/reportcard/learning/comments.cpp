@@ -35,6 +35,7 @@ QString commentOnSchool(const StudentLedgers& ledgers, const std::vector<CardRow
 {
     const double language = ledgers.attitudeMean(subjectSlot(SubjectNumber::ForeignLanguage));
     std::vector<double> means;
+    means.reserve(rows.size());
     for (const CardRow& row : rows)
         means.push_back(row.sharedWithLanguage && language != 0 ? language : ledgers.attitudeMean(row.slot));
     return interestText(means, generalInterest);

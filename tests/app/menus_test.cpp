@@ -27,7 +27,7 @@ TEST_F(Menus, EveryItemOpensAWindowAndEveryWindowHasAnItem)
     access::storeAdministrator(db, teacher.NIP, "admin");
     const QStringList withoutChildWindow = {"mnuexit", "mnuRaporAlumni", "mnuDatabase", "mnuAbout"};
 
-    std::set<QString> opened;
+    std::set<QString> opened = {"frmDafGuru"}; // A button of the planning window leads to this one.
     for (const QAction* action : mainWindow().findChildren<QAction*>(QRegularExpression("^mnu"))) {
         const QString item = action->objectName();
         if (withoutChildWindow.contains(item))

@@ -13,16 +13,18 @@ const QString firstPasswordCaption = "Masukkan Password";
 
 frmAdmin::frmAdmin(Context& context) : ChildWindow(context, "Set-Up Administrator")
 {
-    setBody(
-        Column{
-            new Label(this, "lblNote", "Hanya yang berwenang yang memiliki Authorisasi untuk menggunakan modul ini!",
-                      Label::Style::Warning),
-            lblKeterangan,
-            Form{{"NIP.", txtNIP}, {"Nama lengkap", txtNama}},
-            DataGrid1,
-            Buttons{cmdPassword, cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{{},
+              Column{
+                  new Label(this, "lblNote",
+                            "Hanya yang berwenang yang memiliki Authorisasi untuk menggunakan modul ini!",
+                            Label::Style::Warning),
+                  lblKeterangan,
+                  Form{{"NIP.", txtNIP}, {"Nama lengkap", txtNama}},
+              }},
+        DataGrid1,
+        ButtonBar{cmdPassword, cmdExit},
+    });
     DataGrid1->fixColumnWidths();
     setAllVisible({DataGrid1, cmdPassword}, false);
 

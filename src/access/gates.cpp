@@ -8,6 +8,8 @@ Gate::Gate(Database& db, const Texts& texts)
     const bool hasNote = !texts.note.isEmpty();
     auto* note = new Label(this, "lblNote", hasNote ? texts.note : "Max. 6 digit", Label::Style::Warning);
     note->setWordWrap(hasNote);
+    if (hasNote)
+        note->setAlignment(Qt::AlignCenter);
 
     const Buttons buttons{cmdOK, cmdCancel};
     if (hasNote)

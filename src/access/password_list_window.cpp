@@ -7,13 +7,11 @@ namespace sorandi::access {
 frmCetPass::frmCetPass(Context& context) : ChildWindow(context, "Mencetak Password")
 {
     showClock();
-    setBody(
-        Column{
-            Group{"Mencetak Daftar Pemakaian PASSWORD",
-                  Form{{"NIP. ADMIN", txtNIP}, {"Nama ADMIN", txtNama}, {"Password ADMIN", txtPassword}}},
-            Row{Stretch{}, cmdCetak, FraCetak->containing(cmdCetakBK), cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Mencetak Daftar Pemakaian PASSWORD",
+              Form{{"NIP. ADMIN", txtNIP}, {"Nama ADMIN", txtNama}, {"Password ADMIN", txtPassword}}},
+        ButtonBar{cmdCetak, FraCetak->containing(cmdCetakBK), cmdExit},
+    });
     setAllLocked({txtNIP, txtNama}, true);
 
     focusChain({txtPassword, cmdCetak});

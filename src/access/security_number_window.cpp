@@ -18,14 +18,12 @@ void PesanCekNDS()
 frmSecurity::frmSecurity(Context& context) : ChildWindow(context, "Mencetak Nomor Pengaman Siswa (Security Number)")
 {
     showClock();
-    setBody(
-        Column{
-            Group{"Daftar No.Pengaman Siwa (Security Number)",
-                  Form{{"Kelas", cmbKelas}, {"Rombongan", cmbPararel}, {"NDS. Sekolah", txtNDS}}},
-            Picture1->containing(warnings()),
-            Buttons{cmdCetak, cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Daftar No.Pengaman Siwa (Security Number)",
+              Form{{"Kelas", cmbKelas}, {"Rombongan", cmbPararel}, {"NDS. Sekolah", txtNDS}}},
+        Picture1->containing(warnings()),
+        ButtonBar{cmdCetak, cmdExit},
+    });
     txtNDS->setText(m_school.NDS);
     txtNDS->setLocked(true);
 

@@ -31,14 +31,16 @@ std::vector<Form::Line> StudentPickerWindow::pickerLines(const std::vector<Form:
     return lines;
 }
 
-void StudentPickerWindow::layOut(const Item& controls, const Item& grids)
+void StudentPickerWindow::layOut(const Item& controls, const Item& grids, Button* action, Button* exit)
 {
     // The left side keeps its width, so that nothing moves when a grid comes or goes.
     Panel* left = (new Panel(this, {}))->containing(controls);
     left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     Panel* right = (new Panel(this, {}))->containing(grids);
     right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setBody(Row{left, right}, Width::Full);
+    setBody(Column{Row{left, right}, ButtonBar{action, exit}});
+    // The Tab key reaches the buttons from the controls, before the grids.
+    orderTabs({left, action, exit, right});
     setTabOrder(txtNama, DataGrid1);
 }
 

@@ -34,7 +34,7 @@ protected:
     /// The boxes of the picker as lines of a form, with the window's own lines between the semester and the name.
     std::vector<Form::Line> pickerLines(const std::vector<Form::Line>& between = {}) const;
     /// Puts the window's controls on the left and its grids, the class list among them, on the right.
-    void layOut(const Item& controls, const Item& grids);
+    void layOut(const Item& controls, const Item& grids, Button* action, Button* exit);
 
     /// The window's own step after a pick.
     virtual void studentPicked(PickedIn where) = 0;

@@ -48,18 +48,20 @@ Item AnalysisTab::fieldLayout()
 {
     const auto& [ease, aids, laboratory, library, teacher, intake] = ratingBoxes;
     return Row{
-        Form{
-            {"Standar Kompetensi (SK)", Row{"No.", txtNoSK, txtSK}},
-            {"Kompetensi Dasar (KD)", Row{"No.", txtNoKD, txtKD}},
-            {"Ruang Lingkup", txtRuangLingkup},
-            {"Topik", txtTopik},
-            {"Indikator", txtIndikator},
-            {"",
-             new Label(this, "lblPetunjuk",
-                       "Nomor KD 1 sampai 16, berlanjut dari semester 1 ke semester 2. Perbaikan pada SK, atau pada "
-                       "nomor atau uraian KD, berlaku untuk semua indikator KD itu.",
-                       Label::Style::Hint)},
-        },
+        Group{
+            {},
+            Form{
+                {"Standar Kompetensi (SK)", Row{"No.", txtNoSK, txtSK}},
+                {"Kompetensi Dasar (KD)", Row{"No.", txtNoKD, txtKD}},
+                {"Ruang Lingkup", txtRuangLingkup},
+                {"Topik", txtTopik},
+                {"Indikator", txtIndikator},
+                {"", new Label(
+                         this, "lblPetunjuk",
+                         "Nomor KD 1 sampai 16, berlanjut dari semester 1 ke semester 2. Perbaikan pada SK, atau pada "
+                         "nomor atau uraian KD, berlaku untuk semua indikator KD itu.",
+                         Label::Style::Hint)},
+            }},
         Group{"Penilaian 0 - 100 (tinggi = mudah, baik)", Form{{"Tingkat kemudahan", ease},
                                                                {"Daya dukung alat peraga", aids},
                                                                {"Daya dukung laboratorium", laboratory},

@@ -28,12 +28,11 @@ frmTesPengujian::frmTesPengujian(Context& context)
     testsTab = new TestsTab(host, [this] { tabRencana->setCurrentWidget(itemsTab); });
     itemsTab = new ItemsTab(host);
     tabRencana->setObjectName("tabRencana");
-    tabRencana->addTab(analysisTab, "&1  Analisis Indikator");
-    tabRencana->addTab(testsTab, "&2  Rencana Tes");
-    tabRencana->addTab(itemsTab, "&3  Butir Soal");
+    addTab(tabRencana, "&1  Analisis Indikator", analysisTab);
+    addTab(tabRencana, "&2  Rencana Tes", testsTab);
+    addTab(tabRencana, "&3  Butir Soal", itemsTab);
     setBody(Column{Row{"Kelas", cmbKelas, "Tugas mengajar", cmbTugas, "Semester", cmbSemester}, tabRencana,
-                   Buttons{cmdCetak, cmdExit}},
-            Width::Full);
+                   ButtonBar{cmdCetak, cmdExit}});
 
     cmbKelas->offer(classCodes());
     cmbSemester->offer(semesterLabels());

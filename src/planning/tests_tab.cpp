@@ -33,9 +33,16 @@ TestsTab::TestsTab(const Host& host, Action planned)
 {
     cmdBaru->setText("Tes Baru (Ins)");
     setLayout(Column{
-        grid, headerLayout(), indicatorLayout(),
-        Row{"Sumber, bahan, alat", txtSumber, "Alokasi waktu (x 45 menit)", txtWaktu, "Jumlah soal", txtJumlahSoal},
-        Row{lblPetunjuk, Stretch{}, cmdSimpan, cmdBatal, cmdBaru, cmdUbah, cmdHapus}}
+        grid,
+        Group{{},
+              Column{
+                  headerLayout(),
+                  indicatorLayout(),
+                  Row{"Sumber, bahan, alat", txtSumber, "Alokasi waktu (x 45 menit)", txtWaktu, "Jumlah soal",
+                      txtJumlahSoal},
+              }},
+        Row{lblPetunjuk, Stretch{}, cmdSimpan, cmdBatal, cmdBaru, cmdUbah, cmdHapus},
+    }
                   .toLayout());
     lblPetunjuk->setWordWrap(false);
     cmbTipe->offer(testTypeTexts());

@@ -54,7 +54,7 @@ void frmDafGuru::layOut()
                                           },
                                           Buttons{cmdCetakAnalisis, cmdCetakRPP, cmdCetakSyl},
                                       }}),
-        Buttons{cmdExit},
+        ButtonBar{cmdExit},
     });
     setAllVisible({LblKelas, cmbKelas, LblSemester, cmbSemester, lblNamaGuru, txtNamaGuru, DataGridGuru, FraAnalisis,
                    cmbAgmRPP, cmbEkstra, cmbSENIRPP, cmdCetakAnalisis, cmdCetakRPP, cmdCetakSyl},

@@ -41,14 +41,13 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
         Group{"Nilai Rapor Siswa",
               Row{
                   Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
-                  Stretch{},
                   Form{{"Wali Kelas", cmbWali}, {"Tahun Pelajaran", cmbTahunAjaran}, {"Tgl. Cetak", DTPicker1}},
-                  Stretch{},
                   Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}},
               }},
-        Buttons{cmbHalCetak, cmdCetak, cmdExit},
         DataGrid4,
+        ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
     });
+    orderTabs({cmdExit, DataGrid4});
     cmbTahunAjaran->setItems(offeredSchoolYears());
     followSchoolYear();
     DTPicker1->setToolTip("Perhatikan dan sesuaikan tanggal cetak rapor ini!");

@@ -64,9 +64,8 @@ ImportWindow::ImportWindow(Context& context, const ImportKind& kind)
       chooser(
           this, db(), kind.forms, [this] { showTest(); }, dtpTanggal)
 {
-    setBody(
-        Column{selectionLayout(), lblPetunjuk, gridNilai, Row{barProses, Stretch{}, cmdTransfer, cmdProses, cmdExit}},
-        Width::Full);
+    setBody(Column{selectionLayout(), lblPetunjuk, gridNilai,
+                   ButtonBar{barProses, Stretch{}, cmdTransfer, cmdProses, cmdExit}});
 
     cmbTagihan->offer(attemptTexts());
     cmbTagihan->setText(attemptTexts().front());

@@ -31,8 +31,7 @@ frmEditNilai::frmEditNilai(Context& context)
           this, db(), {}, [this] { offerTestGroups(); }, cmbPararel)
 {
     setBody(Column{selectionLayout(), gridNilai, lblPetunjuk,
-                   Row{cmdRemedial, cmdBatasi, Stretch{}, cmdSimpan, cmdBatal, cmdExit}},
-            Width::Full);
+                   ButtonBar{cmdRemedial, cmdBatasi, Stretch{}, cmdSimpan, cmdBatal, cmdExit}});
 
     onChoice(
         cmbPararel, [this] { showGroup(); }, [this] { enterGrid(); });

@@ -14,6 +14,9 @@
 namespace sorandi {
 namespace {
 
+/// Shared by the header and the body, so that both start at the same edge.
+constexpr int sideMargin = 16;
+
 QWidget* makeHeader(const QString& caption, const QString& schoolName)
 {
     auto* header = new QWidget;
@@ -28,7 +31,7 @@ QWidget* makeHeader(const QString& caption, const QString& schoolName)
     theme::embolden(*lblNamsek);
 
     auto* layout = new QHBoxLayout(header);
-    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setContentsMargins(sideMargin, 8, sideMargin, 8);
     layout->setSpacing(18);
     layout->addWidget(title);
     layout->addWidget(lblNamsek, 1);
@@ -99,18 +102,12 @@ QSize ChildWindow::sizeHint() const
     return {std::max(body.width(), header.width()), body.height() + header.height()};
 }
 
-void ChildWindow::setBody(const Item& body, Width width)
+void ChildWindow::setBody(const Item& body)
 {
     auto* content = new QWidget;
     content->setLayout(Column{body}.toLayout());
-    content->layout()->setContentsMargins(12, 10, 12, 8);
-    content->setMaximumWidth(std::max(static_cast<int>(width), content->minimumSizeHint().width()));
-
-    auto* sheet = new QWidget;
-    auto* centred = new QHBoxLayout(sheet);
-    centred->setContentsMargins({});
-    centred->addWidget(content);
-    m_scroller->setWidget(sheet);
+    content->layout()->setContentsMargins(sideMargin, 10, sideMargin, 2);
+    m_scroller->setWidget(content);
     orderTabsByLayout(content);
 }
 

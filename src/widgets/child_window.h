@@ -31,12 +31,10 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    /// How wide the body may grow on a large screen.
-    enum class Width { Narrow = 760, Medium = 1040, Full = 1600 };
-
     ChildWindow(Context& context, const QString& caption);
 
-    void setBody(const Item& body, Width width = Width::Medium);
+    /// Usually a Column of cards and grids that ends with a ButtonBar.
+    void setBody(const Item& body);
     /// Adds today's date (`txtHariIni`) and a running clock (`txtJam`) to the header.
     void showClock(const QString& dateFormat = "dd-mmmm-yyyy");
 

@@ -45,6 +45,10 @@ Label::Label(QWidget* window, const QString& name, const QString& text, Style st
         theme::setTextColour(*this, theme::warning);
     if (style == Style::Heading)
         theme::embolden(*this, 1.1);
+    if (style == Style::Title) {
+        theme::embolden(*this);
+        theme::setTextColour(*this, theme::brand);
+    }
 }
 
 Clock::Clock(QWidget* window) : Label(window, "txtJam")

@@ -37,6 +37,7 @@ public:
         Hint,      ///< Wraps; grey.
         Warning,   ///< Wraps; red.
         Heading,
+        Title, ///< Of a card or a grid.
     };
 
     Label(QWidget* window, const QString& name, const QString& text = {}, Style style = Style::Plain);

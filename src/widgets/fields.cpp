@@ -1,6 +1,7 @@
 #include "widgets/fields.h"
 
 #include "platform/clock.h"
+#include "widgets/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,12 +40,13 @@ int widthOf(const QWidget& field, int characters)
     return field.fontMetrics().horizontalAdvance('0') * characters * 11 / 10 + frame;
 }
 
-/// A locked field is tinted, so that it can be told from one that is open for typing.
+/// A locked field is tinted, so that it can be told from one that is open for typing and from a grey, disabled one.
 void showLocked(QWidget& field, bool locked)
 {
     QPalette palette;
     if (locked)
-        palette.setColor(QPalette::Base, palette.color(QPalette::AlternateBase));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Base, theme::tint);
     field.setPalette(palette);
 }
 
@@ -75,10 +77,8 @@ TextBox::TextBox(QWidget* window, const QString& name, const Typing& typing) : Q
     // Text arrives by keys alone, where the typing rules can see it.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
-    if (typing.password) {
+    if (typing.password)
         setEchoMode(Password);
-        setStyleSheet("lineedit-password-character: 42");
-    }
     connect(this, &QLineEdit::textEdited, this, [this] { reportEdit(); });
 }
 
@@ -249,6 +249,20 @@ void DatePicker::setDateRange(QDate first, QDate last)
 {
     const QSignalBlocker quiet(this);
     QDateEdit::setDateRange(first, last);
+}
+
+void DatePicker::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    showLocked(*this, locked);
+}
+
+QSize DatePicker::sizeHint() const
+{
+    // QDateEdit measures only its first and last dates, whose months need not have the longest names.
+    const QString widest = locale().toString(QDate(2000, 9, 30), displayFormat());
+    constexpr int frameAndArrow = 42;
+    return {fontMetrics().horizontalAdvance(widest) + frameAndArrow, QDateEdit::sizeHint().height()};
 }
 
 void DatePicker::selectText()

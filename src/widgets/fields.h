@@ -124,13 +124,16 @@ public:
     QWidget* widget() override { return this; }
     Value value() const override { return date(); }
     void setValue(const Value& value) override { setDate(value.date()); }
-    void setLocked(bool locked) override { setReadOnly(locked); }
+    void setLocked(bool locked) override;
     bool isLocked() const override { return isReadOnly(); }
     void selectText() override;
 
     /// Both shadow QDateEdit's, so that the program's own change is not taken for the user's.
     void setDate(QDate date);
     void setDateRange(QDate first, QDate last);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

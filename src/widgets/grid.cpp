@@ -1,7 +1,6 @@
 #include "widgets/grid.h"
 
 #include "widgets/controls.h"
-#include "widgets/theme.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -119,14 +118,14 @@ private:
 };
 
 Grid::Grid(QWidget* window, const QString& name, const QString& caption, std::vector<Column> columns)
-    : QWidget(window), m_caption(new Label(this, {})), m_view(new QTableView(this)), m_model(new Model(this))
+    : QWidget(window), m_caption(new Label(this, {}, {}, Label::Style::Title)), m_view(new QTableView(this)),
+      m_model(new Model(this))
 {
     setObjectName(name);
     // The grid itself is the Tab stop. Left out of the order, it would still draw the focus to its view.
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_view);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    theme::embolden(*m_caption);
 
     m_view->setModel(m_model);
     m_view->setItemDelegate(new CellEditor(this));

@@ -1,11 +1,11 @@
 #include "widgets/layout.h"
 
+#include "widgets/card.h"
 #include "widgets/controls.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QTabWidget>
 
 namespace sorandi {
@@ -37,14 +37,25 @@ public:
     }
 };
 
-/// A column whose spare height goes below its items, unless one of those now visible asks for it.
+/// The card of a ButtonBar.
+class Bar : public Card {
+public:
+    using Card::Card;
+};
+
+/// A column whose spare height goes below its items and above its bar, unless an item now visible asks for it.
 class PackedColumn : public QVBoxLayout {
 public:
-    void finish() { addItem(new SpareHeight(*this)); }
+    void finish()
+    {
+        m_hasBar = count() > 0 && dynamic_cast<Bar*>(itemAt(count() - 1)->widget());
+        m_spareIndex = m_hasBar ? count() - 1 : count();
+        insertItem(m_spareIndex, new SpareHeight(*this));
+    }
 
     Qt::Orientations expandingDirections() const override
     {
-        return QVBoxLayout::expandingDirections().setFlag(Qt::Vertical, itemWantsHeight());
+        return QVBoxLayout::expandingDirections().setFlag(Qt::Vertical, m_hasBar || itemWantsHeight());
     }
 
 private:
@@ -63,11 +74,14 @@ private:
 
     bool itemWantsHeight() const
     {
-        for (int index = 0; index < count() - 1; ++index)
+        for (int index = 0; index < m_spareIndex; ++index)
             if (itemAt(index)->expandingDirections() & Qt::Vertical)
                 return true;
         return false;
     }
+
+    bool m_hasBar = false;
+    int m_spareIndex = 0;
 };
 
 bool keepsItsWidth(const Item& item)
@@ -82,6 +96,16 @@ void tieCaptions(const std::vector<Item>& line)
         if (QWidget* control = line[index].widget(); caption && control)
             caption->follow(control);
     }
+}
+
+QWidget* makeBar(std::vector<Item> items)
+{
+    if (std::ranges::none_of(items, &Item::isStretch))
+        items.insert(items.begin(), Stretch{});
+    auto* bar = new Bar({}, Row(items).toLayout());
+    bar->layout()->setContentsMargins(12, 7, 12, 7);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return bar;
 }
 
 void collectTabStops(QWidget* widget, std::vector<QWidget*>& stops);
@@ -154,6 +178,8 @@ Buttons::Buttons(std::initializer_list<Item> buttons) : Item(box(Qt::Horizontal,
         row->insertItem(0, row->takeAt(last));
 }
 
+ButtonBar::ButtonBar(std::initializer_list<Item> items) : Item(makeBar(items)) {}
+
 QLayout* Form::grid(const std::vector<Line>& lines)
 {
     auto* grid = new QGridLayout;
@@ -181,10 +207,7 @@ QLayout* Form::grid(const std::vector<Line>& lines)
     return box(Qt::Vertical, {Item(grid)});
 }
 
-Group::Group(const QString& title, const Item& content) : Item(new QGroupBox(title))
-{
-    widget()->setLayout(content.toLayout());
-}
+Group::Group(const QString& title, const Item& content) : Item(new Card(title, Column{content}.toLayout())) {}
 
 Panel::Panel(QWidget* window, const QString& name, QString title) : QWidget(window), m_title(std::move(title))
 {
@@ -198,17 +221,22 @@ Panel* Panel::containing(const Item& content)
     return this;
 }
 
-void addTab(QTabWidget* tabs, const QString& title, const Item& content)
+void addTab(QTabWidget* tabs, const QString& title, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setLayout(content.toLayout());
+    page->layout()->setContentsMargins({});
     tabs->addTab(page, title);
 }
 
 void orderTabsByLayout(QWidget* root)
 {
+    orderTabs({root});
+}
+
+void orderTabs(const std::vector<QWidget*>& parts)
+{
     std::vector<QWidget*> stops;
-    collectTabStops(root, stops);
+    for (QWidget* part : parts)
+        collectTabStops(part, stops);
     for (std::size_t index = 1; index < stops.size(); ++index)
         QWidget::setTabOrder(stops[index - 1], stops[index]);
 }

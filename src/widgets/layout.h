@@ -12,7 +12,7 @@ class QTabWidget;
 //
 //     setBody(Column{
 //         Group{"Cetak Data", Form{{"Kelas", cmbKelas}, {"Semester", cmbSemester}}},
-//         Buttons{cmdCetak, cmdExit},
+//         ButtonBar{cmdCetak, cmdExit},
 //     });
 //
 // The Tab key walks the controls in the order in which they are written.
@@ -32,6 +32,7 @@ public:
 
     /// Null for an item that is not a single widget.
     QWidget* widget() const;
+    bool isStretch() const { return std::holds_alternative<Stretch>(m_content); }
     /// The item as a layout to be set on a widget.
     QLayout* toLayout() const;
 
@@ -60,10 +61,17 @@ public:
     explicit Row(const std::vector<Item>& items) : Item(box(Qt::Horizontal, items)) {}
 };
 
-/// A window's buttons, in a row at the right.
+/// The buttons of a dialog or of one card, in a row at the right.
 class Buttons : public Item {
 public:
     Buttons(std::initializer_list<Item> buttons);
+};
+
+/// The buttons of a window or a tab. The bar ends a Column and keeps to its foot, so it has the same place in every
+/// window. Its items stand at the right, except those before a Stretch.
+class ButtonBar : public Item {
+public:
+    ButtonBar(std::initializer_list<Item> items);
 };
 
 /// Lines of cells whose columns align: a label and a field, or several such pairs, or a table of boxes.
@@ -79,7 +87,7 @@ private:
     static QLayout* grid(const std::vector<Line>& lines);
 };
 
-/// A titled frame.
+/// A white card with a title. Inside another card it is a section of that one, under a rule.
 class Group : public Item {
 public:
     Group(const QString& title, const Item& content);
@@ -97,11 +105,13 @@ private:
     QString m_title;
 };
 
-/// Adds a page to a tab control.
-void addTab(QTabWidget* tabs, const QString& title, const Item& content);
+/// Adds a page that has been laid out to a tab control. Its cards reach the control's edges.
+void addTab(QTabWidget* tabs, const QString& title, QWidget* page);
 
 /// Makes the Tab key walk a widget's controls in the order of its layout.
 void orderTabsByLayout(QWidget* root);
+/// Makes it walk these controls, or the controls of these panels, one after another, wherever they stand.
+void orderTabs(const std::vector<QWidget*>& parts);
 
 /// The first control of a widget's layout that can take the focus; null when none can.
 QWidget* firstTabStop(QWidget* root);

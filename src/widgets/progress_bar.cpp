@@ -18,4 +18,10 @@ void ProgressBar::showProgress(int row, int rowCount)
     m_nextPaint.setRemainingTime(std::chrono::milliseconds(40));
 }
 
+void ProgressBar::showBusy()
+{
+    setRange(0, 0);
+    show();
+}
+
 } // namespace sorandi

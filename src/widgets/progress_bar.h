@@ -13,6 +13,8 @@ public:
     /// Rows are counted from 1. Painting the bar can take longer than a row's work, so rows that follow each other
     /// faster than the eye does are passed over; the last one never is.
     void showProgress(int row, int rowCount);
+    /// For a run whose length is not known.
+    void showBusy();
 
 private:
     QDeadlineTimer m_nextPaint;

@@ -41,6 +41,11 @@ std::vector<Field*> FieldBindings::fields() const
     return fields;
 }
 
+Item dataControlTitle()
+{
+    return new Label(nullptr, {}, "Tombol Data Control ...", Label::Style::Title);
+}
+
 RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
     : QObject(window), cmdPertama(new Button(window, "cmdPertama" + suffix, "<<")),
       cmdSebelum(new Button(window, "cmdSebelum" + suffix, "<")),
@@ -71,10 +76,10 @@ RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
     }
 }
 
-Item RecordForm::buttons(const QString& title) const
+Item RecordForm::buttons() const
 {
-    return Group{title, Row{cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit, cmdBaru, cmdSimpan,
-                            cmdHapus, cmdUbah, cmdCari}};
+    return ButtonBar{dataControlTitle(), cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit, cmdBaru,
+                     cmdSimpan,          cmdHapus,   cmdUbah,    cmdCari};
 }
 
 void RecordForm::bindKeys(QWidget* window)

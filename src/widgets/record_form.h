@@ -29,6 +29,9 @@ private:
     std::vector<Binding> m_bindings;
 };
 
+/// The title with which the ButtonBar of a register begins.
+Item dataControlTitle();
+
 /// The behaviour that the registers share: one row at a time in a set of fields, four states that decide which
 /// buttons work, and the keys Home, PgUp, PgDn, End, Ins, F1 to F4 and Esc. A window supplies its fields and its
 /// rules, and in `entered` whatever it does differently.
@@ -67,8 +70,8 @@ public:
     /// `suffix` ends the buttons' names in a window that has one form for each tab.
     RecordForm(QWidget* window, Setup setup, const QString& suffix = {});
 
-    /// The frame of buttons, to be placed in the window's layout.
-    Item buttons(const QString& title = "Tombol Data Control ...") const;
+    /// The bar of buttons, to end the window's layout.
+    Item buttons() const;
     /// Makes the navigation and function keys press this form's buttons, wherever in `window` the focus is.
     void bindKeys(QWidget* window);
 

@@ -1,22 +1,25 @@
 #include "widgets/theme.h"
 
+#include "widgets/flat_style.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QWidget>
 
 namespace sorandi::theme {
 
 void apply()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new FlatStyle);
     QApplication::setFont(QFont("Liberation Sans", 10));
 
-    const QColor surface(0xf2, 0xf5, 0xf4);
+    const QColor surface(0xee, 0xf2, 0xf1);
     QPalette palette(surface, surface);
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xe9, 0xf0, 0xee));
+    palette.setColor(QPalette::AlternateBase, tint);
     palette.setColor(QPalette::Highlight, brand);
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Base, surface);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0, 0xf0, 0xf0));
     palette.setColor(QPalette::Disabled, QPalette::Text, hint);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9a, 0xa3, 0xa3));
     QApplication::setPalette(palette);
@@ -43,6 +46,17 @@ void embolden(QWidget& widget, double scale)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * scale);
     widget.setFont(font);
+}
+
+void drawBox(QPainter& painter, const QRect& area, int radius, const QPen& outline, QColor fill)
+{
+    const double inset = outline.widthF() / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(outline);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(area).adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter.restore();
 }
 
 } // namespace sorandi::theme

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -44,6 +45,7 @@ int photograph(const QString& path, const QString& folder)
     Database db = workingCopy(path, scratch);
     Driver driver(complain);
     driver.startOn(db);
+    driver.mainWindow().resize(1366, 700); // What a desktop's title bar and panel leave of 1366 x 768.
     QDir().mkpath(folder);
     const auto save = [&](const QString& name) { driver.screenshot(folder + "/" + name + ".png"); };
 
@@ -57,6 +59,11 @@ int photograph(const QString& path, const QString& folder)
         }
         driver.open(kind.name); // It may have opened another window over itself.
         save(kind.name);
+        if (auto* tabs = driver.mainWindow().frontWindow()->findChild<QTabWidget*>())
+            for (int index = 0; index < tabs->count(); ++index) {
+                driver.showTab(tabs->objectName(), index);
+                save(QString("%1-tab%2").arg(kind.name).arg(index + 1));
+            }
         if (driver.mainWindow().frontWindow()->scrolls())
             complain(kind.name + " does not fit a screen of 1366 x 768");
         driver.closeWindows();

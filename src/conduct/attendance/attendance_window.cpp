@@ -28,12 +28,8 @@ frmAbsen::frmAbsen(Context& context)
     std::vector<Form::Line> lines = pickerLines();
     lines.push_back({"Tanggal Kejadian", Row{DTPicker1, txtTanggal, Stretch{}}});
     lines.push_back({"Ketidak Hadiran", cmbAbsen});
-    layOut(
-        Column{
-            Group{"Catatan Kehadiran Siswa", Column{Form(lines), "Keterangan Ketidak Hadiran", txtKeterangan}},
-            Buttons{cmdRekam, cmdKeluar},
-        },
-        Column{DataGrid1, lblPetunjuk, DataGrid2});
+    layOut(Group{"Catatan Kehadiran Siswa", Column{Form(lines), "Keterangan Ketidak Hadiran", txtKeterangan}},
+           Column{DataGrid1, lblPetunjuk, DataGrid2}, cmdRekam, cmdKeluar);
     setAllVisible({lblPetunjuk, DataGrid2}, false);
     DataGrid2->fixColumnWidths();
     DTPicker1->setDateRange(earliestDate, DTPicker1->maximumDate());

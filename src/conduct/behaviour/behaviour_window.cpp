@@ -27,9 +27,8 @@ frmPerilaku::frmPerilaku(Context& context) : StudentPickerWindow(context, {.capt
             Group{"Catatan Perilaku Siswa",
                   Column{Form(lines), "Ketikkan perilaku Siswa yang patut diberi perhatian khusus", txtPerilaku}},
             FraKomentar->containing(Column{lbltindaklanjut, txtKomentar}),
-            Buttons{cmdRekam, cmdKeluar},
         },
-        Column{DataGrid1, DataGrid2});
+        Column{DataGrid1, DataGrid2}, cmdRekam, cmdKeluar);
     setAllVisible({FraKomentar, lbltindaklanjut, DataGrid2}, false);
     DataGrid2->fixColumnWidths();
     DTPicker1->setDateRange(earliestDate, DTPicker1->maximumDate());

@@ -14,12 +14,8 @@ ConductListWindow::ConductListWindow(Context& context, const QString& caption, c
     DataGrid2->setColumns(std::move(recordColumns));
     DataGrid2->fixColumnWidths();
     DataGrid2->hide();
-    layOut(
-        Column{
-            Group{frameTitle, Form(pickerLines({{"Wali Kelas", cmbWaliKelas}, {"NIP", txtNIP}}))},
-            Buttons{cmdCetak, cmdKeluar},
-        },
-        Column{DataGrid1, DataGrid2});
+    layOut(Group{frameTitle, Form(pickerLines({{"Wali Kelas", cmbWaliKelas}, {"NIP", txtNIP}}))},
+           Column{DataGrid1, DataGrid2}, cmdCetak, cmdKeluar);
 
     tiePickToGroup();
     onEdit(cmbSemester, [this] { dropPick(); });

@@ -22,16 +22,12 @@ frmPribadi::frmPribadi(Context& context)
                     .groupLabel = "Rb.Belajar",
                     .numberLabel = "NIS. Siswa"})
 {
-    layOut(
-        Column{
-            Group{"Memasukkan Nilai Kepribadian",
-                  Column{
-                      Form(pickerLines({{"Nama Wali Kelas", cmbWali}})),
-                      Group{"Nilai", Column{lblPetunjuk, Row{aspectTable(), Stretch{}, Text1}}},
-                  }},
-            Buttons{cmdRekam, cmdExit},
-        },
-        DataGrid1);
+    layOut(Group{"Memasukkan Nilai Kepribadian",
+                 Column{
+                     Form(pickerLines({{"Nama Wali Kelas", cmbWali}})),
+                     Group{"Nilai", Column{lblPetunjuk, Row{aspectTable(), Stretch{}, Text1}}},
+                 }},
+           DataGrid1, cmdRekam, cmdExit);
     lblPetunjuk->setWordWrap(false); // On one line it keeps the frame as wide without the column "Lama" as with it.
     cmdRekam->setEnabled(false);
 

@@ -9,9 +9,10 @@ namespace sorandi::frame {
 frmKosongkan::frmKosongkan(Context& context) : ChildWindow(context, "Menghapus Data Nilai Tanpa Nama")
 {
     const Form choice{{"Mata Ajaran", cmbMapel}, {"Kode Tes", cmbKodeTes}, {"Kelas", cmbKelas}};
-    setBody(
-        Group{"Menghapus Nilai Tanpa Nama ", Column{Row{choice, picture}, explanation(), Buttons{cmdHapus, cmdKeluar}}},
-        Width::Narrow);
+    setBody(Column{
+        Group{"Menghapus Nilai Tanpa Nama ", Row{Column{choice, explanation()}, Column{picture}}},
+        ButtonBar{cmdHapus, cmdKeluar},
+    });
     picture->setImage(emblem(192));
     for (const Subject& subject : allSubjects(db()))
         cmbMapel->addItem(subject.NamaMapel);

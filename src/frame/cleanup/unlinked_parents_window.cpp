@@ -17,8 +17,7 @@ frmClearOrtu::frmClearOrtu(Context& context) : ChildWindow(context, "Pembersihan
         "Orangtua terlebih dahulu dengan cara mencetak Data Orangtua berdasarkan katagori Pengampuan. Jika hasil "
         "cetakan Anda kotor, itu berarti Anda HARUS menjalankan modul ini. ",
         Label::Style::Paragraph);
-    setBody(Group{"Pembersihan Data Orangtua/wali", Column{Row{explanation, picture}, Buttons{cmdOK, cmdBatal}}},
-            Width::Narrow);
+    setBody(Column{Group{"Pembersihan Data Orangtua/wali", Row{explanation, picture}}, ButtonBar{cmdOK, cmdBatal}});
     picture->setImage(emblem(192));
 
     onClick(cmdOK, [this] { clean(); });

@@ -38,14 +38,12 @@ MyManager::MyManager(Context& context) : ChildWindow(context, "PROGRAM MANAGER")
     Filesize->setLocked(true);
     Filesize->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    setBody(
-        Column{
-            Row{sourceSide(), operations(), destinationSide()},
-            Row{diskCopyAndFormat(this), driveProperties(this), driveOpener(this), diskSpace(this)},
-            Row{startButtons(), addresses()},
-            footer(),
-        },
-        Width::Full);
+    setBody(Column{
+        Row{sourceSide(), operations(), destinationSide()},
+        Row{diskCopyAndFormat(this), driveProperties(this), driveOpener(this), diskSpace(this)},
+        Row{startButtons(), addresses()},
+        footer(),
+    });
     onClick(chkEntireDir, [this] { m_source.selectWholeFolder(chkEntireDir->isChecked()); });
 }
 
@@ -81,10 +79,14 @@ Item MyManager::operations()
     auto* middle = new Panel(this, "fraOperations");
     middle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return middle->containing(Column{
-        Group{"Options",
-              Column{chkEntireDir, chkUndo, chkShowDlg, chkRename, chkConfirmOp, chkConfirmMkDir, chkShowFile}},
-        cmdExecute(FileOperation::Copy, "&Copy >>"),
-        cmdExecute(FileOperation::Move, "&Move >>"),
+        Group{"Options", Form{{chkEntireDir},
+                              {chkUndo},
+                              {chkShowDlg},
+                              {chkRename},
+                              {chkConfirmOp},
+                              {chkConfirmMkDir},
+                              {chkShowFile}}},
+        Row{cmdExecute(FileOperation::Copy, "&Copy >>"), cmdExecute(FileOperation::Move, "&Move >>")},
         cmdExecute(FileOperation::Delete, "<< &Delete"),
         Stretch{},
         Group{"File Size", Filesize},
@@ -137,7 +139,7 @@ Item MyManager::footer()
     TimerX->start(500);
     onClick(cmdSysInfo, [this] { dynamic_cast<MDIForm1&>(*window()).showDialog(std::make_unique<ControlPanel>()); });
     onClick(cmdQuit, [this] { close(); });
-    return Row{lblNote, Stretch{}, Label6, lblTime, cmdSysInfo, cmdQuit};
+    return ButtonBar{lblNote, Stretch{}, Label6, lblTime, cmdSysInfo, cmdQuit};
 }
 
 void MyManager::execute(FileOperation operation)

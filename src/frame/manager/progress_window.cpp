@@ -1,7 +1,8 @@
 #include "frame/manager/progress_window.h"
 
+#include "widgets/progress_bar.h"
+
 #include <QCoreApplication>
-#include <QProgressBar>
 
 namespace sorandi::frame {
 namespace {
@@ -18,9 +19,9 @@ QString captionOf(FileOperation operation)
 
 FileProgress::FileProgress(FileOperation operation, bool showsNames) : Dialog("FileProgress", captionOf(operation))
 {
-    auto* bar = new QProgressBar(this);
+    auto* bar = new ProgressBar(this, {});
     auto* cmdCancel = new Button(this, "cmdCancel", "&Cancel");
-    bar->setRange(0, 0);
+    bar->showBusy();
     bar->setFixedWidth(barWidth);
     lblFile->setVisible(showsNames);
 

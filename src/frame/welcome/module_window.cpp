@@ -14,7 +14,7 @@ ModuleNotice::ModuleNotice(Context& context, int number) : ChildWindow(context, 
     auto* cmdExit = new Button(this, "cmdExit", "&Exit");
     Image1->setImage(emblem(192));
 
-    setBody(Column{Group{{}, Row{Image1, lblNotice}}, Buttons{cmdExit}}, Width::Narrow);
+    setBody(Column{Group{{}, Row{Image1, lblNotice}}, ButtonBar{cmdExit}});
     onClick(cmdExit, [this] { close(); });
     onMousePress(Image1, [this] { close(); });
 }

@@ -7,22 +7,21 @@ namespace sorandi::ledger {
 frmLegger::frmLegger(Context& context) : ChildWindow(context, "Legger Nilai Mata Ajaran")
 {
     showClock("dd-mmm-yyyy");
-    setBody(
-        Column{
-            (new Panel(this, "fraCetakTes", "Legger Nilai Semua Mata Ajaran"))
-                ->containing(Column{
-                    new Label(this, {}, "(Berdasarkan Tipe Penilaian dan Kompetensi Dasarnya)", Label::Style::Hint),
-                    Form{
-                        {"Kelas", cmbKelas},
-                        {"Pararel", cmbPararel},
-                        {"Semester", cmbSemester},
-                        {"Wali Kelas", txtNamaWali},
-                    },
-                    Buttons{cmdCetak, cmdKeluar},
-                }),
-            DataGrid1,
-        },
-        Width::Narrow);
+    setBody(Column{
+        (new Panel(this, "fraCetakTes", "Legger Nilai Semua Mata Ajaran"))
+            ->containing(Column{
+                new Label(this, {}, "(Berdasarkan Tipe Penilaian dan Kompetensi Dasarnya)", Label::Style::Hint),
+                Form{
+                    {"Kelas", cmbKelas},
+                    {"Pararel", cmbPararel},
+                    {"Semester", cmbSemester},
+                    {"Wali Kelas", txtNamaWali},
+                },
+            }),
+        DataGrid1,
+        ButtonBar{cmdCetak, cmdKeluar},
+    });
+    orderTabs({cmdKeluar, DataGrid1});
 
     onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
     focusChain({cmbPararel, cmbSemester});

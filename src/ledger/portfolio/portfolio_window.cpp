@@ -46,9 +46,11 @@ void frmFortoFolio::layOut()
     });
     setBody(Column{
         (new Panel(this, "fraDitemukan", "Mencetak Port Folio dan Nilai Siswa"))
-            ->containing(Column{Row{choices, Column{lblDitemukan, picTemuan}}, Buttons{cmdCetak, cmdExit}}),
+            ->containing(Row{choices, Column{lblDitemukan, picTemuan}}),
         DataGrid1,
+        ButtonBar{cmdCetak, cmdExit},
     });
+    orderTabs({cmdExit, DataGrid1});
 }
 
 void frmFortoFolio::confirmSubject()

@@ -69,10 +69,12 @@ void frmPenjurusan::layOut()
         panels.push_back(frame);
 
     setBody(Column{
-        Group{"Program Penyaringan (Seleksi) ", Column{Row(panels), Buttons{cmdCetak, cmdKeluar}}},
+        Group{"Program Penyaringan (Seleksi) ", Row(panels)},
         Row{Label4, ProgressBar1},
         Row{DataGrid1, DataGrid2},
+        ButtonBar{cmdCetak, cmdKeluar},
     });
+    orderTabs({cmdKeluar, DataGrid1, DataGrid2});
 }
 
 void frmPenjurusan::opened()

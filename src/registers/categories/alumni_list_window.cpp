@@ -25,8 +25,7 @@ frmKatagoriAlumni::frmKatagoriAlumni(Context& context) : CategoryWindow(context,
 
     DataGrid1->setColumns({{"No.Induk", 16}, {"Nama Alumni", 30}, {"Telpon", 16}, Grid::centred("Angkatan", 10)});
     DataGrid1->fixColumnWidths();
-    setBody(Column{Group{"Cetak Data Alumni", Form(pickerLines())}, DataGrid1, Buttons{cmdCetak, cmdKeluar}},
-            Width::Narrow);
+    setBody(Column{Group{"Cetak Data Alumni", Form(pickerLines())}, DataGrid1, ButtonBar{cmdCetak, cmdKeluar}});
 }
 
 void frmKatagoriAlumni::offer(AlumniBy by, const ValuePicker& picker)

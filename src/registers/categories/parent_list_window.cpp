@@ -33,7 +33,7 @@ frmBukuIndukOrtu::frmBukuIndukOrtu(Context& context) : CategoryWindow(context, "
     setBody(Column{
         Row{Group{"Cetak Data Orang tua/Wali", Form(lines)}, DataGrid2},
         DataGrid1,
-        Buttons{cmdCetak, cmdKeluar},
+        ButtonBar{cmdCetak, cmdKeluar},
     });
 
     onEnter(cmbProfesi, [this] { loadList({ParentsBy::Work, students::professional, cmbProfesi->text()}); });

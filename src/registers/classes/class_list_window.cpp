@@ -15,20 +15,18 @@ void reportNoTeachers()
 
 frmCetakKelas::frmCetakKelas(Context& context) : PrintWindow(context, "Konfirmasi Data Kelas", "dd-mmmm-yyyy")
 {
-    setBody(
-        Column{
-            Group{"Data Siswa per Rombongan Belajar",
-                  Form{
-                      {"Kelas", cmbKelas},
-                      {"Rombongan", cmbPararel},
-                      {"Semester", cmbSemester},
-                      {"Wali Kelas", txtWaliKelas},
-                      {"Ketik atau pilih Judul Cetak", cmbJudul},
-                  }},
-            DataGrid1,
-            Buttons{cmdCetak, cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Data Siswa per Rombongan Belajar",
+              Form{
+                  {"Kelas", cmbKelas},
+                  {"Rombongan", cmbPararel},
+                  {"Semester", cmbSemester},
+                  {"Wali Kelas", txtWaliKelas},
+                  {"Ketik atau pilih Judul Cetak", cmbJudul},
+              }},
+        DataGrid1,
+        ButtonBar{cmdCetak, cmdExit},
+    });
     cmbSemester->setItems(semesterLabels());
 
     onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });

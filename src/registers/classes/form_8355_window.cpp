@@ -6,14 +6,12 @@ namespace sorandi::registers {
 
 frm8355::frm8355(Context& context) : PrintWindow(context, "Laporan 8355")
 {
-    setBody(
-        Column{
-            Group{"Mencetak Data 8355", Form{{"Kelas", CmbKelas}, {"Rb.Belajar", cmbPararel}, {"Jumlah", txtJumsis}}},
-            DataGrid1,
-            lblPeriksa,
-            Buttons{cmdCetak, cmdBatal},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Mencetak Data 8355", Form{{"Kelas", CmbKelas}, {"Rb.Belajar", cmbPararel}, {"Jumlah", txtJumsis}}},
+        DataGrid1,
+        lblPeriksa,
+        ButtonBar{cmdCetak, cmdBatal},
+    });
     DataGrid1->fixColumnWidths();
     txtJumsis->setLocked(true);
     setAllEnabled({cmbPararel, cmdCetak}, false);

@@ -8,13 +8,11 @@ frmBukuIndukAlumni::frmBukuIndukAlumni(Context& context)
     : SheetWindow(context, "Buku Induk Alumni", Register::Alumni, "Data Alumni dimaksud tidak ditemukan...",
                   {{"NO.INDUK", 16}, {"NAMA ALUMNI", 30}, {"Angkatan", 10}})
 {
-    setBody(
-        Column{
-            Group{"Cetak Buku Induk Alumni", Form{{"Angkatan", cmbAngkatan}, {"Nama", txtNama}, {"No.Induk", txtNIS}}},
-            DataGrid1,
-            Buttons{cmdCetak, cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Cetak Buku Induk Alumni", Form{{"Angkatan", cmbAngkatan}, {"Nama", txtNama}, {"No.Induk", txtNIS}}},
+        DataGrid1,
+        ButtonBar{cmdCetak, cmdExit},
+    });
     focusChain({cmbAngkatan, txtNama});
 }
 

@@ -10,8 +10,7 @@ frmCetakBukuINduk::frmCetakBukuINduk(Context& context)
                   {{"NO.INDUK", 16}, {"NAMA SISWA", 30}})
 {
     const Form student{{"Kelas", cmbKelas}, {"Romb.Belajar", cmbPararel}, {"Nama", txtNama}, {"No.Induk", txtNIS}};
-    setBody(Column{Group{"Cetak Buku Induk", Row{student, m_photo}}, DataGrid1, Buttons{cmdCetak, cmdExit}},
-            Width::Narrow);
+    setBody(Column{Group{"Cetak Buku Induk", Row{student, m_photo}}, DataGrid1, ButtonBar{cmdCetak, cmdExit}});
 
     onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
     focusChain({cmbPararel, txtNama});

@@ -23,26 +23,25 @@ frmSampul::frmSampul(Context& context)
       m_nationalEmblem(loadPicture(FolderDatabase(), "LogoGaruda"))
 {
     showClock("dd-mmm-yyyy");
-    setBody(
-        Column{
-            Group{"Cetak Sampul/Cover Rapor ",
-                  Column{
-                      Row{
-                          Form{
-                              {"Kelas", cmbKelas},
-                              {"Pararel/RB.", cmbPararel},
-                              {"Nama", txtNama},
-                              {"No.Induk", txtNIS},
-                              {"Tanggal Pencetakan", DTPicker1},
-                          },
-                          photo,
+    setBody(Column{
+        Group{"Cetak Sampul/Cover Rapor ",
+              Column{
+                  Row{
+                      Form{
+                          {"Kelas", cmbKelas},
+                          {"Pararel/RB.", cmbPararel},
+                          {"Nama", txtNama},
+                          {"No.Induk", txtNIS},
+                          {"Tanggal Pencetakan", DTPicker1},
                       },
-                      txtNoLogoSekolah,
-                  }},
-            Buttons{cmbHalCetak, cmdCetak, cmdExit},
-            DataGrid1,
-        },
-        Width::Narrow);
+                      photo,
+                  },
+                  txtNoLogoSekolah,
+              }},
+        DataGrid1,
+        ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
+    });
+    orderTabs({cmdExit, DataGrid1});
     txtNIS->setLocked(true);
     cmbHalCetak->setItems({coverPage, schoolPage, identityPage});
     setAllVisible({cmbHalCetak, DataGrid1}, false);

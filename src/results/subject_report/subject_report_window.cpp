@@ -67,7 +67,7 @@ void FrmCetakTesMP1::layOut()
                   {"", txtKD},
               }},
         DataGrid2,
-        Row{lblJumlahTes, Stretch{}, cmdCetak, cmdKeluar},
+        ButtonBar{lblJumlahTes, Stretch{}, cmdCetak, cmdKeluar},
     });
     DataGrid2->setColumns({{"Kode Tes", 10},
                            {"Aspek", 18},

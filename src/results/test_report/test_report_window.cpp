@@ -29,17 +29,18 @@ void frmCetakTes::layOut()
 {
     setAllVisible({cmbAgm, cmbEksKul, txtSen, DataGrid1}, false);
     setBody(Column{
-        Form{
-            {"Mata Ajaran", Row{cmbMapel, cmbAgm, cmbEksKul, txtSen}},
-            {"Tipe Tagihan", Row{cmbTipeTes, "Kode Tes", cmbKodeTes, "Pararel/Rb.Bel.", txtPararel}},
-            {"Guru", Row{txtNamaGuru, "Kelas", txtKelas, "Semester", txtSemester, "Tanggal Tes", txtTanggalTes}},
-            {"Aspek Penilaian", Row{txtAspek, "Bentuk Tes", txtBentukTes}},
-            {"Standar Kompetensi", txtSK},
-            {"Kompetensi Dasar", txtKD},
-            {"Ruang Lingkup", txtRL},
-        },
+        Group{{},
+              Form{
+                  {"Mata Ajaran", Row{cmbMapel, cmbAgm, cmbEksKul, txtSen}},
+                  {"Tipe Tagihan", Row{cmbTipeTes, "Kode Tes", cmbKodeTes, "Pararel/Rb.Bel.", txtPararel}},
+                  {"Guru", Row{txtNamaGuru, "Kelas", txtKelas, "Semester", txtSemester, "Tanggal Tes", txtTanggalTes}},
+                  {"Aspek Penilaian", Row{txtAspek, "Bentuk Tes", txtBentukTes}},
+                  {"Standar Kompetensi", txtSK},
+                  {"Kompetensi Dasar", txtKD},
+                  {"Ruang Lingkup", txtRL},
+              }},
         DataGrid1,
-        Row{ProgressBar1, Stretch{}, cmdCetak, cmdKeluar},
+        ButtonBar{ProgressBar1, Stretch{}, cmdCetak, cmdKeluar},
     });
     txtRL->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAllLocked(

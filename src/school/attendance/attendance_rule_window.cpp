@@ -30,19 +30,17 @@ QString consequenceOf(const AttendanceRule& rule)
 
 frmIsiMaxAbsen::frmIsiMaxAbsen(Context& context) : ChildWindow(context, "Pengisian Jumlah Maksimum Absensi")
 {
-    setBody(
-        Column{
-            Group{"Jumlah Kehadiran mempengaruhi kenaikan kelas",
-                  Column{
-                      new Label(this, "lblPetunjuk",
-                                "Ketikkan maksimum jumlah Absensi yang dipersyaratkan untuk kenaikan kelas "
-                                "berdasarkan Hari Efektif Belajar",
-                                Label::Style::Paragraph),
-                      Row{txtProsentase, "%", "X", txtHE, "HE", "=", txtMaxAbsensi, "hari"},
-                  }},
-            Buttons{cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Jumlah Kehadiran mempengaruhi kenaikan kelas",
+              Column{
+                  new Label(this, "lblPetunjuk",
+                            "Ketikkan maksimum jumlah Absensi yang dipersyaratkan untuk kenaikan kelas "
+                            "berdasarkan Hari Efektif Belajar",
+                            Label::Style::Paragraph),
+                  Row{txtProsentase, "%", "X", txtHE, "HE", "=", txtMaxAbsensi, "hari"},
+              }},
+        ButtonBar{cmdExit},
+    });
     txtMaxAbsensi->setLocked(true);
     QPalette red = txtMaxAbsensi->palette();
     red.setColor(QPalette::Text, theme::warning);

@@ -11,12 +11,10 @@ CategoryWindow::CategoryWindow(Context& context, const CategoryList& list, const
 {
     auto* picture = new PictureBox(this, "imgHiasan", {64, 64});
     picture->setImage(frame::emblem(128));
-    setBody(
-        Column{
-            Group{texts.frame, Column{Row{Column{texts.label, m_name}, Stretch{}, picture}, DataGrid1}},
-            Buttons{cmdSimpan, cmdSimpan1, cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{texts.frame, Column{Row{Column{texts.label, m_name}, Stretch{}, picture}, DataGrid1}},
+        ButtonBar{cmdSimpan, cmdSimpan1, cmdExit},
+    });
     DataGrid1->fixColumnWidths();
 
     onEnter(m_name, [this] { confirmName(); });

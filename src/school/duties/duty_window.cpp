@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "school/duties/duty_list_print.h"
 #include "school/duties/duty_messages.h"
+#include "widgets/record_form.h"
 
 #include <QScopeGuard>
 
@@ -36,8 +37,8 @@ frmSetRule::frmSetRule(Context& context) : ChildWindow(context, "Set Up Penugasa
                   Row{cmdMP, cmdBK, Stretch{}, fraGuruKelas->containing(Row{"Kelas", cmbGuruKelas}), cmdPrint,
                       cmdPrintBK},
               }},
-        Group{"Tombol Data Control ...", Row{cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit,
-                                             cmdBaru, cmdSimpan, cmdHapus, cmdUbah, cmdCari, cmdCariBK}},
+        ButtonBar{dataControlTitle(), cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit, cmdBaru,
+                  cmdSimpan, cmdHapus, cmdUbah, cmdCari, cmdCariBK},
     });
     fraGuruKelas->hide();
     wireButtons();

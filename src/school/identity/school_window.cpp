@@ -9,8 +9,9 @@ namespace sorandi::school {
 
 FrmSekolah::FrmSekolah(Context& context) : ChildWindow(context, "Seting Data Sekolah")
 {
-    setBody(Column{Group{"Data Sekolah", Row{fieldLayout(), Column{imgLogo}}}, Buttons{cmdRekam, cmdExit}});
-    orderTabs();
+    setBody(Column{Group{"Data Sekolah", Row{fieldLayout(), Column{imgLogo}}}, ButtonBar{cmdRekam, cmdExit}});
+    orderTabs({txtPIN, txtNDS, txtNamaSek, txtAlamat, cmbKota, cmbKecamatan, cmbKelurahan, txtKodePos, txtTelpon,
+               txtNamaKasek, txtNamaWas, txtNipWas, cmdRekam, cmdExit, txtNIPKasek, txtProvinsi});
     txtNDS->setToolTip("NSS atau NIS terdiri dari rangkaian angka sebanyak 12 deret (NSS) atau 5 deret (NIS). Jika "
                        "sudah terisi TIDAK DAPAT diubah!");
     imgLogo->setImage(loadPicture(FolderDatabase(), "LogoSekolah"));
@@ -49,15 +50,6 @@ Item FrmSekolah::fieldLayout()
         {"Nama Pengawas Sekolah", txtNamaWas},
         {"No.Induk Pegawai (NIP) Pengawas", txtNipWas},
     };
-}
-
-void FrmSekolah::orderTabs()
-{
-    const QList<QWidget*> stops = {txtPIN,       txtNDS,     txtNamaSek,  txtAlamat,    cmbKota,    cmbKecamatan,
-                                   cmbKelurahan, txtKodePos, txtTelpon,   txtNamaKasek, txtNamaWas, txtNipWas,
-                                   cmdRekam,     cmdExit,    txtNIPKasek, txtProvinsi};
-    for (qsizetype index = 1; index < stops.size(); ++index)
-        setTabOrder(stops[index - 1], stops[index]);
 }
 
 void FrmSekolah::wireEnterKeys()

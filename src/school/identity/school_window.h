@@ -15,7 +15,6 @@ private:
 
     void opened() override;
     Item fieldLayout();
-    void orderTabs();
     void wireEnterKeys();
     std::vector<Binding> bindings() const;
     void offerPIN(const SchoolRecord& school);

@@ -29,8 +29,8 @@ FrmKompetensi::FrmKompetensi(Context& context) : ChildWindow(context, "Daftar Ma
                   "Standard Kompetensi untuk Mata Pelajaran Intra Kurikuler, Muatan Lokal dan Ekstra  Kurikuler "
                   "dihitung secara otomatis melalui minimum ketuntasan setiap indikatornya.",
                   Label::Style::Hint),
-        Row{choices, DataGrid1},
-        Buttons{cmdSimpan, cmdExit},
+        Row{Group{{}, choices}, Group{{}, DataGrid1}},
+        ButtonBar{cmdSimpan, cmdExit},
     });
 
     offerVariant(SubjectNumber::Skills, cmbKeterampilan, txtKeterampilan, txtMLK);

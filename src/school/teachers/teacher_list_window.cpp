@@ -13,17 +13,15 @@ const QString teachersChoice = "Data Guru Mata Ajaran";
 frmCetakGuru::frmCetakGuru(Context& context) : ChildWindow(context, "Daftar Guru Mata Ajaran / Pegawai Tata Usaha")
 {
     showClock();
-    setBody(
-        Column{
-            Group{"Cetak Data Guru / Pegawai",
-                  Form{
-                      {"Data yang ingin dicetak", cmbData},
-                      {"Ketik atau pilih Judul Cetak", cmbJudul},
-                      {"Ketik Judul Kolom", txtKolom},
-                  }},
-            Buttons{cmdCetak, cmdExit},
-        },
-        Width::Narrow);
+    setBody(Column{
+        Group{"Cetak Data Guru / Pegawai",
+              Form{
+                  {"Data yang ingin dicetak", cmbData},
+                  {"Ketik atau pilih Judul Cetak", cmbJudul},
+                  {"Ketik Judul Kolom", txtKolom},
+              }},
+        ButtonBar{cmdCetak, cmdExit},
+    });
     cmbData->setItems({teachersChoice, "Data Pegawai Tata Usaha"});
     cmbJudul->setItems({"DAFTAR GURU  MATA AJARAN", "DAFTAR PEGAWAI TATA USAHA SEKOLAH"});
 

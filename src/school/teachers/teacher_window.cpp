@@ -68,7 +68,7 @@ RecordForm::Setup frmGuru::formSetup()
 
 Item frmGuru::fieldLayout()
 {
-    return Form{
+    const Form employment{
         {"No.Induk Pegawai", txtNIP},
         {"Nama Lengkap", txtNama},
         {"Tempat Lahir", txtTmpLahir},
@@ -81,13 +81,12 @@ Item frmGuru::fieldLayout()
         {"Terhitung mulai tanggal", DTPicker2},
         {"Gol. Kepangkatan", txtGol},
         {"Status Kepegawaian", cmbKepegawaian},
-        {"Alamat Rumah", txtAlamat},
-        {"Kotamadya/Kabupaten", cmbKota},
-        {"Kecamatan", cmbKecamatan},
-        {"Kelurahan", cmbKelurahan},
-        {"Kode Pos", txtKodePos},
-        {"No.Telpon", txtTelpon},
     };
+    const Form address{
+        {"Alamat Rumah", txtAlamat}, {"Kotamadya/Kabupaten", cmbKota}, {"Kecamatan", cmbKecamatan},
+        {"Kelurahan", cmbKelurahan}, {"Kode Pos", txtKodePos},         {"No.Telpon", txtTelpon},
+    };
+    return Row{employment, address};
 }
 
 void frmGuru::save()

@@ -29,7 +29,7 @@ void enableChain(const std::vector<QWidget*>& controls)
 AlumniTab::AlumniTab(ChildWindow* window, Database& db)
     : QWidget(window), m_db(db), form(new RecordForm(this, formSetup(window), "Alumni"))
 {
-    setLayout(Column{fieldLayout(), Stretch{}, form->buttons()}.toLayout());
+    setLayout(Column{fieldLayout(), form->buttons()}.toLayout());
     form->cmdCari->setText("&Cari");
     form->cmdExit->setText("&Exit");
     setAllLocked({txtNamaPanggilanAlumni, txtAngkatan, txtTglLahirAlumni}, true);

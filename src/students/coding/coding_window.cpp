@@ -22,7 +22,7 @@ frmSetKelas::frmSetKelas(Context& context) : ChildWindow(context, "Kodefikasi Da
         DataGrid1,
         ProgressBar1,
         ProgressBar2,
-        Buttons{cmdOK, cmdBatal},
+        ButtonBar{cmdOK, cmdBatal},
     });
     setAllVisible({DataGrid2, DataGrid1, cmdOK}, false);
     DataGrid2->fixColumnWidths();

@@ -10,7 +10,7 @@ frmSiswaBaru::frmSiswaBaru(Context& context) : ChildWindow(context, "Penambahan 
         {"Kelas", cmbKelas},  {"Rb.Belajar", cmbPararel}, {"Jumlah Siswa", txtJumlahSiswa},
         {"No.Induk", txtNIS}, {"Nama", txtNama},          {"No.Ujian", txtNomorTes},
     };
-    setBody(Column{Group{"Penomoran Siswa Baru", fields}, Buttons{cmdRekam, cmdExit}}, Width::Narrow);
+    setBody(Column{Group{"Penomoran Siswa Baru", fields}, ButtonBar{cmdRekam, cmdExit}});
     showClock("dd-mmm-yyyy");
     setAllLocked({txtJumlahSiswa, txtNama, txtNomorTes}, true);
     setAllEnabled({txtNIS, cmdRekam}, false);

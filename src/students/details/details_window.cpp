@@ -13,13 +13,13 @@ frminduk2::frminduk2(Context& context)
     : RegisterWindow(context), health(new HealthTab(this, db())), hobbies(new HobbyTab(this, db())),
       scholarships(new ScholarshipTab(this, db())), alumni(new AlumniTab(this, db()))
 {
-    SSTab1->addTab(health, "1. Data Kesehatan  dan Riwayat Pendidikan");
-    SSTab1->addTab(hobbies, "2. Kegemaran (Hobi)  dan Prestasi Siswa");
-    SSTab1->addTab(scholarships, "3. Perkembangan Siswa / Bea Siswa ");
-    SSTab1->addTab(alumni, "4. Data Alumni");
+    addTab(SSTab1, "1. Data Kesehatan  dan Riwayat Pendidikan", health);
+    addTab(SSTab1, "2. Kegemaran (Hobi)  dan Prestasi Siswa", hobbies);
+    addTab(SSTab1, "3. Perkembangan Siswa / Bea Siswa ", scholarships);
+    addTab(SSTab1, "4. Data Alumni", alumni);
     SSTab1->setCurrentWidget(scholarships);
     auto* lblJudul = new Label(this, "lblJudul", "Data Buku Induk Siswa", Label::Style::Heading);
-    setBody(Column{Row{lblJudul, Stretch{}, "Banyak Siswa (Record)", Text2}, SSTab1}, Width::Full);
+    setBody(Column{Row{lblJudul, Stretch{}, "Banyak Siswa (Record)", Text2}, SSTab1});
 
     onClick(hobbies->form()->cmdUbah, [this] {
         health->hideGrid();

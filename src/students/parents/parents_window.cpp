@@ -1,6 +1,7 @@
 #include "students/parents/parents_window.h"
 
 #include "domain/parent_links.h"
+#include "widgets/record_form.h"
 
 #include <QEvent>
 
@@ -43,13 +44,11 @@ void frmAyah::layOut()
     fraIbu->above(Buttons{fraIbu->cmdLanjut});
     auto* beside = new Panel(this, {});
     beside->containing(Column{fraIbu, FraSiswa, FraCariWali->containing(soughtStudent), DataGrid5});
-    setBody(
-        Column{
-            Row{half(father), half(beside)},
-            Group{"Tombol Data Control ...", Row{cmdCariWali, cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir,
-                                                 Stretch{}, cmdExit, cmdBaru, cmdSimpan, cmdHapus, cmdUbah, cmdCari}},
-        },
-        Width::Full);
+    setBody(Column{
+        Row{half(father), half(beside)},
+        ButtonBar{dataControlTitle(), cmdCariWali, cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit,
+                  cmdBaru, cmdSimpan, cmdHapus, cmdUbah, cmdCari},
+    });
 
     showBeside(nullptr);
     father->cmdLanjut->hide();

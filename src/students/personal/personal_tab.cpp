@@ -27,7 +27,7 @@ QStringList numbers(int first, int last)
 PersonalTab::PersonalTab(QWidget* window, Database& db, Listener listener)
     : QWidget(window), m_db(db), m_listener(std::move(listener))
 {
-    setLayout(Column{Group{"DATA DIRI SISWA", fieldLayout()}, Stretch{}, buttonLayout()}.toLayout());
+    setLayout(Column{Group{"DATA DIRI SISWA", fieldLayout()}, buttonLayout()}.toLayout());
     offerLists();
     OptAsuh->setChecked(true);
     optIndo->setChecked(true);
@@ -106,9 +106,9 @@ Item PersonalTab::fieldLayout()
 
 Item PersonalTab::buttonLayout()
 {
-    return Group{"Tombol Data Control ...",
-                 Row{form->cmdPertama, form->cmdSebelum, form->cmdSesudah, form->cmdTerakhir, Stretch{}, form->cmdExit,
-                     form->cmdBaru, form->cmdSimpan, form->cmdHapus, cmdHapusKonfirm, form->cmdUbah, form->cmdCari}};
+    return ButtonBar{dataControlTitle(), form->cmdPertama, form->cmdSebelum, form->cmdSesudah, form->cmdTerakhir,
+                     Stretch{},          form->cmdExit,    form->cmdBaru,    form->cmdSimpan,  form->cmdHapus,
+                     cmdHapusKonfirm,    form->cmdUbah,    form->cmdCari};
 }
 
 void PersonalTab::offerLists()

@@ -15,9 +15,11 @@ frmInduk1::frmInduk1(Context& context)
                                                          .exit = [this] { exitWithCounts(); }})),
       address(new AddressTab(this, db(), [this] { showPhoto(); }))
 {
-    SSTab1->addTab(personal, "1. Data Pribadi Siswa");
-    SSTab1->addTab(address, "2. Data Alamat Siswa");
-    setBody(Column{Row{Stretch{}, "Banyak Record (Siswa) =", Text2}, Row{SSTab1, photo}}, Width::Full);
+    addTab(SSTab1, "1. Data Pribadi Siswa", personal);
+    addTab(SSTab1, "2. Data Alamat Siswa", address);
+    const Group side{{}, Column{Row{"Banyak Record (Siswa) =", Text2}, Row{Stretch{}, photo, Stretch{}}}};
+    side.widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setBody(Row{SSTab1, side});
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
         runAction(this, [this] { address->reload(); }); // The other tab adds and removes addresses.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLayout>
 
 namespace sorandi::test {
 namespace {
@@ -149,6 +150,25 @@ TEST_F(Kit, ARefusedCellReturnsToItsValue)
     editCell("grid", "2", 1, "85");
     EXPECT_THAT(rows("grid"), ElementsAre("ANI|70", "ANI|85"));
     EXPECT_THAT(window.log, IsEmpty());
+}
+
+TEST(Layout, TheButtonBarStaysAtTheFootWhileAGridComesAndGoes)
+{
+    QWidget window;
+    auto* grid = new Grid(&window, "grid");
+    const Group card{"Siswa", Form{{"Nama", new TextBox(&window, "txtNama")}}};
+    const ButtonBar bar{new Button(&window, "cmdExit", "Exit")};
+    window.setLayout(Column{card, grid, bar}.toLayout());
+    window.layout()->setContentsMargins({});
+    window.resize(800, 600);
+    window.show();
+
+    for (const bool showsGrid : {false, true}) {
+        grid->setVisible(showsGrid);
+        window.layout()->activate();
+        EXPECT_EQ(card.widget()->height(), card.widget()->sizeHint().height());
+        EXPECT_EQ(bar.widget()->y(), 600 - bar.widget()->sizeHint().height());
+    }
 }
 
 } // namespace

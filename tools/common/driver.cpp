@@ -272,7 +272,7 @@ Document Driver::takeDocument()
 void Driver::screenshot(const QString& path) const
 {
     settle();
-    if (!front()->window()->grab().save(path))
+    if (const QWidget* shown = front(); shown && !shown->window()->grab().save(path))
         throw Failure("cannot write " + path);
 }
 

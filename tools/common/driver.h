@@ -77,7 +77,7 @@ public:
     /// Throws unless exactly one was printed.
     Document takeDocument();
 
-    /// Saves a picture of the dialog in front, or else of the main window.
+    /// Saves a picture of the dialog in front, or else of the main window; none when both have closed.
     void screenshot(const QString& path) const;
 
 protected:

@@ -52,7 +52,7 @@ frmSplash::frmSplash(Context& context) : Greeting("frmSplash", programTitle)
                     "belajar berdasarkan Kurikulum Berbasis Kompetensi");
     purpose->setMinimumWidth(660);
     setBody(Column{
-        Row{ImgLogoPemda, letterhead, imgLogoSekolah},
+        Group{{}, Row{ImgLogoPemda, letterhead, imgLogoSekolah}},
         Group{{}, Column{Row{Stretch{}, Image2, Stretch{}}, product, purpose}},
         Row{new Label(this, "txttoday", shortDate(today())), new Clock(this), Stretch{},
             new Label(this, {}, "VELKIRA", Label::Style::Heading)},

@@ -67,6 +67,7 @@ void frmPenjurusan::layOut()
                                 })};
     for (const auto& [programme, frame] : m_thresholdFrames)
         panels.push_back(frame);
+    Frame3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     setBody(Column{
         Group{"Program Penyaringan (Seleksi) ", Row(panels)},

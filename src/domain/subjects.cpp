@@ -26,15 +26,6 @@ std::vector<Subject> subjects(Database& db, const QString& condition, const Para
     return found;
 }
 
-std::vector<Activity> activities(Database& db, const QString& condition, const Parameters& parameters)
-{
-    std::vector<Activity> found;
-    for (const Record& row : db.select("SELECT * FROM EksKul WHERE " + condition + " ORDER BY rowid", parameters))
-        found.push_back({row["KodeMP"].text(), row["NamaEksKul"].text(), row["Kelas"].text(), row["Ekstensi"].text(),
-                         row["TND"].integer(), row["SKBM"].number()});
-    return found;
-}
-
 } // namespace
 
 QString SubjectSlot::tag() const
@@ -193,14 +184,14 @@ QString classKey(const Subject& subject, const QString& classCode)
     return filedByGrade ? classCode.left(2) : classCode;
 }
 
-std::vector<Activity> activitiesOf(Database& db, const QString& groupName)
-{
-    return activities(db, "NamaMP = ?", {groupName});
-}
-
 std::vector<Activity> activitiesOf(Database& db, const QString& groupName, const QString& Kelas)
 {
-    return activities(db, "NamaMP = ? AND Kelas = ?", {groupName, Kelas});
+    const QString sql = "SELECT * FROM EksKul WHERE NamaMP = ? AND Kelas = ? ORDER BY rowid";
+    std::vector<Activity> found;
+    for (const Record& row : db.select(sql, {groupName, Kelas}))
+        found.push_back({row["KodeMP"].text(), row["NamaEksKul"].text(), row["Kelas"].text(), row["Ekstensi"].text(),
+                         row["TND"].integer(), row["SKBM"].number()});
+    return found;
 }
 
 QStringList activityNames(Database& db, const Subject& group)

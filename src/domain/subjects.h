@@ -104,8 +104,7 @@ struct Activity {
     Number SKBM;  ///< The activity's target.
 };
 
-/// The activities of the group of that name, in table order: in all classes, or in one.
-std::vector<Activity> activitiesOf(Database& db, const QString& groupName);
+/// The activities of the group of that name in one class, in table order.
 std::vector<Activity> activitiesOf(Database& db, const QString& groupName, const QString& Kelas);
 
 /// This year's activities of the group by name, once for each class that has them.

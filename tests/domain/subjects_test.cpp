@@ -68,7 +68,7 @@ TEST_F(Subjects, AGroupListsItsActivitiesInTheOrderOfTheirEntry)
     school.addDuty({.subject = "Olah Raga", .Kelas = "10", .activity = "CATUR"});
 
     const auto named = [](const QString& name) { return testing::Field(&Activity::NamaEksKul, name); };
-    EXPECT_THAT(activitiesOf(db, "Olah Raga"), ElementsAre(named("VOLI"), named("SILAT"), named("CATUR")));
+    EXPECT_THAT(activitiesOf(db, "Olah Raga", "11/IPA"), ElementsAre(named("VOLI")));
     EXPECT_THAT(activitiesOf(db, "Olah Raga", "10"), ElementsAre(named("SILAT"), named("CATUR")));
 }
 

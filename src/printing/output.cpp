@@ -122,7 +122,7 @@ QString writePdf(const Document& document, const QString& folder)
         return file.fileName();
     const QString reason = file.errorString();
     if (opened)
-        file.remove();
+        QFile::remove(file.fileName()); // The file's own remove() gives up when what it still holds cannot be written.
     throw Failure("File " + file.fileName() + " tidak dapat ditulis: " + reason);
 }
 

@@ -141,8 +141,10 @@ void ChildWindow::print(const Document& document)
     words.removeDuplicates();
     for (const QString& word : words)
         showError(word + "lebar: " + QString::number(word.size()), "fatal error");
-    if (!document.pages.empty())
-        m_context.showStatus(m_context.printer.print(document));
+    if (document.pages.empty())
+        return;
+    m_context.showStatus({}); // After a failure, the news of an earlier document would pass for this one's.
+    m_context.showStatus(m_context.printer.print(document));
 }
 
 } // namespace sorandi

@@ -93,36 +93,6 @@ Record currentRow(Statement& statement)
     return {statement.columns, std::move(values)};
 }
 
-/// What a teacher can do something about, put before the engine's own words.
-QString explanation(int code)
-{
-    switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return "File database sedang dipakai oleh program lain. Cobalah sekali lagi.";
-    case SQLITE_FULL:
-        return "Disk sudah penuh.";
-    case SQLITE_READONLY:
-        return "File database hanya dapat dibaca.";
-    case SQLITE_IOERR:
-        return "File database tidak dapat dibaca atau ditulis.";
-    case SQLITE_CANTOPEN:
-        return "File database tidak dapat dibuka.";
-    case SQLITE_CORRUPT:
-        return "File database rusak.";
-    case SQLITE_NOTADB:
-        return "File ini bukan database Sorandi, atau rusak, atau password database salah.";
-    default:
-        return {};
-    }
-}
-
-DatabaseFailure engineFailure(int code, const QString& engineText)
-{
-    const QString plain = explanation(code);
-    return DatabaseFailure(plain.isEmpty() ? engineText : plain + " (" + engineText + ")", code);
-}
-
 } // namespace
 
 struct Database::Connection {
@@ -306,9 +276,10 @@ void Database::runLocked(Lock lock, const std::function<void()>& work)
         work();
         execute(nested ? "RELEASE inner_work" : "COMMIT");
     } catch (...) {
-        // After some failures (a full disk) the engine has already rolled back, and this finds nothing to undo.
-        sqlite3_exec(m_connection->handle.get(), nested ? "ROLLBACK TO inner_work; RELEASE inner_work" : "ROLLBACK",
-                     nullptr, nullptr, nullptr);
+        // After some failures (a full disk) the engine has already rolled back.
+        if (inTransaction())
+            sqlite3_exec(m_connection->handle.get(), nested ? "ROLLBACK TO inner_work; RELEASE inner_work" : "ROLLBACK",
+                         nullptr, nullptr, nullptr);
         throw;
     }
 }

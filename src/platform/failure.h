@@ -32,6 +32,12 @@ public:
     bool isDuplicateKey() const;
 };
 
+/// The failure for one of the engine's result codes, explained in plain words where the user can do something about it.
+DatabaseFailure engineFailure(int code, const QString& engineText);
+
+/// Whether the database file is at fault and not what it holds: it is locked, read-only, damaged, or its disk is full.
+bool concernsTheFile(const Failure& failure);
+
 /// The row that an action was meant for is no longer there.
 class RowGone : public Failure {
 public:

@@ -342,7 +342,7 @@ void frmAyah::save()
     } catch (const Failure& failure) {
         // The entry stays on screen with its picks, to be saved again or cancelled.
         if (m_entry->statusubah())
-            return PesanOrtuTidakDitemukan();
+            return reportFailure(failure);
         return showMessage(QString("(Err %1) ").arg(failure.number()) + failure.description());
     }
     KondisiHanyaTampilkan(); // Even if the register cannot be read now, the pair must not be saved twice.

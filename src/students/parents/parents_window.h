@@ -13,7 +13,7 @@ class frmAyah : public ChildWindow, public FailureReporter {
 public:
     explicit frmAyah(Context& context);
 
-    void reportFailure(const Failure&) override { PesanOrtuTidakDitemukan(); }
+    void reportFailure(const Failure& failure) override;
 
 protected:
     void opened() override;

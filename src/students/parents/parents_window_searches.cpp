@@ -87,6 +87,15 @@ void frmAyah::showFatherOf(const QString& NIS)
     focusOn(father->cmdLanjut);
 }
 
+void frmAyah::reportFailure(const Failure& failure)
+{
+    if (!concernsTheFile(failure))
+        return PesanOrtuTidakDitemukan();
+    // "Not found" would send the user looking for a family, when it is the disk that needs attention.
+    showError(failure.description());
+    setAllEnabled({cmdCari, cmdCariWali}, true);
+}
+
 void frmAyah::PesanOrtuTidakDitemukan()
 {
     showError("Data Orangtua/Wali dari Siswa dengan NIS yang dimaksud tidak ditemukan.....");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QStorageInfo>
 
+#include <filesystem>
 #include <utility>
 
 namespace sorandi {
@@ -60,6 +61,16 @@ bool isReachable(const QString& path)
 {
     const QString real = QFileInfo(path).canonicalFilePath();
     return !real.isEmpty() && (!sandbox || liesIn(real, sandbox->folder()));
+}
+
+void requireWithinReach(const QString& path)
+{
+    if (!sandbox)
+        return;
+    std::error_code unresolved;
+    const auto real = std::filesystem::weakly_canonical(QFileInfo(path).filesystemAbsoluteFilePath(), unresolved);
+    if (!liesIn(QFileInfo(real).filePath(), sandbox->folder()))
+        throw Failure(path + " berada di luar folder " + sandbox->folder());
 }
 
 bool liesIn(const QString& path, const QString& folder)

@@ -22,6 +22,9 @@ std::vector<Volume> mountedVolumes();
 /// Whether the path exists and may be shown, opened or changed. Only a DiskSandbox puts anything out of reach.
 bool isReachable(const QString& path);
 
+/// Throws a Failure when nothing may be made at this path, which need not exist. Only a DiskSandbox forbids any.
+void requireWithinReach(const QString& path);
+
 /// Whether the path is the folder or lies below it, by their names alone.
 bool liesIn(const QString& path, const QString& folder);
 

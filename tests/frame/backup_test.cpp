@@ -48,6 +48,21 @@ TEST_F(Backup, NeitherTheDatabaseItselfNorAFailedCopyLeavesAFile)
     EXPECT_THAT(files(), ElementsAre("penilaian.mdb"));
 }
 
+TEST_F(Backup, NoTypedPathLeadsOutOfTheSandbox)
+{
+    const QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), folder.filePath("pintas")));
+    offer([&] { enter(folder.filePath("pintas/salinan.mdb")); });
+    inDialog("frmDBSetup", [&] {
+        willAnswer(true);
+        enter(outside.filePath("baru/sekolah.mdb"));
+        closeWindow();
+    });
+    chooseMenu("mnuDatabase");
+    EXPECT_EQ(takeTexts().filter("di luar folder").size(), 2);
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
 TEST_F(Backup, WhatACrashLeftHalfWrittenIsNotCopied)
 {
     // A tiny cache pushes the open transaction's pages into the file; file and journal then are what a crash leaves.

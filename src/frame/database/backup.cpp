@@ -3,6 +3,7 @@
 #include "domain/dates.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/disks.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -71,6 +72,7 @@ QString proposedBackup(const QString& FileDatabase)
 
 void copyDatabase(const QString& FileDatabase, const QString& password, const QString& target)
 {
+    requireWithinReach(target);
     std::optional<Database> db = openIfPossible(FileDatabase, password);
     if (!db)
         return copyBytes(FileDatabase, target);

@@ -2,6 +2,7 @@
 
 #include "frame/database/backup.h"
 #include "frame/database/backup_window.h"
+#include "platform/disks.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "schema/schema.h"
@@ -30,6 +31,7 @@ QString fullPath(const QString& typed)
 
 void createDatabase(const QString& path)
 {
+    requireWithinReach(path);
     // A share that is not there must not be replaced by a local folder of its name.
     const QString folder = AmbilFolder(path) + "/";
     if (isNetworkPath(path) ? !QFileInfo(folder).isDir() : !QDir().mkpath(folder))

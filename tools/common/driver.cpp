@@ -16,23 +16,6 @@
 namespace sorandi::tools {
 namespace {
 
-/// Settles, and destroys the windows that have closed. Inside a dialog's script their handlers may still be running.
-void finishStep(int& depth)
-{
-    settle();
-    if (--depth == 0)
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-/// Runs one thing that the user does.
-void step(const Action& act)
-{
-    static int depth = 0;
-    ++depth;
-    const auto finish = qScopeGuard([] { finishStep(depth); });
-    act();
-}
-
 /// An open menu takes the keys without taking the focus.
 QWidget* keyReceiver()
 {
@@ -177,12 +160,7 @@ void Driver::chooseAt(const QString& name, int index)
     focus(name);
     if (isLocked(name))
         throw Failure(name + " is locked");
-    auto* picker = control<Picker>(name);
-    step([&] {
-        picker->setCurrentIndex(index);
-        picker->setEditText(picker->itemText(index));
-        Q_EMIT picker->activated(index);
-    });
+    pickEntry(*control<Picker>(name), index);
 }
 
 void Driver::click(const QString& name)
@@ -280,9 +258,9 @@ QString Driver::print(const Document& document)
 {
     interrupted();
     for (const QString& text : document.textsOffSheet())
-        complain(document.title + ": off the sheet: " + text);
+        misprinted(document.title + ": off the sheet: " + text);
     for (const QString& texts : document.overprintedTexts())
-        complain(document.title + ": " + texts);
+        misprinted(document.title + ": " + texts);
     m_documents.push_back(document);
     printed(document);
     return document.title;

@@ -83,13 +83,16 @@ public:
 protected:
     /// Sees every document as it is printed.
     virtual void printed(const Document&) {}
+    /// Hears of text that is off the sheet or over other text.
+    virtual void misprinted(const QString& what) { complain(what); }
     /// Closes the main window; the database may go afterwards.
     void stop();
+    /// The dialog or child window that the user is in, or else the main window.
+    QWidget* front() const;
 
 private:
     QString print(const Document& document) override;
     void interrupted() override;
-    QWidget* front() const;
     QWidget* findControl(const QString& name) const;
     QWidget* usable(const QString& name) const;
     void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);

@@ -88,6 +88,28 @@ void settle()
         QApplication::processEvents();
 }
 
+void step(const Action& act)
+{
+    static int depth = 0;
+    ++depth;
+    const auto finish = qScopeGuard([] {
+        settle();
+        // Inside a dialog's script, the handlers of a closed window may still be running.
+        if (--depth == 0)
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    act();
+}
+
+void pickEntry(Picker& picker, int index)
+{
+    step([&] {
+        picker.setCurrentIndex(index);
+        picker.setEditText(picker.itemText(index));
+        Q_EMIT picker.activated(index);
+    });
+}
+
 void activate(QWidget* window)
 {
     window->activateWindow();

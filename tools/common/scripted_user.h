@@ -59,6 +59,12 @@ private:
 /// Lets the windows handle all that is waiting, as the pause between two keys does.
 void settle();
 
+/// Runs one thing that the user does, settles, and destroys the windows that have closed.
+void step(const Action& act);
+
+/// Chooses an entry from a picker's list, as a click on it does.
+void pickEntry(Picker& picker, int index);
+
 /// Makes a window the one that receives the keys.
 void activate(QWidget* window);
 

@@ -50,7 +50,7 @@ protected:
             SCOPED_TRACE(testing::Message() << "killed after change " << moment << " of " << changes.size());
             ASSERT_EQ(killAfter(moment, work), SIGKILL);
             // The action counts with its last change, and not before.
-            EXPECT_THAT(contentsOfCopy().tablesChangedSince(moment == changes.size() ? after : before), IsEmpty());
+            ASSERT_THAT(contentsOfCopy().tablesChangedSince(moment == changes.size() ? after : before), IsEmpty());
         }
     }
 

@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <QUrl>
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -147,9 +148,9 @@ bool TampilkanProperti(const QString& path)
 
 double SisaRuangDisk(const QString& path)
 {
-    const QStorageInfo volume(path);
-    return isReachable(path) && volume.isValid() && volume.isReady() ? static_cast<double>(volume.bytesAvailable())
-                                                                     : -1;
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(QFile::encodeName(path).toStdString(), error);
+    return isReachable(path) && !error ? static_cast<double>(space.available) : -1;
 }
 
 QString AmbilNilaiRegistry(const QString& name)

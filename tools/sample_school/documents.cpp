@@ -29,9 +29,7 @@ public:
         Document document = takeDocument();
         if (!detail.isEmpty())
             document.title += " - " + detail;
-        expectNothingPending();
-        if (!m_complaints.isEmpty())
-            throw Failure(document.title + ":\n" + m_complaints.join('\n'));
+        expectNoComplaint(document.title);
         writePdf(document, m_folder);
         ++m_filed;
     }
@@ -48,6 +46,14 @@ public:
         for (const QString& text : takeTexts())
             if (std::ranges::none_of(beginnings, [&](const QString& beginning) { return text.startsWith(beginning); }))
                 m_complaints << "unexpected message: " + text;
+    }
+
+    /// Throws what has gone wrong so far, under this heading.
+    void expectNoComplaint(const QString& heading)
+    {
+        expectNothingPending();
+        if (!m_complaints.isEmpty())
+            throw Failure(heading + ":\n" + m_complaints.join('\n'));
     }
 
     int filed() const { return m_filed; }
@@ -255,6 +261,7 @@ int printDocuments(Database& db, const QString& folder)
         errand(clerk);
         clerk.closeWindows();
     }
+    clerk.expectNoComplaint("After the last document");
     return clerk.filed();
 }
 

@@ -3,8 +3,8 @@
 #include "domain/classes.h"
 #include "platform/database.h"
 
-// A fictional school at the end of the year 2006/2007. Every row is stored through the program's own rules, and the
-// same size always gives the same school.
+// A fictional school at the end of the year 2006/2007. Every row but the list of places is stored through the
+// program's own rules, and the same size always gives the same school.
 
 namespace sorandi::sample {
 

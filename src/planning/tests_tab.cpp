@@ -236,14 +236,9 @@ void TestsTab::offerIndicators()
     indicators.removeDuplicates();
 
     // What has been typed stays, so that a slip in the KD picker loses nothing; the save refuses what does not fit.
-    const auto refill = [](Picker* picker, const QStringList& items) {
-        const QString typed = picker->text();
-        picker->setItems(items);
-        picker->setText(typed);
-    };
     for (const IndicatorLine& line : lines)
-        refill(line.cmbInd, indicators);
-    isAttitude() ? refill(cmbSK, standards) : cmbSK->offer(standards);
+        line.cmbInd->refill(indicators);
+    isAttitude() ? cmbSK->refill(standards) : cmbSK->offer(standards);
     cmbSK->setLocked(!isAttitude());
     showStandards();
 }

@@ -54,9 +54,7 @@ void frmCetakTes::confirmSubject()
         return;
     m_isGroup = subject->isGroup();
     if (m_isGroup) {
-        const QString shown = cmbEksKul->text();
-        cmbEksKul->setItems(cmbEksKul->items() + activityNames(db(), *subject));
-        cmbEksKul->setText(shown);
+        cmbEksKul->refill(cmbEksKul->items() + activityNames(db(), *subject));
         cmbEksKul->show();
         return focusOn(cmbEksKul);
     }

@@ -112,7 +112,8 @@ void insertAspects(Database& db)
 void insertStreamingSubjects(Database& db, Programme programme)
 {
     for (const QString& code : keySubjectCodes(programme))
-        db.insert(streamingTable(programme), {{"NamaMapel", subjectSlot(code).name}, {"NoMP", 1}});
+        db.insert(streamingTable(programme),
+                  {{"NamaMapel", subjectSlot(code).name}, {"NoMP", static_cast<int>(StreamingMode::Mastery)}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "schema/definitions.h"
 
 #include "domain/columns.h"
+#include "domain/streaming.h"
 #include "domain/tables.h"
 
 namespace sorandi::schema {
@@ -45,8 +46,8 @@ Tables subjectTables()
          .columns = {text({"NamaMP", "Ekstensi", "Aspek"}), whole({"NoAspek"}), targets(aspectTargetColumn)},
          .indexes = {{"Ekstensi"}}},
     };
-    // In these NoMP is not a subject's number: it tells which target counts, 1 for TargetSKBM, 2 for TargetSeleksi.
-    for (const Programme programme : {Programme::IPA, Programme::IPS, Programme::IPB})
+    // In these NoMP is not a subject's number: it holds the StreamingMode, which tells which target counts.
+    for (const Programme programme : allProgrammes)
         tables.push_back(
             {.name = streamingTable(programme),
              .columns = {text({"NamaMapel"}), whole({"NoMP"}), real({"TargetSKBM", "TargetSeleksi", "Target"}, 0)}});

@@ -20,7 +20,7 @@ void storeNumbers(Database& db, const Numbering& numbering)
 
 /// Runs `work` for each item, with the item's place from 1 on.
 template <typename Items, typename Work>
-void forEach(const Items& items, const CodingProgress::Listener& report, Work work)
+void forEach(const Items& items, const Progress& report, Work work)
 {
     for (int done = 0; const auto& item : items) {
         work(item, ++done);

@@ -2,6 +2,7 @@
 
 #include "domain/roster.h"
 #include "platform/database.h"
+#include "platform/progress.h"
 
 #include <variant>
 
@@ -38,10 +39,8 @@ Records writeRollNumbers(Database& db, const QString& Kelas, const QString& Para
 
 /// Each hears how many of how many students are done.
 struct CodingProgress {
-    using Listener = std::function<void(int done, int total)>;
-
-    Listener numbered = [](int, int) {};
-    Listener rowsWritten = [](int, int) {};
+    Progress numbered = [](int, int) {};
+    Progress rowsWritten = [](int, int) {};
 };
 
 /// Class coding, in one transaction: roll numbers for the group, running numbers for its whole class, exam numbers

@@ -6,7 +6,7 @@
 namespace sorandi::students {
 namespace {
 
-CodingProgress::Listener shownIn(ProgressBar* bar)
+Progress shownIn(ProgressBar* bar)
 {
     return [bar](int done, int total) { bar->showProgress(done, total); };
 }

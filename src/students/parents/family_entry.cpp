@@ -40,10 +40,9 @@ int countRaisedAtHome(Database& db, const PairKeys& keys)
 std::vector<Student> storedStudentsLinkedBy(Database& db, const QString& column, const PairKeys& keys)
 {
     std::vector<Student> linked;
-    const QString sql = "SELECT NIS FROM dataprisiswa WHERE " + column + " IN (?, ?) ORDER BY rowid";
-    for (const QString& NIS : db.texts(sql, {keys.father, keyOrNothing(keys.mother)}))
-        if (const auto student = findStudent(db, NIS))
-            linked.push_back(*student);
+    const QString sql = "SELECT * FROM dataprisiswa WHERE " + column + " IN (?, ?) ORDER BY rowid";
+    for (const Record& row : db.select(sql, {keys.father, keyOrNothing(keys.mother)}))
+        linked.push_back(studentFrom(row));
     return linked;
 }
 

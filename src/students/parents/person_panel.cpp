@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "school/categories/categories.h"
 #include "students/parents/parents.h"
+#include "students/register_window.h"
 #include "widgets/region_cascade.h"
 
 namespace sorandi::students {
@@ -95,12 +96,10 @@ DatePicker* PersonPanel::datePicker(const QString& name, const QString& format)
 
 Panel* PersonPanel::above(const Item& footer)
 {
-    auto* nameLabel = new Label(this, {}, "Nama Lengkap");
-    nameLabel->setToolTip("Harus ditulis sesuai AKTE KELAHIRAN !");
     return containing(Column{
         Form{
             {m_traits.keyLabel, txtKTP},
-            {nameLabel, txtNama},
+            {fullNameLabel(this), txtNama},
             {"Tempat Lahir", txtTempatLahir, "Tanggal Lahir", dateOfBirth},
             {"Agama", cmbAgama, "Warga Negara", cmbWN},
             {"Alamat", txtAlamat},

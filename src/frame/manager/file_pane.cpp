@@ -62,12 +62,10 @@ void DriveList::showPopup()
 
 void DriveList::readVolumes()
 {
-    const QString chosen = text();
     QStringList captions;
     for (const Volume& volume : mountedVolumes())
         captions << captionOf(volume);
-    setItems(captions);
-    setText(chosen);
+    refill(captions);
 }
 
 FilePane::FilePane(QWidget* window, int index)

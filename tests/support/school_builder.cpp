@@ -2,15 +2,11 @@
 
 #include "domain/columns.h"
 #include "domain/dates.h"
+#include "domain/numbers.h"
 #include "domain/tables.h"
 
 namespace sorandi::test {
 namespace {
-
-QString padded(int number, int digits)
-{
-    return QString::number(number).rightJustified(digits, '0');
-}
 
 QString orElse(const QString& text, const QString& fallback)
 {
@@ -20,11 +16,8 @@ QString orElse(const QString& text, const QString& fallback)
 /// `values`, with `more` replacing or adding columns.
 Assignments merged(Assignments values, const Assignments& more)
 {
-    for (const Assignment& added : more) {
-        std::erase_if(values,
-                      [&](const Assignment& own) { return !own.column.compare(added.column, Qt::CaseInsensitive); });
-        values.push_back(added);
-    }
+    for (const Assignment& added : more)
+        assign(values, added.column, added.value);
     return values;
 }
 
@@ -91,7 +84,7 @@ Duty SchoolBuilder::addDuty(const DutyOptions& options)
     const Subject subject = findSubject(m_db, options.subject).value();
     const bool isReligion = subject.NoMP == SubjectNumber::Religion;
     const Duty duty{
-        .KodeMP = "MP" + padded(nextNumber("matapel"), 5),
+        .KodeMP = "MP" + zeroPadded(nextNumber("matapel"), 5),
         .teacher = options.teacher ? *options.teacher : addTeacher(),
         .subject = subject,
         .NamaMP = subject.isGroup() ? options.activity : subject.NamaMapel,
@@ -121,7 +114,7 @@ Duty SchoolBuilder::addDuty(const DutyOptions& options)
 
 QString SchoolBuilder::addHomeroomDuty(const HomeroomOptions& options)
 {
-    const QString KodeBK = "BK" + padded(nextNumber("mataBK"), 5);
+    const QString KodeBK = "BK" + zeroPadded(nextNumber("mataBK"), 5);
     const Teacher teacher = options.teacher ? *options.teacher : addTeacher();
     insert("mataBK", {{"KodeBK", KodeBK},
                       {"NIP", teacher.NIP},
@@ -152,7 +145,7 @@ Student SchoolBuilder::addStudent(const StudentOptions& options)
         const int NoAbsen = nextNumber("dataprisiswa", "NoPeserta <> '-' AND Kelas = ? AND Pararel = ?",
                                        {options.Kelas, options.Pararel});
         const QString NoPeserta = QString::number(findClass(options.Kelas).value().NomorKelas) + options.Pararel +
-                                  padded(NoAbsen, 2) + padded(NoUrut, 3);
+                                  zeroPadded(NoAbsen, 2) + zeroPadded(NoUrut, 3);
         row = merged(row, {{"NoAbsen", NoAbsen}, {"NoUrut", NoUrut}, {"NoPeserta", NoPeserta}});
     }
     return m_db.transaction([&] {
@@ -177,7 +170,7 @@ void SchoolBuilder::addStudentRows(const Student& student)
 
 ParentKeys SchoolBuilder::addParents(const ParentOptions& options)
 {
-    const ParentKeys keys{"OT" + padded(nextNumber("dataortu"), 8), "IB" + padded(nextNumber("dataibu"), 8)};
+    const ParentKeys keys{"OT" + zeroPadded(nextNumber("dataortu"), 8), "IB" + zeroPadded(nextNumber("dataibu"), 8)};
     const Assignments both = {{"Hidup", "Masih Hidup"}, {"Ampu", options.children.size()}};
     insert("dataortu", merged(both, {{"KTP", keys.father}, {"Nama", options.father}, {"TND", "PA"}}),
            options.moreOfFather);
@@ -212,10 +205,10 @@ void SchoolBuilder::analyse(const Duty& duty, const AnalysisOptions& options)
     };
     int indicator = 0;
     for (const double standard : options.standards) {
-        row = merged(row, {{"Indikator", QString("Indikator %1").arg(++indicator)}});
+        assign(row, "Indikator", QString("Indikator %1").arg(++indicator));
         for (const char* rating :
              {"Kompleksitas", "Peraga", "Laboratorium", "Pustaka", "KompetensiGuru", "Intake", "TargetSKBM"})
-            row = merged(row, {{rating, standard}});
+            assign(row, rating, standard);
         insert("SKBM", row, options.more);
     }
 }
@@ -223,7 +216,7 @@ void SchoolBuilder::analyse(const Duty& duty, const AnalysisOptions& options)
 QString SchoolBuilder::planTest(const Duty& duty, const TestOptions& options)
 {
     const bool isAttitude = options.type == TestType::Attitude;
-    const QString KodeTes = orElse(options.KodeTes, "T" + padded(nextNumber("tesehb"), 2));
+    const QString KodeTes = orElse(options.KodeTes, "T" + zeroPadded(nextNumber("tesehb"), 2));
     const QString KD = orElse(options.KD, isAttitude ? attitudeLevels().first() : "KD 1");
     const std::vector<Aspect> aspects = aspectsOf(m_db, duty.Ekstensi);
     const Assignments header = {
@@ -235,7 +228,7 @@ QString SchoolBuilder::planTest(const Duty& duty, const TestOptions& options)
         {"Ekstensi", duty.Ekstensi},
         {"Kelas", duty.Kelas},
         {"Semester", semesterCode(options.semester)},
-        {"TanggalTest", formatDate(options.date, "dd/mm/yyyy")},
+        {"TanggalTest", numericDate(options.date)},
         {"Tipe", testTypeText(options.type)},
         {"JenisTagihan", "Ulangan Harian"},
         {"BentukTes", orElse(options.form, testForms(options.type).first())},

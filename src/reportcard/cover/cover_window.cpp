@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 #include "printing/pictures.h"
-#include "reportcard/card_holder.h"
 #include "reportcard/cover/identity_print.h"
 
 namespace sorandi::reportcard {
@@ -98,7 +97,7 @@ void frmSampul::pick(const std::optional<QString>& NIS, QWidget* next)
 {
     if (!NIS)
         return showWarning("Data Tes masih kosong...!", "Peringatan");
-    TampilkanData(readCardHolder(db(), *NIS).student);
+    TampilkanData(storedStudent(db(), *NIS));
     focusOn(next);
 }
 

@@ -102,7 +102,7 @@ void Program::showMainWindow()
     Database& db = m_db.value();
     m_FolderDatabase = AmbilFolder(db.path());
     MDIForm1& mainWindow =
-        m_mainWindow.emplace(db, m_FolderDatabase, m_printer.emplace(m_FolderDatabase), childWindows());
+        m_mainWindow.emplace(db, m_FolderDatabase, m_printer.emplace(m_FolderDatabase), allWindows());
     buildMenus(mainWindow, [this, &mainWindow] { m_exitChosen = mainWindow.close(); });
     // The desktop maximises the window a moment later; the tip must find its middle before that.
     mainWindow.resize(mainWindow.screen()->availableSize());

@@ -109,7 +109,7 @@ void RandomUser::chooseAnyMenuItem()
 void RandomUser::closeAllBut(const QString& window)
 {
     closeDialogs();
-    for (const frame::WindowKind& kind : app::childWindows()) {
+    for (const frame::WindowKind& kind : app::allWindows()) {
         if (ChildWindow* other = mainWindow().findWindow(kind.name); other && kind.name != window) {
             note("closes " + kind.name);
             tools::step([&] { other->close(); });

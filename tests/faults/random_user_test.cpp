@@ -86,11 +86,12 @@ protected:
         const QString seed =
             testing::UnitTest::GetInstance()->current_test_info()->name() + qEnvironmentVariable("SORANDI_SEED");
         m_user.emplace(seed, db, [this](const QString& what) { fail(what); });
-        for (const frame::WindowKind& kind : app::childWindows())
+        for (const frame::WindowKind& kind : app::allWindows())
             visit(kind.name, stepsForEachControl);
-        for (const app::DialogKind& kind : app::dialogs())
-            for (int times = 0; times < 3; ++times)
-                visit(kind);
+        for (const std::span<const app::DialogKind> list : {app::dialogs(), app::editionDialogs()})
+            for (const app::DialogKind& kind : list)
+                for (int times = 0; times < 3; ++times)
+                    visit(kind);
         EXPECT_GE(m_user->printingWindows(), least.printingWindows);
         m_user.reset();
 

@@ -42,7 +42,7 @@ void Driver::startOn(Database& db)
 {
     m_disks.emplace(AmbilFolder(db.path()));
     m_mainWindow = std::make_unique<frame::MDIForm1>(db, AmbilFolder(db.path()), static_cast<Printer&>(*this),
-                                                     app::childWindows());
+                                                     app::allWindows());
     app::buildMenus(*m_mainWindow, [this] { m_mainWindow->close(); });
     m_mainWindow->resize(1366, 768);
     m_mainWindow->show();

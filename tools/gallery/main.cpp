@@ -50,7 +50,7 @@ int photograph(const QString& path, const QString& folder)
     const auto save = [&](const QString& name) { driver.screenshot(folder + "/" + name + ".png"); };
 
     save("MDIForm1");
-    for (const frame::WindowKind& kind : app::childWindows()) {
+    for (const frame::WindowKind& kind : app::allWindows()) {
         driver.open(kind.name);
         const QStringList messages = driver.takeTexts();
         if (!driver.isOpen(kind.name)) {
@@ -68,12 +68,13 @@ int photograph(const QString& path, const QString& folder)
             complain(kind.name + " does not fit a screen of 1366 x 768");
         driver.closeWindows();
     }
-    for (const app::DialogKind& kind : app::dialogs()) {
-        const std::unique_ptr<Dialog> dialog = kind.make(driver.mainWindow().context());
-        dialog->start();
-        activate(dialog.get());
-        save(dialog->objectName());
-    }
+    for (const std::span<const app::DialogKind> list : {app::dialogs(), app::editionDialogs()})
+        for (const app::DialogKind& kind : list) {
+            const std::unique_ptr<Dialog> dialog = kind.make(driver.mainWindow().context());
+            dialog->start();
+            activate(dialog.get());
+            save(dialog->objectName());
+        }
     return complaints == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

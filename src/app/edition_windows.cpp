@@ -1,0 +1,40 @@
+#include "app/windows.h"
+
+// The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.
+
+namespace sorandi::app {
+namespace {
+
+template <typename Window, auto... arguments>
+ChildWindow* make(Context& context)
+{
+    return new Window(context, arguments...);
+}
+
+} // namespace
+
+std::span<const frame::WindowKind> editionWindows()
+{
+    static const std::vector<frame::WindowKind> kinds = {
+    };
+    return kinds;
+}
+
+std::span<const DialogKind> editionDialogs()
+{
+    static const std::vector<DialogKind> kinds = {
+    };
+    return kinds;
+}
+
+std::span<const frame::WindowKind> allWindows()
+{
+    static const std::vector<frame::WindowKind> kinds = [] {
+        std::vector<frame::WindowKind> all(childWindows().begin(), childWindows().end());
+        all.insert(all.end(), editionWindows().begin(), editionWindows().end());
+        return all;
+    }();
+    return kinds;
+}
+
+} // namespace sorandi::app

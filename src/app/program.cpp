@@ -10,6 +10,7 @@
 #include "frame/welcome/tip_window.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "schema/schema.h"
 
 #include <QScreen>
 
@@ -79,6 +80,7 @@ void bringUpToDate(Database& db)
             upgrade(db);
     });
     attempt([&] { tagSubjects(db); });
+    attempt([&] { completeSchoolDatabase(db); });
 }
 
 } // namespace

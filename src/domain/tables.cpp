@@ -1,5 +1,7 @@
 #include "domain/tables.h"
 
+#include "domain/older_tables.h"
+
 #include "platform/failure.h"
 
 namespace sorandi {
@@ -162,16 +164,13 @@ QStringList olderMarkedTables()
 QStringList olderPurgedTables()
 {
     QStringList tables;
-    for (const int yearOfStudy : yearsOfStudy) {
-        const QString year = QString::number(yearOfStudy);
+    for (const int yearOfStudy : yearsOfStudy)
         for (const Semester semester : bothSemesters) {
-            const QString half = semesterLetter(semester);
-            tables << "Kepribadian" + year + half << "Ledger" + half + year;
+            tables << "Kepribadian" + QString::number(yearOfStudy) + semesterLetter(semester)
+                   << perClassSemesterLedger(semester, yearOfStudy);
             for (const TestType type : allTestTypes)
-                tables << "Legger" + half + year + testTypeLetter(type)
-                       << "Komentar" + testTypeLetter(type) + year + half;
+                tables << perClassLedger(semester, yearOfStudy, type) << perClassCommentTable(type, yearOfStudy, semester);
         }
-    }
     return tables;
 }
 

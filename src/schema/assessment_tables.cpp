@@ -74,10 +74,12 @@ Table stagedAnswers()
     };
 }
 
-Table scores(const SchoolClass& schoolClass)
+} // namespace
+
+Table scoreTableDefinition(const QString& name)
 {
     return {
-        .name = scoreTable(schoolClass),
+        .name = name,
         .columns =
             {
                 text({"KodeMP", "KodeTes", "NoPeserta", "NIS", "Nama", "Kelas", "Pararel"}),
@@ -97,13 +99,11 @@ Table scores(const SchoolClass& schoolClass)
     };
 }
 
-} // namespace
-
 Tables assessmentTables()
 {
     Tables tables = curriculumTables() + Tables{testHeaders(), testItems(), stagedAnswers()};
     for (const SchoolClass& schoolClass : schoolClasses())
-        tables << scores(schoolClass);
+        tables << scoreTableDefinition(scoreTable(schoolClass));
     return tables;
 }
 

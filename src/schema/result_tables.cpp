@@ -123,6 +123,11 @@ Table define(const StudentTable& studentTable)
 
 } // namespace
 
+Table competencyTableDefinition(const QString& name)
+{
+    return define({name, TableFamily::Competency});
+}
+
 Tables resultTables()
 {
     Tables tables;

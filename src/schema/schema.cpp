@@ -3,14 +3,60 @@
 #include "schema/definitions.h"
 
 namespace sorandi {
+namespace schema {
+namespace {
+
+bool hasColumn(const Table& table, const QString& name)
+{
+    for (const Columns& columns : table.columns)
+        for (const QString& present : columns.names)
+            if (present.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+/// Adds to `into` the columns and indexes of `other` that it lacks; its own columns keep their type and default.
+void merge(Table& into, const Table& other)
+{
+    for (const Columns& columns : other.columns) {
+        Columns missing = columns;
+        missing.names.removeIf([&](const QString& name) { return hasColumn(into, name); });
+        if (!missing.names.isEmpty())
+            into.columns << missing;
+    }
+    if (into.key.isEmpty())
+        into.key = other.key;
+    for (const QStringList& index : other.indexes)
+        if (std::ranges::find(into.indexes, index) == into.indexes.end())
+            into.indexes.push_back(index);
+}
+
+} // namespace
+
+Tables allTables()
+{
+    Tables tables;
+    for (const Tables& area : {schoolTables(), registerTables(), assessmentTables(), resultTables(), editionTables()})
+        for (const Table& table : area) {
+            const auto same = std::ranges::find_if(tables, [&](const Table& present) {
+                return present.name.compare(table.name, Qt::CaseInsensitive) == 0;
+            });
+            if (same == tables.end())
+                tables << table;
+            else
+                merge(*same, table);
+        }
+    return tables;
+}
+
+} // namespace schema
 
 Database createSchoolDatabase(const QString& path, const QString& password)
 {
     using namespace schema;
     return Database::create(path, password, [](Database& db) {
-        for (const Tables& area : {schoolTables(), registerTables(), assessmentTables(), resultTables()})
-            for (const Table& table : area)
-                create(db, table);
+        for (const Table& table : allTables())
+            create(db, table);
         insertFirstRows(db);
     });
 }
@@ -18,6 +64,29 @@ Database createSchoolDatabase(const QString& path, const QString& password)
 void createAttendanceRuleTable(Database& db)
 {
     schema::create(db, schema::attendanceRuleTable());
+}
+
+int completeSchoolDatabase(Database& db)
+{
+    using namespace schema;
+    return db.transaction([&] {
+        int added = 0;
+        for (const Table& table : allTables()) {
+            if (!db.hasTable(table.name)) {
+                create(db, table);
+                ++added;
+                continue;
+            }
+            const QStringList present = db.columns(table.name);
+            for (const Columns& columns : table.columns)
+                for (const QString& name : columns.names)
+                    if (!present.contains(name, Qt::CaseInsensitive)) {
+                        addColumn(db, table.name, name, columns);
+                        ++added;
+                    }
+        }
+        return added;
+    });
 }
 
 } // namespace sorandi

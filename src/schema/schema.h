@@ -10,4 +10,8 @@ Database createSchoolDatabase(const QString& path, const QString& password);
 /// Adds the table `AturanAbsen`, still without its row, to an older file that lacks it.
 void createAttendanceRuleTable(Database& db);
 
+/// Gives a file every table and column that a new one has, in one transaction, and touches no stored value: a column
+/// added to a table with rows starts with its default, or with no value. Returns how many tables and columns it added.
+int completeSchoolDatabase(Database& db);
+
 } // namespace sorandi

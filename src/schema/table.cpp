@@ -20,6 +20,11 @@ QString defaultClause(const Value& initial)
     return " DEFAULT " + initial.text();
 }
 
+QString columnClause(const QString& name, const Columns& columns)
+{
+    return quotedName(name) + " " + columns.type + defaultClause(columns.initial);
+}
+
 } // namespace
 
 Columns text(QStringList names, Value initial)
@@ -42,12 +47,17 @@ Columns date(QStringList names)
     return {std::move(names), "TEXT", {}};
 }
 
+void addColumn(Database& db, const QString& table, const QString& name, const Columns& columns)
+{
+    db.execute(QString("ALTER TABLE %1 ADD COLUMN %2").arg(quotedName(table), columnClause(name, columns)));
+}
+
 void create(Database& db, const Table& table)
 {
     QStringList clauses;
     for (const Columns& columns : table.columns)
         for (const QString& name : columns.names)
-            clauses << quotedName(name) + " " + columns.type + defaultClause(columns.initial);
+            clauses << columnClause(name, columns);
     if (!table.key.isEmpty())
         clauses << "PRIMARY KEY " + nameList(table.key);
     db.execute(QString("CREATE TABLE %1 (%2)").arg(quotedName(table.name), clauses.join(", ")));

@@ -32,5 +32,7 @@ using Tables = QList<Table>;
 
 /// Creates the table and its indexes.
 void create(Database& db, const Table& table);
+/// Adds one of `columns` to an existing table.
+void addColumn(Database& db, const QString& table, const QString& name, const Columns& columns);
 
 } // namespace sorandi::schema

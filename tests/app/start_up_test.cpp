@@ -193,5 +193,20 @@ TEST_F(StartUp, EveryStartNumbersTestsAndTagsSubjectsEvenWhenOneRepairFails)
     EXPECT_THAT(table("SELECT NoKD FROM tesehb ORDER BY KodeTes"), ElementsAre("4", "0", "9"));
 }
 
+TEST_F(StartUp, EveryStartGivesAFileOfOursTheEarlierEditionsTablesAndKeepsItsRows)
+{
+    school.addStudent({.NIS = "77"});
+    for (const char* statement : {"DROP TABLE LeggerL2K", "DROP TABLE KomentarST1P",
+                                  "CREATE TABLE LeggerL2K (NIS, NoPeserta, Kelas, Pararel, TA)",
+                                  "INSERT INTO LeggerL2K VALUES ('77', '2A01001', '11/IPA', 'A', '1')"})
+        db.execute(statement);
+
+    ASSERT_TRUE(startOnTheSchool());
+    EXPECT_THAT(table("SELECT NIS, NoPeserta, Kelas, Pararel, TA, Nama, Fis2, Sepuluh FROM LeggerL2K"),
+                ElementsAre("77|2A01001|11/IPA|A|1|NULL|NULL|NULL"));
+    EXPECT_TRUE(db.columns("KomentarST1P").contains("AntST"));
+    EXPECT_THAT(table("SELECT NIS FROM dataprisiswa"), ElementsAre("77"));
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -72,10 +72,11 @@ TEST_F(Duties, EachKindOfSubjectIsEnteredByKeysWithItsDetailRow)
         press(Qt::Key_Return);
     }
 
-    EXPECT_THAT(table("SELECT * FROM matapel JOIN matapelpwd USING (KodeMP) WHERE KodeMP = 'MP00001'"),
+    EXPECT_THAT(table("SELECT KodeMP, NIP, NamaGuru, NamaMP, Kelas, Ekstensi, Konsep, Password FROM matapel "
+                      "JOIN matapelpwd USING (KodeMP) WHERE KodeMP = 'MP00001'"),
                 ElementsAre("MP00001|101|BUDI|Fisika|11/IPA|FIS|gerak|gerak"));
     EXPECT_THAT(table("SELECT Ekstensi FROM matapel ORDER BY KodeMP"), ElementsAre("FIS", "HIN", "JEP", "EKS7"));
-    EXPECT_THAT(table("SELECT * FROM Agama"), ElementsAre("MP00002|101|BUDI|Pendidikan Agama|10|HIN|dharma|Hindu|1"));
+    EXPECT_THAT(table("SELECT KodeMP, NIP, NamaGuru, NamaMP, Kelas, Ekstensi, Konsep, namaAgm, TA FROM Agama"), ElementsAre("MP00002|101|BUDI|Pendidikan Agama|10|HIN|dharma|Hindu|1"));
     EXPECT_THAT(table("SELECT KodeMP, namaKet, TA FROM Keterampilan"), ElementsAre("MP00003|Bahasa Jepang|1"));
     EXPECT_THAT(table("SELECT KodeMP, NamaEksKul, TND, TA FROM EksKul"), ElementsAre("MP00004|SILAT|1|1"));
 }

@@ -33,7 +33,7 @@ private:
     Button* cmdOK = new Button(this, "cmdOK", "OK");
 };
 
-/// May be closed, which leaves the subject duty open to everyone.
+/// May be closed, which gives up what the password was asked for: the new duty, or the passage of its gate.
 class frmPwdSet : public SetPasswordDialog {
 public:
     frmPwdSet(Database& db, const QString& KodeMP, Store store);

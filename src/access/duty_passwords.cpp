@@ -21,13 +21,22 @@ const CodeSeries& dutyCodeSeries(DutyKind kind)
     return kind == DutyKind::Subject ? subjectDutyCodes : staffDutyCodes;
 }
 
-void setDutyPassword(Database& db, DutyKind kind, const QString& code, const std::optional<QString>& password)
+void setDutyPassword(Database& db, DutyKind kind, const QString& code, const QString& password)
 {
     db.transaction([&] {
         db.execute(statement(kind, "DELETE FROM {passwords} WHERE {code} = ?"), {code.trimmed()});
-        if (password)
-            db.execute(statement(kind, "INSERT INTO {passwords} ({code}, Password) VALUES (?, ?)"),
-                       {code.trimmed(), password->trimmed()});
+        db.execute(statement(kind, "INSERT INTO {passwords} ({code}, Password) VALUES (?, ?)"),
+                   {code.trimmed(), password.trimmed()});
+    });
+}
+
+bool setFirstSubjectPassword(Database& db, const QString& KodeMP, const QString& password)
+{
+    return db.transaction([&] {
+        if (!awaitsFirstPassword(db, KodeMP))
+            return false;
+        db.execute("INSERT INTO matapelpwd (KodeMP, Password) VALUES (?, ?)", {KodeMP.trimmed(), password.trimmed()});
+        return true;
     });
 }
 

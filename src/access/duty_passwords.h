@@ -16,8 +16,12 @@ enum class DutyKind {
 /// The codes of that kind of duty, with the table and the column that hold them.
 const CodeSeries& dutyCodeSeries(DutyKind kind);
 
-/// Replaces the password that the code may already have. No value leaves the code without one.
-void setDutyPassword(Database& db, DutyKind kind, const QString& code, const std::optional<QString>& password);
+/// Replaces the password that the code may already have.
+void setDutyPassword(Database& db, DutyKind kind, const QString& code, const QString& password);
+
+/// Gives a subject duty of an older file, stored without a password, its first one. Returns false, and stores nothing,
+/// when the duty has one by now or is gone.
+[[nodiscard]] bool setFirstSubjectPassword(Database& db, const QString& KodeMP, const QString& password);
 
 /// A duty that never got a password cannot get one this way.
 [[nodiscard]] PasswordChange changeDutyPassword(Database& db, DutyKind kind, const QString& code,

@@ -1,5 +1,7 @@
 #include "access/gates.h"
 
+#include "access/duty_password_windows.h"
+
 namespace sorandi::access {
 
 Gate::Gate(Database& db, const Texts& texts)
@@ -110,6 +112,17 @@ bool passSubjectGate(Database& db, const QString& KodeMP, const QString& strMsg)
     frmPwdGet gate(db, KodeMP);
     if (!strMsg.isEmpty())
         gate.strMsg = strMsg;
+    if (awaitsFirstPassword(db, KodeMP)) {
+        bool stored = false;
+        const auto store = [&](const QString& password) { stored = setFirstSubjectPassword(db, KodeMP, password); };
+        if (!frmPwdSet(db, KodeMP, store).showModal()) {
+            showMessage(gate.strMsg, "Password");
+            return false;
+        }
+        if (stored)
+            return true;
+        // Another computer gave the duty its password meanwhile, which the gate asks for now.
+    }
     return gate.LoginSucceeded();
 }
 

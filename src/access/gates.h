@@ -72,7 +72,8 @@ private:
     void check(const QString& typed) override;
 };
 
-/// `strMsg`, when given, replaces the gate's own text for "Cancel".
+/// `strMsg`, when given, replaces the gate's own text for "Cancel". A duty without a password is first given one, in
+/// `frmPwdSet`, and then opens; closing that window without one is told as a "Cancel" is.
 bool passSubjectGate(Database& db, const QString& KodeMP, const QString& strMsg = {});
 bool passStaffGate(Database& db);
 bool passAdministratorGate(Database& db);

@@ -37,7 +37,13 @@ bool opensSubjectDuty(Database& db, const QString& KodeMP, const QString& typed)
     if (typed.trimmed().isEmpty())
         return false;
     const auto row = db.first("SELECT Password FROM matapelpwd WHERE KodeMP = ? ORDER BY rowid DESC", {KodeMP});
-    return !row || (*row)["Password"].text() == typed;
+    return row ? (*row)["Password"].text() == typed : !db.exists("SELECT 1 FROM matapel WHERE KodeMP = ?", {KodeMP});
+}
+
+bool awaitsFirstPassword(Database& db, const QString& KodeMP)
+{
+    return db.exists("SELECT 1 FROM matapel WHERE KodeMP = ?", {KodeMP}) &&
+           !db.exists("SELECT 1 FROM matapelpwd WHERE KodeMP = ?", {KodeMP});
 }
 
 Login checkStaffPassword(Database& db, const QString& typed)

@@ -19,8 +19,13 @@ struct Login {
     QString name; ///< Empty when the duty or the teacher is no longer recorded.
 };
 
-/// Whether this is the password of the subject duty. A duty without one opens for any entry that is not blank.
+/// Whether this is the password of the subject duty. A duty without one, which only an older file holds, opens for
+/// nothing: it must first be given one. A code that is no duty's and has no password opens for any entry that is not
+/// blank, since nobody's work is kept under it.
 bool opensSubjectDuty(Database& db, const QString& KodeMP, const QString& typed);
+
+/// Whether the code is that of a subject duty without a password.
+bool awaitsFirstPassword(Database& db, const QString& KodeMP);
 
 /// Accepts the password of any homeroom, counsellor or staff duty; of several that share it, the last is named.
 Login checkStaffPassword(Database& db, const QString& typed);

@@ -9,15 +9,21 @@ using testing::FieldsAre;
 
 using Passwords = NewDatabaseTest;
 
-TEST_F(Passwords, ASubjectDutyWantsItsOwnExactlyOrAnyWhenItHasNone)
+TEST_F(Passwords, ASubjectDutyWantsItsOwnExactlyAndOneWithoutAPasswordNothing)
 {
     db.execute("INSERT INTO matapelpwd (KodeMP, Password) VALUES ('MP00001', 'abc'), ('MP00002', 'xyz')");
+    db.execute("INSERT INTO matapel (KodeMP) VALUES ('MP00001'), ('MP00004')");
 
     EXPECT_TRUE(opensSubjectDuty(db, "MP00001", "abc"));
     for (const char* wrong : {"ABC", "abc ", "xyz"})
         EXPECT_FALSE(opensSubjectDuty(db, "mp00001", wrong)) << wrong;
+    // A code that is no duty's guards nothing; a duty without a password must be given one first.
     EXPECT_TRUE(opensSubjectDuty(db, "MP00003", "q"));
     EXPECT_FALSE(opensSubjectDuty(db, "MP00003", " "));
+    EXPECT_FALSE(opensSubjectDuty(db, "mp00004", "q"));
+    EXPECT_FALSE(awaitsFirstPassword(db, "MP00001"));
+    EXPECT_FALSE(awaitsFirstPassword(db, "MP00003"));
+    EXPECT_TRUE(awaitsFirstPassword(db, "mp00004"));
 }
 
 TEST_F(Passwords, AStaffPasswordNamesTheLastDutyThatHoldsItExactly)

@@ -201,9 +201,11 @@ Refusal checkNewDuty(Database& db, Duty duty)
     return subject.isGroup() ? refusalIf(groupIsFull(db, duty), DutyRefusal::OwnGroupFull) : DutyRefusal::Duplicate;
 }
 
-DutyOutcome addDuty(Database& db, Duty duty, const std::optional<QString>& password)
+DutyOutcome addDuty(Database& db, Duty duty, const QString& password)
 {
     trim(duty);
+    if (password.trimmed().isEmpty())
+        return DutyRefusal::NoPassword;
     return db.transaction([&]() -> DutyOutcome {
         if (const Refusal refusal = checkNewDuty(db, duty))
             return *refusal;

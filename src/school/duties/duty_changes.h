@@ -20,6 +20,7 @@ enum class DutyRefusal {
     OwnGroupFull, ///< The teacher already leads one of the group's five activities in the class.
     GroupFull,
     NoCodeLeft,
+    NoPassword, ///< No duty is stored without the password that guards its work.
 };
 
 /// The code that a new duty would get now; no value when the codes are used up.
@@ -35,7 +36,7 @@ using DutyOutcome = std::variant<QString, DutyRefusal>;
 
 /// Stores a duty and its password as one, with the teacher's name and the subject's variant as they are recorded now.
 /// The code is drawn here, while the file is locked, so that no other computer can get the same one.
-[[nodiscard]] DutyOutcome addDuty(Database& db, Duty duty, const std::optional<QString>& password);
+[[nodiscard]] DutyOutcome addDuty(Database& db, Duty duty, const QString& password);
 
 /// A subject duty that moves to another class must pass there as a new one would.
 [[nodiscard]] std::optional<DutyRefusal> checkEditedDuty(Database& db, const Duty& edited);

@@ -29,6 +29,9 @@ void showRefusal(DutyRefusal refusal, const Duty& duty)
                          "Ekstra Kurikuler");
     case DutyRefusal::NoCodeLeft:
         return showError("Kode Tugas sudah habis terpakai. Data tidak dapat disimpan.", "ERROR");
+    case DutyRefusal::NoPassword:
+        return showWarning(
+            "Password belum diisi. Tugas ini tidak disimpan, karena setiap tugas harus mempunyai password.");
     }
 }
 

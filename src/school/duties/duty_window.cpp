@@ -13,16 +13,21 @@
 namespace sorandi::school {
 namespace {
 
-/// Asks for the new duty's password and stores both. A subject duty may go without a password; a staff duty may not,
-/// and is given up when it gets none, for which there is no value.
+/// Asks for the new duty's password and stores both. A duty that gets none is given up: the subject's window may be
+/// closed, the staff's only after storing has failed. No value when nothing was stored because of a failure, of which
+/// the user has been told.
 std::optional<DutyOutcome> addWithPassword(Database& db, const Duty& duty, const QString& expectedCode)
 {
     std::optional<DutyOutcome> outcome;
-    const auto store = [&](const std::optional<QString>& password) { outcome = addDuty(db, duty, password); };
+    bool tried = false;
+    const auto store = [&](const QString& password) {
+        tried = true;
+        outcome = addDuty(db, duty, password);
+    };
     if (duty.kind == DutyKind::Staff)
         access::frmPwdBKSet(db, expectedCode, store).showModal();
-    else if (!access::frmPwdSet(db, expectedCode, store).showModal())
-        store(std::nullopt);
+    else if (!access::frmPwdSet(db, expectedCode, store).showModal() && !tried)
+        outcome = DutyRefusal::NoPassword;
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include "editions/scoring/subject_teacher_window.h"
+
 // The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.
 
 namespace sorandi::app {
@@ -16,6 +18,7 @@ ChildWindow* make(Context& context)
 std::span<const frame::WindowKind> editionWindows()
 {
     static const std::vector<frame::WindowKind> kinds = {
+        {"frmTransferGuru", make<editions::frmTransferGuru>},
     };
     return kinds;
 }

@@ -1,6 +1,8 @@
 #include "app/windows.h"
 
 #include "editions/scoring/subject_teacher_window.h"
+#include "editions/registers/password_list_window.h"
+#include "editions/registers/special_access_window.h"
 
 // The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.
 
@@ -17,8 +19,16 @@ ChildWindow* make(Context& context)
 
 std::span<const frame::WindowKind> editionWindows()
 {
+    using editions::GuardedRegister;
     static const std::vector<frame::WindowKind> kinds = {
         {"frmTransferGuru", make<editions::frmTransferGuru>},
+        // The older registers and utilities.
+        {"frmCetPassword", make<editions::frmCetPassword>},
+        {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},
+        {"frmPasswordSiswa2", make<editions::AdministratorAccess, GuardedRegister::Details>},
+        {"frmPasswordSiswaID", make<editions::AdministratorAccess, GuardedRegister::Coding>},
+        {"frmPasswordSiswaOrtu", make<editions::AdministratorAccess, GuardedRegister::StudentParents>},
+        {"frmPasswordOrtu", make<editions::AdministratorAccess, GuardedRegister::Parents>},
     };
     return kinds;
 }

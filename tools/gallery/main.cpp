@@ -1,5 +1,6 @@
 // gallery DATABASE FOLDER: saves a picture of every window of the program.
 
+#include "access/passwords.h"
 #include "app/windows.h"
 #include "common/driver.h"
 #include "platform/database.h"
@@ -20,12 +21,16 @@ namespace sorandi::tools {
 namespace {
 
 /// Windows may write as they open, so they get a copy, with the school's pictures and tips beside it.
-/// A path without a file stands for a new database.
+/// A path without a file stands for a new database, with an administrator, since some windows close without one.
 Database workingCopy(const QString& path, const QTemporaryDir& scratch)
 {
     const QString copy = scratch.filePath(namePart(path));
-    if (!QFile::exists(path))
-        return createSchoolDatabase(copy, PasswordDatabase());
+    if (!QFile::exists(path)) {
+        Database db = createSchoolDatabase(copy, PasswordDatabase());
+        db.insert("dataguru", {{"NIP", "150000001"}, {"NamaGuru", "ADMINISTRATOR"}});
+        access::storeAdministrator(db, "150000001", "admin");
+        return db;
+    }
     if (!QFile::copy(path, copy))
         throw Failure("cannot copy " + path);
     for (const QFileInfo& entry : QFileInfo(path).dir().entryInfoList({"Gambar", "TIPOFDAY.TXT"}))

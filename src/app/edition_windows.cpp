@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "editions/scoring/one_step_window.h"
 #include "editions/scoring/subject_teacher_window.h"
 #include "editions/registers/password_list_window.h"
 #include "editions/registers/special_access_window.h"
@@ -22,6 +23,9 @@ std::span<const frame::WindowKind> editionWindows()
     using editions::GuardedRegister;
     static const std::vector<frame::WindowKind> kinds = {
         {"frmTransferGuru", make<editions::frmTransferGuru>},
+        {"frmAmbilKog", make<editions::OneStepSetUpWindow, &editions::cognitiveSetUp>},
+        {"frmAmbilPsiko", make<editions::OneStepSetUpWindow, &editions::practiceSetUp>},
+        {"frmAmbilAfe", make<editions::OneStepSetUpWindow, &editions::attitudeSetUp>},
         // The older registers and utilities.
         {"frmCetPassword", make<editions::frmCetPassword>},
         {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},

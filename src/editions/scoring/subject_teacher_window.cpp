@@ -2,6 +2,7 @@
 
 #include "access/duty_password_windows.h"
 #include "access/gates.h"
+#include "editions/scoring/entry_keys.h"
 #include "domain/roster.h"
 #include "domain/subjects.h"
 #include "platform/failure.h"
@@ -11,11 +12,6 @@ namespace sorandi::editions {
 namespace {
 
 const QString saveFailed = "Tambah Data Error";
-
-void stepBack(QWidget* from, QWidget* to)
-{
-    onKeyRelease(from, Qt::Key_F6, [to] { focusOn(to); });
-}
 
 } // namespace
 

@@ -166,6 +166,33 @@ TEST(Workbook, WhatTheUserCanMendIsRefusedWithItsCause)
               "Worksheet \"SCAN\" tidak ditemukan.");
 }
 
+TEST(Workbook, TheFormulaRecordOfBiff4InANewerFileGivesItsResultAsTheOtherDoes)
+{
+    for (const RecordType type : {RecordType::Formula, RecordType::OlderFormula}) {
+        const QByteArray records = formulaRecords(type, 0, 0, "1A01001") + formulaRecords(type, 0, 1, 72.5) +
+                                   formulaRecords(type, 0, 2, {}) + formulaRecords(type, 1, 1, 0.0);
+        EXPECT_EQ(listed(sheetOf(parseRecords(records))), (QStringList{"A1=1A01001", "B1=72.5", "B2=0"}))
+            << static_cast<int>(type);
+    }
+}
+
+TEST(Workbook, AWorkbookOfAnExcelOlderThanFiveIsToldApartFromOtherFormats)
+{
+    using xls::OlderBeginning;
+    const SheetRows rows = {{"NOUJIAN", "JAWABAN"}, {"1A01001", 1234}};
+    for (const OlderBeginning version : {OlderBeginning::Biff2, OlderBeginning::Biff3, OlderBeginning::Biff4}) {
+        const auto result = parseWorksheet(olderWorkbookFile(version, rows), "SCAN");
+        ASSERT_EQ(causeOf(result), Cause::OlderExcel) << static_cast<int>(version);
+        EXPECT_EQ(
+            std::get<WorkbookRefusal>(result).reason,
+            "Format file adalah Excel versi lama (sebelum Excel 5.0). Simpan ulang sebagai Excel 97-2003 (.xls).");
+    }
+    // The records of a newer workbook outside their compound file are no file that a program saves.
+    const QByteArray bareStream =
+        workbookRecord(RecordType::BeginOfSection, littleEndian(xls::Version::Biff8, xls::SectionType::Workbook));
+    EXPECT_EQ(causeOf(parseWorksheet(bareStream + QByteArray(16, 0), "SCAN")), Cause::OtherFormat);
+}
+
 TEST(Workbook, ASharedStringMayChangeItsWidthAtABreakAndCarryExtras)
 {
     constexpr quint8 narrow = 0, wide = 1, richAndPhonetic = 0x0C;

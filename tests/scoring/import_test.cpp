@@ -26,6 +26,13 @@ protected:
         writeWorkbook(folder.filePath(KodeTes + ".xls"), "SCAN", rows);
     }
 
+    /// Into the database's folder, where the windows look for workbooks.
+    void writeFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+
     void transfer()
     {
         willGivePassword("frmPwdGet", "guru");
@@ -206,16 +213,17 @@ TEST_F(ScoreImport, AWorkbookOrTestThatIsNotReadyIsRefused)
     expectRefusal("Judul kolom JAWABAN");
     writeAnswers(KodeTes, {});
     expectRefusal("Tidak ada baris");
+    writeFile("T01.xls", olderWorkbookFile(xls::OlderBeginning::Biff4, {{"NOUJIAN", "JAWABAN"}}));
+    expectRefusal("Excel versi lama (sebelum Excel 5.0). Simpan ulang sebagai Excel 97-2003");
 
     // Row 2 holds an exam number and the error #DIV/0!.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write(workbookFileOfRecords(
-        "SCAN", workbookRecord(xls::RecordType::Label, QByteArray::fromHex("000000000000 0700 00") + "NOUJIAN") +
-                    workbookRecord(xls::RecordType::Label, QByteArray::fromHex("000001000000 0700 00") + "JAWABAN") +
-                    workbookRecord(xls::RecordType::Label, QByteArray::fromHex("010000000000 0700 00") + "1A01001") +
-                    workbookRecord(xls::RecordType::BooleanOrError, QByteArray::fromHex("010001000000 0701"))));
-    file.close();
+    writeFile("T01.xls",
+              workbookFileOfRecords(
+                  "SCAN",
+                  workbookRecord(xls::RecordType::Label, QByteArray::fromHex("000000000000 0700 00") + "NOUJIAN") +
+                      workbookRecord(xls::RecordType::Label, QByteArray::fromHex("000001000000 0700 00") + "JAWABAN") +
+                      workbookRecord(xls::RecordType::Label, QByteArray::fromHex("010000000000 0700 00") + "1A01001") +
+                      workbookRecord(xls::RecordType::BooleanOrError, QByteArray::fromHex("010001000000 0701"))));
     expectRefusal("Baris 2: Kolom JAWABAN berisi kesalahan #DIV/0!");
 
     writeAnswers(KodeTes, {{ani.NoPeserta, "AAAA"}});
@@ -252,6 +260,43 @@ TEST_F(ScoreImport, IndicatorScoresAreTakenUnroundedAndInRange)
     EXPECT_EQ(db.scalar("SELECT NilaiKomp1 FROM NilaiTes1 WHERE KodeTes = ?", {essay}), 200.0 / 3);
     EXPECT_THAT(table("SELECT NilaiKomp2, NilaiKomp3, round(NilaiKomp, 4) FROM NilaiTes1"),
                 ElementsAre("100|0|83.3333", "0|0|3.5"));
+}
+
+TEST_F(ScoreImport, FormulaScoresAreImportedAsTheResultsStoredWithThem)
+{
+    // Ani's points are 6 and 8, Budi's 7 and 9.5. NILAI1 is their sum times 5, NILAI2 the first times 10 plus the
+    // second: 70 and 68 for Ani, 82.5 and 79.5 for Budi, whose test scores are the means 69 and 81.
+    const auto older = [](quint16 row, quint16 column, const Value& result) {
+        return formulaRecords(xls::RecordType::OlderFormula, row, column, result);
+    };
+    const QByteArray olderRecords = cellRecords({{"NoUjian", "NILAI1", "NILAI2"}}) + older(1, 0, ani.NoPeserta) +
+                                    older(1, 1, 70.0) + older(1, 2, 68.0) + older(2, 0, budi.NoPeserta) +
+                                    older(2, 1, 82.5) + older(2, 2, 79.5);
+    QFile saved("data/workbooks/formulas.xls"); // Gnumeric's, whose points are in columns of their own.
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const struct {
+        const char* name;
+        QString KodeTes;
+        QByteArray content;
+    } workbooks[] = {
+        {"saved by a spreadsheet program", plan(TestForm::GradedEssay), saved.readAll()},
+        {"in the formula records of BIFF4", plan(TestForm::GradedEssay), workbookFileOfRecords("NILAI", olderRecords)},
+    };
+    for (const auto& [name, KodeTes, content] : workbooks)
+        writeFile(KodeTes + ".xls", content);
+
+    open("FrmTransferNilaiGlon");
+    for (const auto& [name, KodeTes, content] : workbooks) {
+        enter("cmbKodeTes", KodeTes);
+        transfer();
+        press(Qt::Key_F1);
+        EXPECT_EQ(takeTexts().value(1), "Penilaian selesai. Nilai 2 siswa sudah disimpan.") << name;
+        EXPECT_THAT(table("SELECT NoPeserta, NilaiKomp1, NilaiKomp2, NilaiKomp FROM NilaiTes1 WHERE KodeTes = ? "
+                          "ORDER BY NoPeserta",
+                          {KodeTes}),
+                    ElementsAre("1A01001|70|68|69", "1B01002|82.5|79.5|81"))
+            << name;
+    }
 }
 
 } // namespace

@@ -89,11 +89,80 @@ void writeWorkbook(const QString& path, const QString& sheetName, const SheetRow
 
 QByteArray workbookFile(const QString& sheetName, const SheetRows& rows)
 {
-    QByteArray records = dimensions(rows);
+    return workbookFileOfRecords(sheetName, dimensions(rows) + cellRecords(rows) + sheetWindow(), defaultAppearance());
+}
+
+QByteArray cellRecords(const SheetRows& rows)
+{
+    QByteArray records;
     for (size_t row = 0; row < rows.size(); ++row)
         for (size_t column = 0; column < rows[row].size(); ++column)
             records += cellRecord(row, column, rows[row][column]);
-    return workbookFileOfRecords(sheetName, records + sheetWindow(), defaultAppearance());
+    return records;
+}
+
+QByteArray formulaRecords(RecordType type, quint16 row, quint16 column, const Value& result)
+{
+    // A result that is no number is marked by sixteen ones at the top, with its type in the lowest byte.
+    constexpr quint64 textResult = 0xFFFF'0000'0000'0000, emptyTextResult = textResult | 3;
+    constexpr quint8 numberToken = 0x1F, textToken = 0x17;
+    const QString* text = std::get_if<QString>(&result.content());
+    QByteArray formula;
+    if (text)
+        formula = littleEndian(textToken, quint8(text->size()), wideCharacters) + wideText(*text);
+    else if (!result.isNull())
+        formula = littleEndian(numberToken, *result.number());
+    else
+        formula = littleEndian(textToken, quint8{0}, wideCharacters);
+    const QByteArray stored = text ? littleEndian(textResult)
+                                   : (result.isNull() ? littleEndian(emptyTextResult) : littleEndian(*result.number()));
+    // BIFF5 put four bytes that nobody reads between the flags and the formula.
+    const QByteArray unused = type == RecordType::Formula ? QByteArray(4, 0) : QByteArray();
+    QByteArray records =
+        workbookRecord(type, littleEndian(row, column, plainCellFormat) + stored + littleEndian(quint16{0}) + unused +
+                                 littleEndian(quint16(formula.size())) + formula);
+    if (text)
+        records += workbookRecord(RecordType::FormulaText,
+                                  littleEndian(quint16(text->size()), wideCharacters) + wideText(*text));
+    return records;
+}
+
+QByteArray olderWorkbookFile(xls::OlderBeginning version, const SheetRows& rows)
+{
+    // Excel 2.x numbered the records of cells apart; 3.0 and 4.0 give them the numbers that later versions kept.
+    const bool isBiff2 = version == xls::OlderBeginning::Biff2;
+    const quint16 dimensionsType = isBiff2 ? 0x0000 : 0x0200, numberType = isBiff2 ? 0x0003 : 0x0203,
+                  labelType = isBiff2 ? 0x0004 : 0x0204;
+    constexpr quint16 worksheet = 0x0010;
+    // Excel 2.x gives a cell three bytes of attributes, the later two an index of a format.
+    const QByteArray format = isBiff2 ? QByteArray(3, 0) : littleEndian(quint16{0});
+    const auto record = [](quint16 type, const QByteArray& data) {
+        return littleEndian(type, quint16(data.size())) + data;
+    };
+
+    size_t width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.size());
+    // The version and the build that follow are read by no program.
+    QByteArray file =
+        record(quint16(version), littleEndian(quint16{0}, worksheet) + (isBiff2 ? QByteArray() : words({0})));
+    file += record(dimensionsType, words({0, quint16(rows.size()), 0, quint16(width)}) +
+                                       (isBiff2 ? QByteArray() : littleEndian(quint16{0})));
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (size_t column = 0; column < rows[row].size(); ++column) {
+            const Value& value = rows[row][column];
+            const QByteArray place = littleEndian(quint16(row), quint16(column)) + format;
+            if (const QString* text = std::get_if<QString>(&value.content())) {
+                const QByteArray bytes = text->toLatin1();
+                file += record(
+                    labelType,
+                    place + (isBiff2 ? littleEndian(quint8(bytes.size())) : littleEndian(quint16(bytes.size()))) +
+                        bytes);
+            } else if (!value.isNull()) {
+                file += record(numberType, place + littleEndian(*value.number()));
+            }
+        }
+    return file + record(quint16(RecordType::EndOfSection), {});
 }
 
 QByteArray workbookFileOfRecords(const QString& sheetName, const QByteArray& sheetRecords,

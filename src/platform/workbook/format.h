@@ -29,6 +29,13 @@ namespace sorandi::xls {
 
 enum class Version : quint16 { Biff5 = 0x0500, Biff8 = 0x0600 };
 
+/// The first record of a file of Excel 2.x, 3.0 or 4.0 (BIFF2 to BIFF4), which is no compound file but the bare
+/// stream: a type, a length, a version that nobody reads, and the kind of document.
+enum class OlderBeginning : quint16 { Biff2 = 0x0009, Biff3 = 0x0209, Biff4 = 0x0409 };
+
+/// The kinds of document of that record: a worksheet, a chart, a macro sheet, and the workbook of Excel 4.0.
+constexpr quint16 olderDocumentKinds[] = {0x0010, 0x0020, 0x0040, 0x0100};
+
 enum class RecordType : quint16 {
     Formula = 0x0006,
     EndOfSection = 0x000A,
@@ -50,6 +57,8 @@ enum class RecordType : quint16 {
     FormulaText = 0x0207,
     SheetWindow = 0x023E,
     Rk = 0x027E,
+    /// The formula record of BIFF4, which some programs write into newer files: it begins as the other one does.
+    OlderFormula = 0x0406,
     BeginOfSection = 0x0809,
 };
 

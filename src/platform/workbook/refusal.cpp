@@ -14,6 +14,8 @@ QString reason(Cause cause, const QString& sheetName)
         return "File terlalu besar. Salin data yang diperlukan saja ke file baru.";
     case Cause::OtherFormat:
         return "Format file bukan .xls (mungkin .xlsx, .ods atau teks). Simpan ulang sebagai Excel 97-2003 (.xls).";
+    case Cause::OlderExcel:
+        return "Format file adalah Excel versi lama (sebelum Excel 5.0). Simpan ulang sebagai Excel 97-2003 (.xls).";
     case Cause::Protected:
         return "File diproteksi. Simpan ulang tanpa password dan tanpa proteksi workbook.";
     case Cause::Damaged:

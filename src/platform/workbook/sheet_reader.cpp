@@ -115,6 +115,7 @@ private:
         case RecordType::MultipleRk:
             return readRunOfNumbers();
         case RecordType::Formula:
+        case RecordType::OlderFormula:
             return readFormula();
         case RecordType::FormulaText:
             if (const auto place = std::exchange(m_formulaAwaitingText, std::nullopt))

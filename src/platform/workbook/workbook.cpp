@@ -1,11 +1,14 @@
 #include "platform/workbook/workbook.h"
 
+#include "platform/workbook/bytes.h"
 #include "platform/workbook/compound_file.h"
 #include "platform/workbook/refusal.h"
 #include "platform/workbook/sheet_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace sorandi {
 namespace {
@@ -16,10 +19,21 @@ using xls::refusal;
 /// A whole school's answers take less than one megabyte.
 constexpr qint64 maximumFileSize = 32 * 1024 * 1024;
 
+/// Whether the file begins as a workbook of an Excel older than 5.0 does; a text or a newer format cannot.
+bool isOlderExcel(const QByteArray& file)
+{
+    using xls::OlderBeginning;
+    if (file.size() < 8)
+        return false;
+    const OlderBeginning type{xls::integerAt<quint16>(file, 0)};
+    return (type == OlderBeginning::Biff2 || type == OlderBeginning::Biff3 || type == OlderBeginning::Biff4) &&
+           std::ranges::count(xls::olderDocumentKinds, xls::integerAt<quint16>(file, 6)) > 0;
+}
+
 QByteArray workbookStream(const QByteArray& file)
 {
     if (!file.startsWith(xls::compound::signature))
-        throw refusal(Cause::OtherFormat);
+        throw refusal(isOlderExcel(file) ? Cause::OlderExcel : Cause::OtherFormat);
     const xls::CompoundFile container(file);
     // BIFF8 before BIFF5: a file saved for both holds the two, and the older one loses letters and rows.
     for (const char* name : {"Workbook", "Book"})

@@ -46,7 +46,16 @@ struct Worksheet {
 
 /// Why a worksheet could not be read. The user can mend each of these.
 struct WorkbookRefusal {
-    enum class Cause { MissingFile, Unreadable, TooLarge, OtherFormat, Protected, Damaged, MissingWorksheet };
+    enum class Cause {
+        MissingFile,
+        Unreadable,
+        TooLarge,
+        OtherFormat,
+        OlderExcel, ///< Excel 2.x, 3.0 or 4.0, whose files are no compound files.
+        Protected,
+        Damaged,
+        MissingWorksheet
+    };
 
     Cause cause;
     /// For the user, to follow the file's name in a message.

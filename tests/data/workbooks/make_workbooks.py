@@ -104,6 +104,12 @@ def write_with_gnumeric(scratch):
     small = scratch / "SCAN"
     small.write_text("NOUJIAN,JAWABAN\nA710001,Да\nA710002,TRUE\nA710003,#N/A\n", encoding="utf-8")
     convert(small, "small.xls", "excel_dsf")
+    # Scores that a teacher works out from the points of each question, for the import of indicator scores.
+    scores = scratch / "NILAI"
+    scores.write_text("NoUjian,NILAI1,NILAI2,Soal1,Soal2\n"
+                      "1A01001,=(D2+E2)*5,=D2*10+E2,6,8\n"
+                      "1B01002,=(D3+E3)*5,=D3*10+E3,7,9.5\n", encoding="utf-8")
+    convert(scores, "formulas.xls", "excel_biff8")
 
 
 with tempfile.TemporaryDirectory() as scratch:

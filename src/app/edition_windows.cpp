@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/one_step_window.h"
 #include "editions/scoring/subject_teacher_window.h"
 #include "editions/registers/password_list_window.h"
@@ -26,6 +27,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmAmbilKog", make<editions::OneStepSetUpWindow, &editions::cognitiveSetUp>},
         {"frmAmbilPsiko", make<editions::OneStepSetUpWindow, &editions::practiceSetUp>},
         {"frmAmbilAfe", make<editions::OneStepSetUpWindow, &editions::attitudeSetUp>},
+        {"frmAfektifScan", make<editions::frmAfektifScan>},
         // The older registers and utilities.
         {"frmCetPassword", make<editions::frmCetPassword>},
         {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},

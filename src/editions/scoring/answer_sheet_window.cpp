@@ -1,0 +1,93 @@
+#include "editions/scoring/answer_sheet_window.h"
+
+#include "domain/semester.h"
+#include "domain/subjects.h"
+#include "editions/scoring/answer_sheets.h"
+#include "editions/scoring/entry_keys.h"
+#include "editions/scoring/one_step_tests.h"
+
+namespace sorandi::editions {
+
+frmAfektifScan::frmAfektifScan(Context& context) : ChildWindow(context, "Proses penilaian Tes Afektif")
+{
+    setBody(Column{
+        Group{"Penghitungan Nilai Tes Minat/Tes Sikap (transfer data scan)",
+              Form{
+                  {"Mata Ajaran", cmbMapel},
+                  {"Kode Tes", cmbKodeTes},
+                  {"Semester", cmbSemester},
+                  {"Nama Guru", txtNamaGuru},
+                  {"Kelas", txtKelas},
+                  {"Tgl. Tes", txtTanggalTes},
+                  {"Aspek", Text4},
+              }},
+        ButtonBar{cmdScan, cmdNilai, cmdKeluar},
+    });
+    setAllVisible({txtTipeTes, txtKodeMP, txtKodeTabel}, false);
+    setAllLocked({txtNamaGuru, txtKelas, txtTanggalTes, Text4}, true);
+    cmbSemester->setItems(semesterLabels());
+    cmbMapel->setItems(subjectNames(db()));
+    txtKodeTabel->setText(BuatKodeNoTabel(db()));
+
+    onEnter(cmbMapel, [this] { offerTests(); });
+    onEnter(cmbKodeTes, [this] { showTest(); });
+    stepBack(cmbKodeTes, cmbMapel);
+    onEnter(cmbSemester, [this] { openAndFocus(cmdScan); });
+    onClick(cmdScan, [this] { transfer(); });
+    onClick(cmdNilai, [this] { process(); });
+    onClick(cmdKeluar, [this] { leave(); });
+}
+
+void frmAfektifScan::offerTests()
+{
+    const QStringList codes = attitudeTestCodes(db(), cmbMapel->text());
+    if (codes.isEmpty())
+        return showWarning("Data Tes Mata Pelajaran : " + cmbMapel->text() + " --> TIDAK DITEMUKAN!");
+    cmbKodeTes->setItems(codes);
+    openAndFocus(cmbKodeTes);
+}
+
+void frmAfektifScan::showTest()
+{
+    m_KodeTes = cmbKodeTes->text();
+    if (const auto test = readOneStepTest(db(), m_KodeTes)) {
+        txtNamaGuru->setText((*test)["NamaGuru"].text());
+        txtKelas->setText((*test)["Kelas"].text());
+        txtTanggalTes->setText((*test)["TanggalTest"].text());
+        txtTipeTes->setText((*test)["Tipe"].text());
+        txtKodeMP->setText((*test)["KodeMP"].text());
+        Text4->setText((*test)["Aspek"].text());
+    }
+    openAndFocus(cmbSemester);
+}
+
+void frmAfektifScan::transfer()
+{
+    if (!semesterLabels().contains(cmbSemester->text()))
+        return;
+    const auto path = answerFilePath(m_KodeTes);
+    const auto sheets = readAnswerSheets(path.value_or(QString()));
+    if (const auto* reason = std::get_if<QString>(&sheets))
+        return showMessage(*reason);
+    ImporFileScan(db(), std::get<std::vector<AnswerSheet>>(sheets), m_KodeTes);
+    showInformation("Transfer file scan berhasil sukses... Lakukan proses penilaian.");
+    focusOn(cmdNilai);
+}
+
+void frmAfektifScan::process()
+{
+    showMessage("Tunggu...... Program akan segera menghitung nilai afeksi. Klik tombol OK untuk mulai...");
+    if (scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text()) == 0)
+        showMessage("Tidak ada nilai yang diproses.");
+    else
+        showMessage("Proses Perhitungan Nilai Tes Afektif Selesai.");
+    focusOn(cmdKeluar);
+}
+
+void frmAfektifScan::leave()
+{
+    clearAnswerSheets(db(), m_KodeTes);
+    close();
+}
+
+} // namespace sorandi::editions

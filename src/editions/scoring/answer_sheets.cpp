@@ -1,0 +1,175 @@
+#include "editions/scoring/answer_sheets.h"
+
+#include "domain/classes.h"
+#include "domain/dates.h"
+#include "domain/semester.h"
+#include "domain/tables.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace sorandi::editions {
+namespace {
+
+constexpr int indicators = 5;
+constexpr qsizetype examColumns = 7;
+constexpr qsizetype answersFrom = 8; // column 9, counted from 0
+constexpr qsizetype lastColumn = 108;
+
+
+QString numbered(const QString& column, int k)
+{
+    return column + QString::number(k);
+}
+
+} // namespace
+
+std::optional<QString> answerFilePath(const QString& KodeTes)
+{
+    if (KodeTes.contains('/') || KodeTes.contains('\\'))
+        return std::nullopt;
+    return QDir::current().filePath(KodeTes + ".TX2");
+}
+
+std::variant<std::vector<AnswerSheet>, QString> readAnswerSheets(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return "File " + name + " tidak ditemukan atau tidak dapat dibuka.";
+    if (file.size() > maxAnswerFileBytes)
+        return "File " + name + " lebih besar dari 32 MB, bukan file hasil scan.";
+    const QByteArray content = file.readAll();
+    if (content.contains('\0'))
+        return "File " + name + " bukan file teks, bukan file hasil scan.";
+
+    std::vector<AnswerSheet> sheets;
+    const QList<QByteArray> lines = content.split('\n');
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        QByteArray line = lines[number];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.size() > maxAnswerLineLength)
+            return "Baris " + QString::number(number + 1) + " file " + name +
+                   " lebih panjang dari 10.000 karakter, bukan file hasil scan.";
+        if (number == 0)
+            continue; // the header
+        // The file is plain 8-bit text; only the letters A to E and the exam number's digits mean anything.
+        const QString text = QString::fromLatin1(line.left(lastColumn));
+        if (text.left(examColumns).trimmed().isEmpty())
+            continue;
+        sheets.push_back({text.left(examColumns), text.mid(answersFrom)});
+    }
+    return sheets;
+}
+
+void ImporFileScan(Database& db, const std::vector<AnswerSheet>& sheets, const QString& KodeTes)
+{
+    db.transaction([&] {
+        clearAnswerSheets(db, KodeTes);
+        for (const AnswerSheet& sheet : sheets)
+            db.insert("TabelScan", {{"NoUjian", sheet.NoUjian}, {"Jawaban", sheet.Jawaban}, {"KodeTes", KodeTes}});
+    });
+}
+
+QString BuatKodeNoTabel(Database& db)
+{
+    return db.transaction([&] {
+        const QString last = db.scalar("SELECT KodeTabel FROM KodeTabel ORDER BY rowid DESC").text();
+        const int number = last.isEmpty() ? 1 : QStringView(last).mid(5, 5).toInt() + 1;
+        const QString code = "Tabel" + QString::number(number).rightJustified(5, '0');
+        db.insert("KodeTabel", {{"KodeTabel", code}});
+        return code;
+    });
+}
+
+int answerPoints(QChar answer)
+{
+    const char16_t letter = answer.unicode();
+    return letter >= u'A' && letter <= u'E' ? 5 - (letter - u'A') : 0;
+}
+
+int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry)
+{
+    return db.transaction([&] {
+        const auto header = db.first("SELECT * FROM tesehb WHERE KodeTes = ?", {KodeTes});
+        const auto semester = findSemester(semesterEntry);
+        const auto schoolClass = header ? findClass((*header)["Kelas"].text()) : std::nullopt;
+        if (!header || !semester || semesterEntry != semesterLabel(*semester) || !schoolClass)
+            return 0;
+        // Answer p belongs to the p-th item by number.
+        const QStringList itemIndicators =
+            db.texts("SELECT NoInd FROM datates WHERE KodeTes = ? ORDER BY NoSoal", {KodeTes});
+        const Records sheets =
+            db.select("SELECT rowid, NoUjian, Jawaban FROM TabelScan WHERE KodeTes = ? ORDER BY rowid", {KodeTes});
+        if (itemIndicators.isEmpty() || sheets.empty())
+            return 0;
+
+        std::array<int, indicators> itemsOf{};
+        for (const QString& NoInd : itemIndicators)
+            if (const int k = NoInd.trimmed().toInt(); k >= 1 && k <= indicators)
+                ++itemsOf.at(k - 1);
+
+        const QString table = scoreTable(*schoolClass);
+        const QString KodeMP = (*header)["KodeMP"].text();
+        for (const Record& sheet : sheets) {
+            // Every run counts from nothing, so a second run gives the same scores.
+            std::array<double, indicators> points{};
+            double total = 0;
+            const QString answers = sheet["Jawaban"].text();
+            for (qsizetype p = 0; p < itemIndicators.size() && p < answers.size(); ++p) {
+                const int earned = answerPoints(answers[p]);
+                if (const int k = itemIndicators[p].trimmed().toInt(); k >= 1 && k <= indicators)
+                    points.at(k - 1) += earned;
+                total += earned;
+            }
+            Assignments staged = {{"Komp", total}};
+            for (int k = 1; k <= indicators; ++k)
+                staged.push_back({numbered("Komp", k), points.at(k - 1)});
+            db.update("TabelScan", staged, "rowid = ?", {sheet["rowid"]});
+
+            const QString NoPeserta = sheet["NoUjian"].text();
+            const auto student = db.first("SELECT NIS, Namalengkap, Pararel FROM dataprisiswa WHERE Kelas = ? AND "
+                                          "NoPeserta = ?",
+                                          {schoolClass->code, NoPeserta});
+            Assignments row = {
+                {"KodeMP", KodeMP},
+                {"KodeTes", KodeTes},
+                {"NoPeserta", NoPeserta},
+                {"NamaMP", NamaMP},
+                {"Semester", semesterCode(*semester)},
+                {"TipeTes", (*header)["Tipe"]},
+                {"NIS", student ? (*student)["NIS"].text() : " "},
+                {"Nama", student ? (*student)["Namalengkap"].text() : " "},
+                {"Kelas", schoolClass->code},
+                {"Aspek", (*header)["Aspek"]},
+                {"Pararel", student ? (*student)["Pararel"].text() : NoPeserta.mid(1, 1)},
+                {"Tanggal", parseDate((*header)["TanggalTest"].text())},
+                {"NilaiKomp", total / static_cast<double>(itemIndicators.size())},
+            };
+            for (int k = 1; k <= indicators; ++k) {
+                const int items = itemsOf.at(k - 1);
+                row.push_back({numbered("NilaiKomp", k), items == 0 ? 0.0 : points.at(k - 1) / items});
+                row.push_back({numbered("Kesimpulan", k), "-"});
+            }
+            row.push_back({"Kesimpulan", "-"});
+            if (db.update(table, row, "KodeMP = ? AND KodeTes = ? AND NoPeserta = ?", {KodeMP, KodeTes, NoPeserta}) ==
+                0)
+                db.insert(table, row);
+        }
+        db.update("tesehb", {{"TND", "OK"}}, "KodeTes = ?", {KodeTes});
+        return static_cast<int>(sheets.size());
+    });
+}
+
+void clearAnswerSheets(Database& db, const QString& KodeTes)
+{
+    db.execute("DELETE FROM TabelScan WHERE KodeTes = ?", {KodeTes});
+}
+
+QStringList attitudeTestCodes(Database& db, const QString& NamaMP)
+{
+    return db.texts("SELECT KodeTes FROM tesehb WHERE BentukTes = 'Tes Sikap' AND NamaMP = ? ORDER BY rowid", {NamaMP});
+}
+
+} // namespace sorandi::editions

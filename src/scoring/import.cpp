@@ -240,10 +240,18 @@ OrRefusal<std::vector<ImportedRow>> scoreStagedRows(Database& db, const QString&
         }
         if (rows.empty())
             return Refusal{"Tidak ada data yang menunggu penilaian. Lakukan dahulu transfer file."};
-        for (int done = 0; const ImportedRow& row : rows) {
-            storeScore(db, exam.test, row.student, row.scores, attempt, date);
+        // All are placed before any is stored, so that a refusal stores nothing.
+        std::vector<ScorePlace> places;
+        for (const ImportedRow& row : rows) {
+            OrRefusal<ScorePlace> place = placeOfScore(db, exam.test, row.student);
+            if (const auto* refusal = std::get_if<Refusal>(&place))
+                return *refusal;
+            places.push_back(std::get<ScorePlace>(std::move(place)));
+        }
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            storeScore(db, exam.test, places[index], rows[index].scores, attempt, date);
             if (progress)
-                progress(++done, static_cast<int>(rows.size()));
+                progress(static_cast<int>(index) + 1, static_cast<int>(rows.size()));
         }
         discardStagedRows(db, KodeTes);
         return rows;

@@ -25,36 +25,39 @@ std::optional<IndicatorScores> scoresIn(const std::optional<Record>& row, const 
     return scores;
 }
 
-bool belongsToAnother(const Record& row, const Student& student)
+bool hasStudent(const Record& row)
 {
     const QString NIS = row["NIS"].text();
-    return !NIS.isEmpty() && NIS != "-" && NIS.compare(student.NIS, Qt::CaseInsensitive) != 0;
+    return !NIS.isEmpty() && NIS != "-";
 }
 
-/// A score stays under the exam number that it was stored with, also when the class is coded anew. So the student's
-/// row may bear an earlier number, and the present number may be that of somebody else's row.
+bool isRegistered(const Student& student)
+{
+    return student.NIS != "-";
+}
+
+/// The student's own row, or a row without a student under the number. A student's row may bear an earlier number
+/// in a file that was coded before scores went along with their numbers.
 std::optional<Record> rowOfStudent(Database& db, const PlannedTest& test, const Student& student)
 {
     const auto numbered = rowWith(db, test, "NoPeserta", student.NoPeserta);
+    const auto free = numbered && !hasStudent(*numbered) ? numbered : std::nullopt;
+    if (!isRegistered(student))
+        return free;
     if (numbered && numbered.value()["NIS"] == student.NIS)
         return numbered;
-    if (auto earlier = rowWith(db, test, "NIS", student.NIS))
-        return earlier;
-    return numbered && !belongsToAnother(*numbered, student) ? numbered : std::nullopt;
+    if (auto own = rowWith(db, test, "NIS", student.NIS))
+        return own;
+    return free;
 }
 
-/// The student, under the exam number of the row that takes the entry.
-OrRefusal<Student> addressee(Database& db, const PlannedTest& test, const ScoreEntry& entry)
+/// Where the scores typed for a student go.
+OrRefusal<ScorePlace> addressee(Database& db, const PlannedTest& test, const ScoreEntry& entry)
 {
-    Student student = storedStudent(db, entry.NIS);
-    if (const auto row = rowOfStudent(db, test, student))
-        student.NoPeserta = row.value()["NoPeserta"].text();
-    else if (!isExamNumber(student.NoPeserta))
+    const Student student = storedStudent(db, entry.NIS);
+    if (!isExamNumber(student.NoPeserta) && !rowOfStudent(db, test, student))
         return Refusal{student.Namalengkap + " belum mempunyai nomor peserta. Lakukan dahulu pengkodean kelas."};
-    else if (const auto taken = rowWith(db, test, "NoPeserta", student.NoPeserta))
-        return Refusal{QString("Nilai %1 tidak dapat disimpan: pada tes ini nomor peserta %2 sudah berisi nilai %3.")
-                           .arg(student.Namalengkap, student.NoPeserta, taken.value()["Nama"].text())};
-    return student;
+    return placeOfScore(db, test, student);
 }
 
 Verdict checkEntry(const PlannedTest& test, const ScoreEntry& entry)
@@ -81,15 +84,33 @@ bool isExamNumber(const QString& NoPeserta)
     return !NoPeserta.isEmpty() && NoPeserta != "-" && NoPeserta.toUpper() != leaverNumber;
 }
 
-void storeScore(Database& db, const PlannedTest& test, const Student& student, const IndicatorScores& scores,
+OrRefusal<ScorePlace> placeOfScore(Database& db, const PlannedTest& test, const Student& student)
+{
+    if (auto row = rowOfStudent(db, test, student))
+        return ScorePlace{student, std::move(row)};
+    if (const auto taken = rowWith(db, test, "NoPeserta", student.NoPeserta)) {
+        const QString whose = isRegistered(student) ? student.Namalengkap : "nomor ujian " + student.NoPeserta;
+        return Refusal{QString("Nilai %1 tidak dapat disimpan: pada tes ini nomor peserta %2 sudah berisi nilai %3.")
+                           .arg(whose, student.NoPeserta, taken.value()["Nama"].text())};
+    }
+    return ScorePlace{student, std::nullopt};
+}
+
+void storeScore(Database& db, const PlannedTest& test, const ScorePlace& place, const IndicatorScores& scores,
                 Attempt attempt, QDate date)
 {
-    const auto stored = rowWith(db, test, "NoPeserta", student.NoPeserta);
-    const Record before = stored.value_or(Record());
+    const Student& student = place.student;
+    const Record before = place.row.value_or(Record());
+    // A row of an earlier number takes the present one, unless somebody else's row has it.
+    QString NoPeserta = student.NoPeserta;
+    if (place.row && before["NoPeserta"] != NoPeserta &&
+        (!isExamNumber(NoPeserta) || rowWith(db, test, "NoPeserta", NoPeserta)))
+        NoPeserta = before["NoPeserta"].text();
+
     Assignments values = planning::curriculumFields(test);
     values.insert(values.end(), {{"KodeMP", test.KodeMP},
                                  {"KodeTes", test.KodeTes},
-                                 {"NoPeserta", student.NoPeserta},
+                                 {"NoPeserta", NoPeserta},
                                  {"NIS", student.NIS},
                                  {"Nama", student.Namalengkap},
                                  {"Pararel", student.Pararel},
@@ -99,15 +120,15 @@ void storeScore(Database& db, const PlannedTest& test, const Student& student, c
         values.push_back({numberedColumn("NilaiKomp", number), number <= std::ssize(scores) ? scores[number - 1] : 0});
         values.push_back({numberedColumn("Kesimpulan", number), "-"});
     }
-    if (attempt != Attempt::Correction || !stored) {
+    if (attempt != Attempt::Correction || !place.row) {
         const bool remedial = attempt == Attempt::Remedial;
         values.push_back({"Tagihan", attemptTexts().at(remedial ? 1 : 0)});
         values.push_back({"Jumrem", remedial ? before["Jumrem"].integer() + 1 : 0});
     }
-    if (date.isValid() || !stored)
+    if (date.isValid() || !place.row)
         values.push_back({"Tanggal", date.isValid() ? date : parseDate(test.TanggalTest)});
 
-    if (stored)
+    if (place.row)
         db.update(scoreTableOf(test), values, "rowid = ?", {before["id"]});
     else
         db.insert(scoreTableOf(test), values);
@@ -139,19 +160,19 @@ Verdict saveEntries(Database& db, const QString& KodeTes, const std::vector<Scor
 {
     return db.transaction([&]() -> Verdict {
         const PlannedTest test = planning::storedTest(db, KodeTes);
-        std::vector<Student> students;
+        std::vector<ScorePlace> places;
         for (const ScoreEntry& entry : entries) {
             if (Verdict refusal = checkEntry(test, entry))
                 return refusal;
-            const OrRefusal<Student> student = addressee(db, test, entry);
-            if (const auto* refusal = std::get_if<Refusal>(&student))
+            OrRefusal<ScorePlace> place = addressee(db, test, entry);
+            if (const auto* refusal = std::get_if<Refusal>(&place))
                 return *refusal;
-            students.push_back(std::get<Student>(student));
+            places.push_back(std::get<ScorePlace>(std::move(place)));
         }
-        for (auto student = students.begin(); const ScoreEntry& entry : entries) {
-            const auto stored = scoresIn(rowWith(db, test, "NoPeserta", student->NoPeserta), test);
-            storeScore(db, test, *student++, scoresAfter(entry, stored),
+        for (auto place = places.begin(); const ScoreEntry& entry : entries) {
+            storeScore(db, test, *place, scoresAfter(entry, scoresIn(place->row, test)),
                        entry.remedial ? Attempt::Remedial : Attempt::Correction);
+            ++place;
         }
         return {};
     });

@@ -3,7 +3,9 @@
 #include "domain/roster.h"
 #include "scoring/marking.h"
 
-// The rows of `NilaiTes1` to `NilaiTes7`: one for each test and exam number, shared by all attempts.
+// The rows of `NilaiTes1` to `NilaiTes7`: one for each test and exam number, shared by all attempts. Class coding
+// carries a student's rows to a new number, but an older file may keep a row under an earlier one, so the rows are
+// found by NIS.
 
 namespace sorandi::scoring {
 
@@ -20,9 +22,19 @@ QStringList attemptTexts();
 /// False for "-", which a student has until the class is coded, and for a leaver's "EX".
 bool isExamNumber(const QString& NoPeserta);
 
-/// Finds or adds the row of the student's exam number. The conclusions are left for the class report to write.
+/// A student, or an exam number that nobody in the class has, with the row that takes its scores of a test.
+struct ScorePlace {
+    Student student; ///< With the NIS "-" for a number that nobody has.
+    /// No value for a new row. Else the student's own, found by NIS, or one without a student under the number.
+    std::optional<Record> row;
+};
+
+/// Where the scores go. Refused when the number's row is another student's, whose score would be replaced.
+OrRefusal<ScorePlace> placeOfScore(Database& db, const PlannedTest& test, const Student& student);
+
+/// Stores into the row of the place, or a new one. The conclusions are left for the class report to write.
 /// An invalid date keeps that of the row, or gives a new row that of the test.
-void storeScore(Database& db, const PlannedTest& test, const Student& student, const IndicatorScores& scores,
+void storeScore(Database& db, const PlannedTest& test, const ScorePlace& place, const IndicatorScores& scores,
                 Attempt attempt, QDate date = {});
 
 /// A student of a group with what is stored for one test.

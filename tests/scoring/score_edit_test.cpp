@@ -115,7 +115,11 @@ TEST_F(ScoreEditing, AScoreStaysWithItsStudentWhenTheClassIsCodedAnew)
     }
     type("90");
     save();
-    EXPECT_THAT(stored("Nama, NoPeserta, NilaiKomp"), ElementsAre("ANI|1A01001|75"));
+    // Her row takes her present number, and so leaves BUDI's free for his first score.
+    press(Qt::Key_Up);
+    type("40");
+    save();
+    EXPECT_THAT(stored("Nama, NoPeserta, NilaiKomp"), ElementsAre("ANI|1A02002|75", "BUDI|1A01001|20"));
 }
 
 } // namespace

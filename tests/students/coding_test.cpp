@@ -92,6 +92,55 @@ TEST_F(Coding, NumbersThatDoNotFitAreRefused)
     EXPECT_EQ(numbersOf("A99") + " " + numbersOf("C1"), "1A99099|99|99 1C01999|1|999");
 }
 
+/// ANI, BUDI, CICI and DEDI were coded 1A01001 to 1A04004 and scored; then BUDI left, so that CICI and DEDI move up.
+TEST_F(Coding, ScoresGoAlongToTheNewNumbersAndNoOtherScoreStaysUnderThem)
+{
+    const Duty physics = school.addDuty();
+    const QString T1 = school.planTest(physics);
+    const QString T2 = school.planTest(physics);
+    std::vector<Student> students;
+    for (const char* name : {"ANI", "BUDI", "CICI", "DEDI"})
+        students.push_back(addStudent({.NIS = name, .Namalengkap = name}));
+    const Student nobody{.NIS = "-", .Kelas = "10", .Pararel = "A"};
+    const auto scoreAs = [&](const QString& KodeTes, Student student, const QString& NoPeserta) {
+        student.NoPeserta = NoPeserta;
+        school.score(KodeTes, student, {50});
+    };
+    scoreAs(T1, students[0], "1A01001");
+    scoreAs(T1, students[1], "1A02002");
+    scoreAs(T1, students[2], "1A03003");
+    scoreAs(T1, students[2], "1A09009"); // A second row, which an older import could add.
+    scoreAs(T1, nobody, "1A07007");
+    scoreAs(T1, {.NIS = "LENI", .Kelas = "10"}, "EX1A02002"); // Set apart at an earlier coding.
+    scoreAs(T2, nobody, "1A01001");
+    scoreAs(T2, students[2], "1A03003");
+    scoreAs(T2, students[3], "1A04004");
+    scoreAs(T2, nobody, "1A05005");
+    for (const char* number : {"1A01001", "1A02002", "1A03003", "1A04004"})
+        db.insert("TabelScan", {{"KodeTes", T1}, {"NoUjian", number}, {"Jawaban", "A"}});
+    db.execute("DELETE FROM dataprisiswa WHERE NIS = 'BUDI'");
+
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    EXPECT_THAT(table("SELECT KodeTes, NIS, NoPeserta FROM NilaiTes1 ORDER BY rowid"),
+                ElementsAre(T1 + "|ANI|1A01001",       // Hers still.
+                            T1 + "|BUDI|EX1A02002-2",  // CICI's now, and the mark is taken.
+                            T1 + "|CICI|EX1A03003",    // The earlier of her two.
+                            T1 + "|CICI|1A02002",      // The later one is hers.
+                            T1 + "|-|1A07007",         // Nobody's number.
+                            T1 + "|LENI|EX1A02002",    //
+                            T2 + "|-|1A01001",         // ANI keeps her number, and so this row.
+                            T2 + "|CICI|1A02002",      //
+                            T2 + "|DEDI|1A03003",      // Where CICI's row was.
+                            T2 + "|-|1A05005"));       //
+    EXPECT_THAT(table("SELECT NoUjian FROM TabelScan ORDER BY rowid"),
+                ElementsAre("1A01001", "EX1A02002", "1A02002", "1A03003")); // BUDI's answers are not CICI's.
+
+    // Coded again without a change, nothing moves.
+    const QStringList before = table("SELECT NIS, NoPeserta FROM NilaiTes1 ORDER BY rowid");
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    EXPECT_EQ(table("SELECT NIS, NoPeserta FROM NilaiTes1 ORDER BY rowid"), before);
+}
+
 using TransferIn = Coding;
 
 TEST_F(TransferIn, ComesAfterTheHighestNumbersAndKeepsTheRowsValues)
@@ -114,6 +163,22 @@ TEST_F(TransferIn, ComesAfterTheHighestNumbersAndKeepsTheRowsValues)
     focus("cmbKelas");
     enterEach({"10", "A", "9"});
     EXPECT_THAT(takeTexts(), ElementsAre("Siswa tersebut sudah di-Kodefikasi!. Telitilah kembali data Anda!"));
+}
+
+TEST_F(TransferIn, TakesNoScoreThatALeaverLeftUnderTheNumber)
+{
+    addStudent({.Namalengkap = "ANI"});
+    const Student budi = addStudent({.Namalengkap = "BUDI"});
+    school.score(school.planTest(school.addDuty()), budi, {40});
+    db.execute("DELETE FROM dataprisiswa WHERE NIS = ?", {budi.NIS});
+    addStudent({.NIS = "9", .Namalengkap = "EKO", .coded = false});
+    open("frmSiswaBaru");
+    enterEach({"10", "A", "9"});
+    press(Qt::Key_Return);
+    takeTexts();
+
+    EXPECT_EQ(numbersOf("9"), budi.NoPeserta + "|2|2");
+    EXPECT_THAT(table("SELECT NIS, NoPeserta FROM NilaiTes1"), ElementsAre(budi.NIS + "|EX" + budi.NoPeserta));
 }
 
 TEST_F(TransferIn, ANumberIsStoredOnlyForTheStudentItWasMadeFor)

@@ -1,6 +1,7 @@
 #include "students/coding/coding.h"
 
 #include "domain/classes.h"
+#include "domain/exam_numbers.h"
 #include "domain/numbers.h"
 #include "students/register_table.h"
 #include "students/student_rows.h"
@@ -78,6 +79,7 @@ std::optional<CodingRefusal> codeGroup(Database& db, const QString& Kelas, const
             db.texts("SELECT NIS FROM dataprisiswa WHERE Kelas = ? ORDER BY Pararel, ifnull(NoAbsen, 0), NIS", {Kelas});
 
         std::vector<Numbering> group;
+        std::vector<NumberChange> changes;
         for (const Record& member : members) {
             const Student student{.NIS = member["NIS"].text(), .Kelas = Kelas, .Pararel = member["Pararel"].text()};
             const int NoUrut = static_cast<int>(wholeClass.indexOf(student.NIS)) + 1;
@@ -85,12 +87,14 @@ std::optional<CodingRefusal> codeGroup(Database& db, const QString& Kelas, const
             if (const auto* refusal = std::get_if<CodingRefusal>(&numbering))
                 return *refusal;
             group.push_back(std::get<Numbering>(numbering));
+            changes.push_back({student.NIS, member["NoPeserta"].text(), group.back().student.NoPeserta});
         }
 
         forEach(wholeClass, progress.numbered, [&](const QString& NIS, int NoUrut) {
             dataprisiswa.rewrite(db, NIS, {{"NoUrut", NoUrut}});
         });
         forEach(group, progress.numbered, [&](const Numbering& member, int) { storeNumbers(db, member); });
+        carryExamNumbers(db, findClass(Kelas).value(), changes);
         forEach(group, progress.rowsWritten, [&](const Numbering& member, int) { codeRows(db, member.student); });
         return std::nullopt;
     });
@@ -118,6 +122,9 @@ std::optional<CodingRefusal> storeTransferNumber(Database& db, const Numbering& 
             return refusal == CodingRefusal::AlreadyCoded ? CodingRefusal::CodedMeanwhile : refusal;
         storeNumbers(db, numbering);
         numberRows(db, numbering.student);
+        // The new number may be a leaver's, whose scores must not become this student's.
+        const NumberChange change{numbering.student.NIS, "-", numbering.student.NoPeserta};
+        carryExamNumbers(db, findClass(numbering.student.Kelas).value(), {&change, 1});
         return std::nullopt;
     });
 }

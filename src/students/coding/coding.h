@@ -44,7 +44,7 @@ struct CodingProgress {
 };
 
 /// Class coding, in one transaction: roll numbers for the group, running numbers for its whole class, exam numbers
-/// and result rows for the group. The other groups keep their exam numbers, and scores keep theirs.
+/// and result rows for the group, whose scores go along to the new numbers. The other groups keep their numbers.
 [[nodiscard]] std::optional<CodingRefusal> codeGroup(Database& db, const QString& Kelas, const QString& Pararel,
                                                      const CodingProgress& progress = {});
 
@@ -52,7 +52,8 @@ struct CodingProgress {
 NumberingOrRefusal proposeTransferNumber(Database& db, const QString& Kelas, const QString& Pararel,
                                          const QString& NIS);
 
-/// Stores the proposal in the register and in the student's result rows, in one transaction.
+/// Stores the proposal in the register and in the student's result rows, in one transaction. Scores that a leaver
+/// left under the number are kept apart from the student's.
 [[nodiscard]] std::optional<CodingRefusal> storeTransferNumber(Database& db, const Numbering& numbering);
 
 } // namespace sorandi::students

@@ -1,0 +1,174 @@
+#include "domain/exam_numbers.h"
+
+#include "domain/roster.h"
+#include "domain/tables.h"
+#include "platform/database.h"
+
+#include <QHash>
+
+namespace sorandi {
+namespace {
+
+/// What a test's row holds while the rows change places, since the test has one row for each number.
+QString placeHolder(const Value& rowid)
+{
+    return "~" + rowid.text();
+}
+
+bool isReleased(const QString& NoPeserta)
+{
+    return NoPeserta.startsWith(leaverNumber, Qt::CaseInsensitive);
+}
+
+/// A score row without a student has "-" or nothing for its NIS, and an uncoded student "-" for a number.
+bool isSet(const QString& text)
+{
+    return !text.isEmpty() && text != "-";
+}
+
+/// Numbers and keys compare without letter case, as the database compares them.
+QString key(const QString& text)
+{
+    return text.toUpper();
+}
+
+QString testOf(const Record& row)
+{
+    return key(row["KodeMP"].text()) + '\n' + key(row["KodeTes"].text());
+}
+
+/// The changes looked up by NIS, by the number before and by the number after.
+class Changes {
+public:
+    explicit Changes(std::span<const NumberChange> changes)
+    {
+        for (const NumberChange& change : changes) {
+            m_byNIS.insert(key(change.NIS), &change);
+            if (isSet(change.before))
+                m_byBefore.insert(key(change.before), &change);
+            m_byAfter.insert(key(change.after), &change);
+        }
+    }
+
+    bool isMember(const QString& NIS) const { return m_byNIS.contains(key(NIS)); }
+    const NumberChange* hadNumber(const QString& NoPeserta) const { return m_byBefore.value(key(NoPeserta)); }
+    bool isGiven(const QString& NoPeserta) const { return m_byAfter.contains(key(NoPeserta)); }
+
+private:
+    QHash<QString, const NumberChange*> m_byNIS;
+    QHash<QString, const NumberChange*> m_byBefore;
+    QHash<QString, const NumberChange*> m_byAfter;
+};
+
+class ScoreRenumbering {
+public:
+    ScoreRenumbering(Database& db, const SchoolClass& schoolClass, std::span<const NumberChange> changes)
+        : m_db(db), m_table(scoreTable(schoolClass)), m_changes(changes), m_lookup(changes)
+    {
+    }
+
+    void run()
+    {
+        for (const NumberChange& change : m_changes) {
+            findOwnRows(change);
+            findStrays(change);
+        }
+        for (const auto& [rowid, number] : m_moves)
+            setNumber(rowid, placeHolder(rowid));
+        for (const Record& row : m_released)
+            setNumber(row["rowid"], freeReleasedNumber(row));
+        for (const auto& [rowid, number] : m_moves)
+            setNumber(rowid, number);
+    }
+
+private:
+    /// The latest row of each test moves; an earlier one, which only a fault could have added, is released.
+    /// A row released before comes back when it is the only one of its test.
+    void findOwnRows(const NumberChange& change)
+    {
+        QHash<QString, Record> latest;
+        const QString sql = "SELECT rowid, KodeMP, KodeTes, NoPeserta FROM " + m_table +
+                            " WHERE NIS = ? ORDER BY NoPeserta LIKE ? DESC, rowid";
+        for (const Record& row : m_db.select(sql, {change.NIS, leaverNumber + "%"})) {
+            const auto earlier = latest.constFind(testOf(row));
+            if (earlier != latest.cend() && !isReleased(earlier.value()["NoPeserta"].text()))
+                m_released.push_back(earlier.value());
+            latest.insert(testOf(row), row);
+        }
+        for (const Record& row : std::as_const(latest))
+            m_moves.emplace_back(row["rowid"], change.after);
+    }
+
+    /// Rows under the new number that are not the new holder's. A row without a student that the holder already had
+    /// under this number stays his.
+    void findStrays(const NumberChange& change)
+    {
+        const QString sql = "SELECT rowid, KodeMP, KodeTes, NoPeserta, NIS FROM " + m_table +
+                            " WHERE NoPeserta = ? ORDER BY rowid";
+        for (const Record& row : m_db.select(sql, {change.after})) {
+            const QString NIS = row["NIS"].text();
+            if (m_lookup.isMember(NIS))
+                continue;
+            if (!isSet(NIS) && m_lookup.hadNumber(change.after) == &change)
+                continue;
+            m_released.push_back(row);
+        }
+    }
+
+    /// With "-2", "-3" ... after it when the test already has a row of that mark.
+    QString freeReleasedNumber(const Record& row)
+    {
+        const QString mark = releasedNumber(row["NoPeserta"].text());
+        const QString sql = "SELECT 1 FROM " + m_table + " WHERE KodeMP = ? AND KodeTes = ? AND NoPeserta = ?";
+        QString number = mark;
+        for (int repeat = 2; m_db.exists(sql, {row["KodeMP"], row["KodeTes"], number}); ++repeat)
+            number = mark + "-" + QString::number(repeat);
+        return number;
+    }
+
+    void setNumber(const Value& rowid, const QString& number)
+    {
+        m_db.update(m_table, {{"NoPeserta", number}}, "rowid = ?", {rowid});
+    }
+
+    Database& m_db;
+    const QString m_table;
+    std::span<const NumberChange> m_changes;
+    const Changes m_lookup;
+    std::vector<std::pair<Value, QString>> m_moves;
+    std::vector<Record> m_released;
+};
+
+/// A transfer that waits for its scoring keeps the students whom its numbers meant when it was made.
+void renumberStagedAnswers(Database& db, const SchoolClass& schoolClass, const Changes& changes)
+{
+    const QString sql = "SELECT rowid, NoUjian FROM TabelScan WHERE KodeTes IN (SELECT KodeTes FROM tesehb WHERE "
+                        "Kelas = ?) ORDER BY rowid";
+    for (const Record& staged : db.select(sql, {schoolClass.code})) {
+        const QString number = staged["NoUjian"].text();
+        QString now = number;
+        if (const NumberChange* change = changes.hadNumber(number))
+            now = change->after;
+        else if (changes.isGiven(number))
+            now = releasedNumber(number);
+        if (now != number)
+            db.update("TabelScan", {{"NoUjian", now}}, "rowid = ?", {staged["rowid"]});
+    }
+}
+
+} // namespace
+
+void carryExamNumbers(Database& db, const SchoolClass& schoolClass, std::span<const NumberChange> changes)
+{
+    db.transaction([&] {
+        ScoreRenumbering(db, schoolClass, changes).run();
+        renumberStagedAnswers(db, schoolClass, Changes(changes));
+    });
+}
+
+QString releasedNumber(const QString& NoPeserta)
+{
+    return leaverNumber + NoPeserta;
+}
+
+} // namespace sorandi

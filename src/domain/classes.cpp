@@ -16,20 +16,30 @@ std::span<const SchoolClass> schoolClasses()
     return classes;
 }
 
-QStringList classCodes()
+QStringList codesOf(std::span<const SchoolClass> classes)
 {
     QStringList codes;
-    for (const SchoolClass& schoolClass : schoolClasses())
+    for (const SchoolClass& schoolClass : classes)
         codes << schoolClass.code;
     return codes;
 }
 
-std::optional<SchoolClass> findClass(const QString& code)
+std::optional<SchoolClass> findClassIn(std::span<const SchoolClass> classes, const QString& code)
 {
-    for (const SchoolClass& schoolClass : schoolClasses())
+    for (const SchoolClass& schoolClass : classes)
         if (schoolClass.code == code)
             return schoolClass;
     return std::nullopt;
+}
+
+QStringList classCodes()
+{
+    return codesOf(schoolClasses());
+}
+
+std::optional<SchoolClass> findClass(const QString& code)
+{
+    return findClassIn(schoolClasses(), code);
 }
 
 } // namespace sorandi

@@ -24,6 +24,11 @@ std::span<const SchoolClass> schoolClasses();
 /// The seven codes in the order in which every class picker offers them.
 QStringList classCodes();
 
+/// The codes of these classes, in their order.
+QStringList codesOf(std::span<const SchoolClass> classes);
+/// The class of exactly this code among these.
+std::optional<SchoolClass> findClassIn(std::span<const SchoolClass> classes, const QString& code);
+
 /// Pickers also take typed text, so a code may name no class. The comparison is exact.
 std::optional<SchoolClass> findClass(const QString& code);
 

@@ -14,18 +14,12 @@ std::span<const SchoolClass> juniorClasses()
 
 QStringList juniorClassCodes()
 {
-    QStringList codes;
-    for (const SchoolClass& juniorClass : juniorClasses())
-        codes << juniorClass.code;
-    return codes;
+    return codesOf(juniorClasses());
 }
 
 std::optional<SchoolClass> findJuniorClass(const QString& code)
 {
-    for (const SchoolClass& juniorClass : juniorClasses())
-        if (juniorClass.code == code)
-            return juniorClass;
-    return std::nullopt;
+    return findClassIn(juniorClasses(), code);
 }
 
 QStringList olderClassTexts()

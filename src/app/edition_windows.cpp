@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "editions/reportcard/older_card_window.h"
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/one_step_window.h"
 #include "editions/scoring/subject_teacher_window.h"
@@ -35,6 +36,8 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmPasswordSiswaID", make<editions::AdministratorAccess, GuardedRegister::Coding>},
         {"frmPasswordSiswaOrtu", make<editions::AdministratorAccess, GuardedRegister::StudentParents>},
         {"frmPasswordOrtu", make<editions::AdministratorAccess, GuardedRegister::Parents>},
+        // The older report cards.
+        {"frmRapor", make<editions::frmRapor>},
     };
     return kinds;
 }

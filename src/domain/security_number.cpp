@@ -7,10 +7,6 @@ namespace {
 
 constexpr int schoolNumberLength = 12;
 
-// Printed report cards carry numbers made with these two, so they must never change.
-constexpr double firstAddend = 250'000;
-constexpr double secondAddend = 4'817;
-
 } // namespace
 
 int HitungJumlahDigitNDS(const QString& NDS)
@@ -25,7 +21,8 @@ int HitungJumlahDigitNDS(const QString& NDS)
 
 QString securityNumber(const QString& NIS, const SchoolRecord& school)
 {
-    return plainNumber(leadingNumber(NIS) + school.PIN + HitungJumlahDigitNDS(school.NDS) + firstAddend + secondAddend);
+    return plainNumber(leadingNumber(NIS) + school.PIN + HitungJumlahDigitNDS(school.NDS) +
+                       double(registrationAddends[0] + registrationAddends[1]));
 }
 
 } // namespace sorandi

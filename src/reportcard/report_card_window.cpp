@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "reportcard/appendix/appendix_print.h"
 #include "reportcard/attainment/attainment_print.h"
+#include "reportcard/group_list.h"
 #include "reportcard/learning/learning_results_print.h"
 
 #include <QRegularExpression>
@@ -57,7 +58,8 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
     cmdCetak->setEnabled(false);
 
     connectChoices();
-    connectStudentList();
+    connectGroupList(db(), {cmbKelas, cmbPararel, txtNama, DataGrid4, cmdCetak},
+                     [this](const QString& NIS) { TampilkanData(NIS); });
     onClick(cmdCetak, [this] { prepareCard(); });
     onEnter(cmbHalCetak, [this] { printChosenPage(); });
     onClick(cmdExit, [this] { close(); });
@@ -80,27 +82,6 @@ void frmRaporBaru::connectChoices()
     focusChain({DTPicker1, txtNama});
 }
 
-void frmRaporBaru::connectStudentList()
-{
-    onEdit(txtNama, [this] { listGroup(); });
-    onFocus(txtNama, [this] {
-        if (cmdCetak->isEnabled())
-            DG4(studentsInEntryOrder(db(), cmbKelas->text(), cmbPararel->text()));
-    });
-    onEnter(txtNama, [this] {
-        if (listGroup())
-            TampilkanData(DataGrid4->entries().front().key);
-    });
-    onPick(DataGrid4, [this](const QString& NIS) {
-        TampilkanData(NIS);
-        DataGrid4->hide();
-    });
-    onKey(DataGrid4, Qt::Key_Escape, [this] {
-        focusOn(txtNama);
-        DataGrid4->hide();
-    });
-}
-
 void frmRaporBaru::confirmHomeroomTeacher()
 {
     if (cmbWali->teacher(db()))
@@ -121,26 +102,6 @@ void frmRaporBaru::followSchoolYear()
 std::optional<Semester> frmRaporBaru::chosenSemester() const
 {
     return semesterCodes().contains(cmbSemester->text()) ? findSemester(cmbSemester->text()) : std::nullopt;
-}
-
-bool frmRaporBaru::listGroup()
-{
-    const std::vector<Student> students = studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
-    if (students.empty()) {
-        showMessage(" Tidak ada Siswa yang tercatat di Kelas " + cmbKelas->text() +
-                    " /Pararel : " + cmbPararel->text());
-        return false;
-    }
-    cmdCetak->setEnabled(false);
-    DG4(students);
-    return true;
-}
-
-void frmRaporBaru::DG4(const std::vector<Student>& students)
-{
-    DataGrid4->setCaption("DAFTAR SISWA DI KELAS " + cmbKelas->text() + " /PAR : " + cmbPararel->text());
-    DataGrid4->setEntries(gridEntries(students));
-    DataGrid4->show();
 }
 
 void frmRaporBaru::TampilkanData(const QString& NIS)

@@ -13,14 +13,10 @@ public:
 
 private:
     void connectChoices();
-    void connectStudentList();
     void confirmHomeroomTeacher();
     void followSchoolYear();
     std::optional<Semester> chosenSemester() const;
 
-    /// Lists the group by exam number; returns false, having said so, when it is empty.
-    bool listGroup();
-    void DG4(const std::vector<Student>& students);
     void TampilkanData(const QString& NIS);
 
     /// No value, with the user told or led to what is missing, while the card cannot be printed.

@@ -1,0 +1,160 @@
+#include "editions/reportcard/older_card_print.h"
+
+#include "domain/dates.h"
+#include "printing/canvas.h"
+#include "printing/fitting.h"
+
+namespace sorandi::editions {
+namespace {
+
+constexpr double left = 1.75;
+constexpr double right = 19.75;
+constexpr double sheetRight = 20;
+
+/// Where the upright rules of the table of marks begin.
+struct HeadRules {
+    double top = 0;
+    double underMarksTitle = 0;
+};
+
+void particular(Canvas& page, double x, const QString& label, const QString& value)
+{
+    page.put(x, label);
+    page.put(x + 3, ":");
+    page.put(x + 3.25, value);
+}
+
+struct HeadCell {
+    double x;
+    double size;
+    QString text;
+};
+
+/// One line of the table's head, as tall as its last text.
+void headLine(Canvas& page, std::initializer_list<HeadCell> cells)
+{
+    for (const HeadCell& cell : cells) {
+        page.setSize(cell.size);
+        page.put(cell.x, cell.text);
+    }
+    page.newLine();
+}
+
+HeadRules tableHead(Canvas& page)
+{
+    HeadRules rules{.top = page.y() + 0.4};
+    page.horizontalRule(left, right, rules.top);
+    page.horizontalRule(left, right, rules.top + 0.1);
+    page.setY(rules.top + 0.1);
+    headLine(page, {{6.25, 9, "Standar"}});
+    headLine(page, {{2, 11, "No."}, {2.75, 11, "Mata Pelajaran"}, {6.25, 9, "Ketuntasan"},
+                    {11, 11, "NILAI HASIL BELAJAR"}});
+
+    rules.underMarksTitle = page.y();
+    page.horizontalRule(8.25, right, rules.underMarksTitle);
+    page.setY(rules.underMarksTitle);
+    headLine(page, {{6.25, 9, "Minimal"}, {8.5, 11, "Kognitif"}, {13.35, 11, "Psikomotorik"}, {18.1, 11, "Afektif"}});
+
+    page.horizontalRule(6, right, page.y() + 0.1);
+    page.setY(page.y() + 0.1);
+    headLine(page, {{6.5, 9, "Angka"}, {8.5, 9, "Angka"}, {9.75, 9, "Huruf"}, {13.35, 9, "Angka"}, {14.6, 9, "Huruf"},
+                    {18.1, 9, "Predikat"}});
+    page.horizontalRule(left, right, page.y() + 0.2);
+    page.setY(page.y() + 0.2);
+    return rules;
+}
+
+void CetakBaris(Canvas& page, const OlderResultRow& row)
+{
+    page.down(0.1);
+    page.put(2, row.label);
+    page.put(2.75, row.subject.line1);
+    page.put(6.75, shortNumber(row.subject.target));
+    page.put(8.5, row.conceptFigure);
+    page.put(9.75, row.conceptWords);
+    page.put(13.5, row.practiceFigure);
+    page.put(14.6, row.practiceWords);
+    page.line(18.1, row.predicate.firstLine);
+    page.line({{2.75, row.subject.line2}, {18.1, row.predicate.secondLine}});
+    page.horizontalRule(left, right, page.y() + 0.1);
+    page.setY(page.y() + 0.1);
+}
+
+void GarisTabelNilai(Canvas& page, const HeadRules& rules)
+{
+    page.separators({left, 6, 8.25, right}, rules.top, page.y());
+    page.separators({13.1, 17.85}, rules.underMarksTitle, page.y());
+}
+
+void conclusion(Canvas& page, const OlderConclusion& verdict)
+{
+    page.setFont({.size = 9});
+    page.newLine();
+    page.setFont({.size = 11, .bold = true});
+    if (verdict.heading) {
+        page.setUnderline(true);
+        page.line(2, "KESIMPULAN :");
+        page.setUnderline(false);
+    } else {
+        page.setUnderline(true);
+    }
+    for (const QString& line : verdict.lines)
+        page.line(2, line);
+    page.setUnderline(false);
+}
+
+} // namespace
+
+void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& title, double titleX,
+                        const QString& registration)
+{
+    page.setFont({.size = 12, .bold = true});
+    page.setY(1);
+    page.line(titleX, title);
+    page.line(6.5, "SISWA SEKOLAH MENENGAH ATAS");
+    page.newLine();
+    page.setSize(11);
+    particular(page, 1, "Nama Siswa", card.student.Namalengkap);
+    particular(page, 10, "Nama Sekolah", card.Namsek);
+    page.newLine();
+    particular(page, 1, "Nomor Induk", card.student.NIS);
+    page.put(10, "Tahun Pelajaran");
+    page.put(13.5, ":");
+    page.put(13.75, olderSchoolYear(card.firstYear.toInt()));
+    page.newLine();
+    particular(page, 1, "No.ID.Reg", registration);
+    page.put(10, "Kelas/Semester");
+    page.put(13.5, ":");
+    page.put(13.75, classAndSemesterLine(card.student.schoolClass, card.student.semester));
+    page.newLine();
+}
+
+void olderSignatures(Canvas& page, const OlderCard& card)
+{
+    page.down(1);
+    page.setFont({.size = 11, .bold = true});
+    page.line(14, "Merbalin, " + longDate(card.date));
+    page.line(8, "Mengetahui,");
+    page.line({{2, "Orangtua/Wali Siswa,"}, {8, "Kepala Sekolah"}, {14, "Wali Kelas,"}});
+    page.newLine(4);
+    page.line({{2, card.guardian}, {8, card.NamaKasek}, {14, card.homeroom}});
+    page.line({{8, "NIP. " + card.NipKasek}, {14, "NIP. " + card.NipWali}});
+}
+
+Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& results)
+{
+    Canvas page("Rapor " + card.student.NIS + " halaman 1");
+    olderIdentityBlock(page, card, "LAPORAN HASIL BELAJAR", 7.5, olderRegistrationLine(card));
+    const HeadRules rules = tableHead(page);
+    page.setFont({.size = 9});
+    for (const OlderResultRow& row : results.rows)
+        CetakBaris(page, row);
+    if (results.complete)
+        GarisTabelNilai(page, rules);
+    if (results.conclusion)
+        conclusion(page, *results.conclusion);
+    olderSignatures(page, card);
+    return narrowedTo(sheetRight, page.finish());
+}
+
+} // namespace sorandi::editions

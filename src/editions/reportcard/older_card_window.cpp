@@ -1,0 +1,148 @@
+#include "editions/reportcard/older_card_window.h"
+
+#include "domain/school_record.h"
+#include "editions/reportcard/older_card_print.h"
+#include "platform/failure.h"
+#include "reportcard/group_list.h"
+
+namespace sorandi::editions {
+namespace {
+
+const QString resultsPage = "halaman 1 : LAPORAN HASIL BELAJAR";
+const QString attainmentPage = "halaman 2 : LAPORAN KETERCAPAIAN KOMPETENSI";
+const QString appendixPage = "halaman 3 : LAMPIRAN LAPORAN HASIL BELAJAR";
+
+} // namespace
+
+frmRapor::frmRapor(Context& context) : ChildWindow(context, "Laporan Nilai Akhir Semester (Rapor) Siswa")
+{
+    setBody(Column{
+        Group{"Nilai Akhir Semester (Rapor) Siswa",
+              Row{
+                  Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
+                  Form{{"Wali Kelas", cmbWali}, {"Tgl. Cetak", DTPicker1}, {"Tahun Ajaran", cmbTahunAjaran}},
+                  Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}, {"", Row{Text1, Text5}}},
+              }},
+        DataGrid4,
+        ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
+    });
+    orderTabs({cmdExit, DataGrid4});
+    DTPicker1->setDate({2003, 12, 18});
+    cmbTahunAjaran->setItems({"2004/2005", "2005/2006", "2006/2007", "2007/2008", "2008/2009", "Tuliskan sendiri"});
+    setAllEnabled({cmbWali, DTPicker1, txtNama}, false);
+    for (TextBox* box : {txtNIS, Text1, Text5})
+        box->setLocked(true);
+    cmbHalCetak->setItems({resultsPage, attainmentPage, appendixPage});
+    setAllVisible({cmbHalCetak, DataGrid4}, false);
+    cmdCetak->setEnabled(false);
+
+    connectChoices();
+    connectGroupList(db(), groupList(), [this](const QString& NIS) { TampilkanData(NIS); });
+    onClick(cmdCetak, [this] {
+        cmbHalCetak->show();
+        openAndFocus(cmbHalCetak);
+    });
+    onEnter(cmbHalCetak, [this] { printChosenPage(); });
+    onClick(cmdExit, [this] { close(); });
+}
+
+void frmRapor::connectChoices()
+{
+    onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
+    focusChain({cmbPararel, cmbSemester});
+    onEnter(cmbSemester, [this] {
+        cmbWali->offerTeachers(db());
+        openAndFocus(cmbWali);
+    });
+    onEnter(cmbWali, [this] { openAndFocus(DTPicker1); });
+    focusChain({DTPicker1, cmbTahunAjaran});
+    onEnter(cmbTahunAjaran, [this] {
+        splitSchoolYear();
+        const std::optional<Teacher> homeroom = cmbWali->teacher(db());
+        if (!homeroom) {
+            showError("Belum ada data guru yang tercatat disini!. Check kembali data Anda!");
+            return;
+        }
+        m_NipWali = homeroom->NIP;
+        openAndFocus(txtNama);
+    });
+}
+
+reportcard::GroupList frmRapor::groupList() const
+{
+    return {cmbKelas, cmbPararel, txtNama, DataGrid4, cmdCetak};
+}
+
+void frmRapor::splitSchoolYear()
+{
+    const QString year = cmbTahunAjaran->text();
+    Text1->setText(year.left(4));
+    Text5->setText(year.mid(5, 4));
+}
+
+void frmRapor::TampilkanData(const QString& NIS)
+{
+    m_picked = reportcard::readCardHolder(db(), NIS);
+    txtNIS->setText(m_picked.student.NIS);
+    txtNama->setText(m_picked.student.Namalengkap);
+    openAndFocus(cmdCetak);
+}
+
+std::optional<OlderCard> frmRapor::chosenCard() const
+{
+    const std::optional<SchoolClass> schoolClass = findClass(cmbKelas->text());
+    const std::optional<Semester> semester =
+        semesterCodes().contains(cmbSemester->text()) ? findSemester(cmbSemester->text()) : std::nullopt;
+    if (!schoolClass || !semester)
+        return std::nullopt;
+    const SchoolRecord school = readSchoolRecord(db());
+    return OlderCard{.student = {.NIS = m_picked.student.NIS,
+                                 .Namalengkap = m_picked.student.Namalengkap,
+                                 .schoolClass = *schoolClass,
+                                 .Pararel = cmbPararel->text(),
+                                 .semester = *semester},
+                     .Namsek = school.Namsek,
+                     .NDS = school.NDS,
+                     .NamaKasek = school.NamaKasek,
+                     .NipKasek = school.NipKasek,
+                     .firstYear = Text1->text(),
+                     .homeroom = cmbWali->text(),
+                     .NipWali = m_NipWali,
+                     .guardian = m_picked.guardian,
+                     .date = DTPicker1->date()};
+}
+
+void frmRapor::refusePage()
+{
+    TampilkanErrorData(RowGone());
+    openAndFocus(cmbHalCetak);
+}
+
+void frmRapor::printChosenPage()
+{
+    const QString page = cmbHalCetak->text();
+    if (!cmbHalCetak->items().contains(page))
+        return;
+    cmbHalCetak->setEnabled(false);
+    const std::optional<OlderCard> card = chosenCard();
+    if (!card)
+        return refusePage();
+    if (page == resultsPage) {
+        const std::optional<OlderLearningResults> results =
+            readLearningResults(db(), card->student, CardEdition::Older);
+        if (!results)
+            return refusePage();
+        print(CetakHalaman1(*card, *results));
+    }
+
+    cmdCetak->setEnabled(false);
+    if (page == appendixPage) {
+        txtNama->clear(); // The card is complete: on to the next student of the group.
+        listGroup(db(), groupList());
+        focusOn(txtNama);
+    } else {
+        openAndFocus(cmbHalCetak);
+    }
+}
+
+} // namespace sorandi::editions

@@ -4,6 +4,7 @@
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/one_step_window.h"
 #include "editions/scoring/subject_teacher_window.h"
+#include "editions/scoring/transfer_window.h"
 #include "editions/registers/password_list_window.h"
 #include "editions/registers/special_access_window.h"
 
@@ -29,6 +30,9 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmAmbilPsiko", make<editions::OneStepSetUpWindow, &editions::practiceSetUp>},
         {"frmAmbilAfe", make<editions::OneStepSetUpWindow, &editions::attitudeSetUp>},
         {"frmAfektifScan", make<editions::frmAfektifScan>},
+        {"frmTransKog", make<editions::TransferWindow, &editions::cognitiveTransfer>},
+        {"frmTransPsiko", make<editions::TransferWindow, &editions::practiceTransfer>},
+        {"frmTransAfe", make<editions::TransferWindow, &editions::attitudeTransfer>},
         // The older registers and utilities.
         {"frmCetPassword", make<editions::frmCetPassword>},
         {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},

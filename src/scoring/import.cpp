@@ -2,7 +2,6 @@
 
 #include "domain/columns.h"
 #include "platform/files.h"
-#include "platform/workbook/workbook.h"
 
 #include <QHash>
 
@@ -167,15 +166,10 @@ OrRefusal<Import> readWorkbook(const Examination& exam, const QString& FolderDat
 {
     if (const Verdict refusal = sheet == Sheet::Answers ? checkScorable(exam.test, exam.items) : Verdict())
         return *refusal;
-    const QString name = workbookName(exam.test);
-    const auto path = findFile(FolderDatabase, name);
-    if (!path && findFile(FolderDatabase, name + "x"))
-        return Refusal{"Yang ada hanya " + name + "x. Simpan ulang sebagai Excel 97-2003 (.xls)."};
-    if (!path)
-        return Refusal{"File tidak ditemukan di folder " + FolderDatabase + "."};
-    const WorksheetOrRefusal worksheet = readWorksheet(*path, sheet == Sheet::Answers ? "SCAN" : "NILAI");
-    if (const auto* refusal = std::get_if<WorkbookRefusal>(&worksheet))
-        return Refusal{refusal->reason};
+    const OrRefusal<Worksheet> worksheet =
+        findWorksheet(FolderDatabase, exam.test.KodeTes, sheet == Sheet::Answers ? "SCAN" : "NILAI");
+    if (const auto* refusal = std::get_if<Refusal>(&worksheet))
+        return *refusal;
     return SheetReader(exam, sheet).read(std::get<Worksheet>(worksheet));
 }
 
@@ -209,7 +203,26 @@ OrRefusal<ImportedRow> readStaged(const Examination& exam, const Record& staged)
 
 QString workbookName(const PlannedTest& test)
 {
-    return test.KodeTes + ".xls";
+    return workbookName(test.KodeTes);
+}
+
+QString workbookName(const QString& KodeTes)
+{
+    return KodeTes + ".xls";
+}
+
+OrRefusal<Worksheet> findWorksheet(const QString& FolderDatabase, const QString& KodeTes, const QString& sheetName)
+{
+    const QString name = workbookName(KodeTes);
+    const auto path = findFile(FolderDatabase, name);
+    if (!path && findFile(FolderDatabase, name + "x"))
+        return Refusal{"Yang ada hanya " + name + "x. Simpan ulang sebagai Excel 97-2003 (.xls)."};
+    if (!path)
+        return Refusal{"File tidak ditemukan di folder " + FolderDatabase + "."};
+    WorksheetOrRefusal worksheet = readWorksheet(*path, sheetName);
+    if (const auto* refusal = std::get_if<WorkbookRefusal>(&worksheet))
+        return Refusal{refusal->reason};
+    return std::get<Worksheet>(std::move(worksheet));
 }
 
 OrRefusal<Import> importWorkbook(Database& db, const QString& FolderDatabase, const QString& KodeTes, Sheet sheet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/progress.h"
+#include "platform/workbook/workbook.h"
 #include "scoring/score_rows.h"
 
 // A test's workbook is first staged in `TabelScan`, and then scored into the score table of its class.
@@ -15,6 +16,10 @@ enum class Sheet {
 
 /// The name of the test's workbook, which lies beside the database.
 QString workbookName(const PlannedTest& test);
+QString workbookName(const QString& KodeTes);
+
+/// The worksheet of the test's workbook, found beside the database whatever the letter case of its name.
+OrRefusal<Worksheet> findWorksheet(const QString& FolderDatabase, const QString& KodeTes, const QString& sheetName);
 
 /// A row of the worksheet with what it earns.
 struct ImportedRow {

@@ -126,9 +126,9 @@ QString typeCode(const OneStepKind& kind)
     return olderTypeCode(kind.type);
 }
 
-QStringList oneStepTestCodes(Database& db, const OneStepKind& kind)
+QStringList oneStepTestCodes(Database& db, TestType type)
 {
-    return db.texts("SELECT KodeTes FROM tesehb WHERE Tipe = ? ORDER BY rowid", {typeCode(kind)});
+    return db.texts("SELECT KodeTes FROM tesehb WHERE Tipe = ? ORDER BY rowid", {olderTypeCode(type)});
 }
 
 std::optional<Record> readOneStepTest(Database& db, const QString& KodeTes)

@@ -50,7 +50,7 @@ struct OneStepTest {
 };
 
 /// The tests of one type, in table order.
-QStringList oneStepTestCodes(Database& db, const OneStepKind& kind);
+QStringList oneStepTestCodes(Database& db, TestType type);
 std::optional<Record> readOneStepTest(Database& db, const QString& KodeTes);
 /// Any test's header, of whatever type.
 std::optional<Record> findAnyTest(Database& db, const QString& KodeTes);

@@ -1,6 +1,7 @@
 #include "editions/scoring/one_step_window.h"
 
 #include "access/gates.h"
+#include "editions/scoring/aspect_grid.h"
 #include "editions/scoring/entry_keys.h"
 #include "domain/classes.h"
 #include "domain/dates.h"
@@ -116,7 +117,7 @@ void OneStepSetUpWindow::load()
 
 bool OneStepSetUpWindow::browse(const std::optional<QString>& KodeTes, bool first)
 {
-    const QStringList codes = oneStepTestCodes(db(), m_kind);
+    const QStringList codes = oneStepTestCodes(db(), m_kind.type);
     if (codes.isEmpty())
         return false;
     const QString code = KodeTes && codes.contains(*KodeTes, Qt::CaseInsensitive) ? *KodeTes
@@ -259,13 +260,7 @@ void OneStepSetUpWindow::chooseSubject()
 
 void OneStepSetUpWindow::DG1()
 {
-    std::vector<Grid::Entry> entries;
-    for (const QString& Aspek : olderAspectsOf(db(), cmbMapel->text()))
-        entries.push_back({Aspek, {Aspek}});
-    DataGrid1->setEntries(std::move(entries));
-    DataGrid1->setCaption(cmbMapel->text().toUpper());
-    DataGrid1->show();
-    focusOn(DataGrid1);
+    editions::DG1(DataGrid1, db(), cmbMapel->text());
 }
 
 void OneStepSetUpWindow::pickAspect(const QString& Aspek)
@@ -373,7 +368,7 @@ void OneStepSetUpWindow::remove()
 
 void OneStepSetUpWindow::find()
 {
-    const QStringList codes = oneStepTestCodes(db(), m_kind);
+    const QStringList codes = oneStepTestCodes(db(), m_kind.type);
     if (codes.isEmpty())
         return showMessage("Data tes masih kosong !");
     const QString KodeTes = askText("Masukan Kode Tes :", "Mencari Data Tes").value_or("");

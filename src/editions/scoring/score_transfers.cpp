@@ -1,0 +1,145 @@
+#include "editions/scoring/score_transfers.h"
+
+#include "domain/classes.h"
+#include "domain/columns.h"
+#include "domain/numbers.h"
+#include "domain/older_tables.h"
+#include "domain/older_types.h"
+#include "domain/tables.h"
+#include "scoring/import.h"
+
+namespace sorandi::editions {
+namespace {
+
+constexpr int indicators = 5;
+/// An exam number has at most this many characters; a longer text is a remark.
+constexpr int longestExamNumber = 10;
+
+const QString firstAttempt = "Perdana";
+const QString remedialAttempt = "Remedial";
+
+} // namespace
+
+std::optional<QString> olderScoreTableOf(const QString& kelas)
+{
+    if (const auto junior = findJuniorClass(kelas))
+        return scoreTable(*junior);
+    if (const auto senior = findClass(kelas))
+        return olderScoreTable(*senior);
+    return std::nullopt;
+}
+
+std::optional<Refusal> stageTransferWorkbook(Database& db, const QString& FolderDatabase, const QString& KodeTes,
+                                             const QString& sheetName)
+{
+    const auto worksheet = scoring::findWorksheet(FolderDatabase, KodeTes, sheetName);
+    if (const auto* refusal = std::get_if<Refusal>(&worksheet))
+        return *refusal;
+    const Worksheet& sheet = std::get<Worksheet>(worksheet);
+    const auto NOUJIAN = sheet.column("NOUJIAN");
+    const auto JAWABAN = sheet.column("JAWABAN");
+    for (const auto& [column, name] : {std::pair(NOUJIAN, "NOUJIAN"), std::pair(JAWABAN, "JAWABAN")})
+        if (!column)
+            return Refusal{QString("Judul kolom ") + name + " tidak ditemukan."};
+
+    db.transaction([&] {
+        db.execute("DELETE FROM TabelScan WHERE KodeTes = ?", {KodeTes});
+        for (const WorksheetRow& row : sheet.rows) {
+            const QString number = row.cell(*NOUJIAN).text.trimmed();
+            if (number.isEmpty())
+                continue;
+            // The cell's text of a number carries a point and all its digits, whatever the desktop's language.
+            db.insert("TabelScan", {{"NoUjian", number.left(longestExamNumber)},
+                                    {"Jawaban", row.cell(*JAWABAN).text},
+                                    {"KodeTes", KodeTes}});
+        }
+    });
+    return std::nullopt;
+}
+
+QString nextRemedialCounter(const QString& stored, const QString& Tagihan)
+{
+    if (Tagihan == firstAttempt)
+        return "-";
+    if (Tagihan != remedialAttempt)
+        return stored;
+    const QString counter = stored.trimmed();
+    if (counter.isEmpty() || counter == "-")
+        return "1";
+    return " " + QString::number(static_cast<int>(leadingNumber(counter)) + 1);
+}
+
+int processTransfer(Database& db, const TransferRun& run)
+{
+    return db.transaction([&] {
+        const auto table = olderScoreTableOf(run.Kelas);
+        const Records staged =
+            db.select("SELECT rowid, NoUjian, Jawaban FROM TabelScan WHERE KodeTes = ? ORDER BY rowid", {run.KodeTes});
+        if (!table || staged.empty())
+            return 0;
+        // The rows go under the duty whose gate let the transfer through.
+        const QString KodeMP = db.scalar("SELECT KodeMP FROM tesehb WHERE KodeTes = ?", {run.KodeTes}).text();
+        for (const Record& row : staged) {
+            const double score = leadingNumber(row["Jawaban"].text());
+            db.update("TabelScan", {{"Komp1", score}, {"Komp", score}}, "rowid = ?", {row["rowid"]});
+
+            const QString NoPeserta = row["NoUjian"].text();
+            const auto student = db.first(
+                "SELECT NIS, Namalengkap, Pararel FROM dataprisiswa WHERE Kelas = ? AND NoPeserta = ?",
+                {run.Kelas, NoPeserta});
+            const QString key = "KodeMP = ? AND KodeTes = ? AND NoPeserta = ?";
+            const Parameters keyValues = {KodeMP, run.KodeTes, NoPeserta};
+            const auto stored = db.first("SELECT Jumrem, TND FROM " + *table + " WHERE " + key, keyValues);
+
+            Assignments values = {
+                {"NamaMP", run.NamaMP},
+                {"KodeMP", KodeMP},
+                {"Semester", run.Semester},
+                {"TipeTes", run.TipeTes},
+                {"NIS", student ? (*student)["NIS"].text() : " "},
+                {"Nama", student ? (*student)["Namalengkap"].text() : " "},
+                {"KodeTes", run.KodeTes},
+                {"NoPeserta", NoPeserta},
+                {"Kelas", run.Kelas},
+                {"Pararel", student ? (*student)["Pararel"].text() : NoPeserta.mid(1, 1)},
+                {"Tanggal", run.Tanggal},
+                {"Aspek", run.Aspek},
+                {"Tagihan", run.Tagihan},
+                {"NilaiKomp1", score},
+                {"NilaiKomp", score},
+            };
+            if (run.KD)
+                values.push_back({"KD", *run.KD});
+            for (int k = 2; k <= indicators; ++k)
+                values.push_back({numberedColumn("NilaiKomp", k), 0});
+            for (int k = 1; k <= indicators; ++k)
+                values.push_back({numberedColumn("Kesimpulan", k), "-"});
+            values.push_back({"Kesimpulan", "-"});
+            switch (run.counting) {
+            case RemedialCount::Jumrem:
+                if (run.Tagihan == remedialAttempt)
+                    values.push_back({"Jumrem", (stored ? (*stored)["Jumrem"].number().value_or(0) : 0) + 1});
+                else if (run.Tagihan == firstAttempt)
+                    values.push_back({"Jumrem", 0});
+                break;
+            case RemedialCount::TndCounter:
+                values.push_back({"TND", nextRemedialCounter(stored ? (*stored)["TND"].text() : QString(), run.Tagihan)});
+                break;
+            case RemedialCount::None:
+                break;
+            }
+            if (run.Tnd)
+                values.push_back({"TND", *run.Tnd});
+
+            if (stored)
+                db.update(*table, values, key, keyValues);
+            else
+                db.insert(*table, values);
+        }
+        db.execute("DELETE FROM TabelScan");
+        db.execute("DELETE FROM KodeTabel");
+        return static_cast<int>(staged.size());
+    });
+}
+
+} // namespace sorandi::editions

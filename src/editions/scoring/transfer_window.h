@@ -1,0 +1,76 @@
+#pragma once
+
+#include "domain/test_types.h"
+#include "editions/scoring/score_transfers.h"
+#include "widgets/child_window.h"
+
+namespace sorandi::editions {
+
+/// What differs between the transfer windows of the three domains.
+struct TransferKind {
+    TestType type;
+    const char* caption;
+    const char* frameCaption;
+    const char* sheetName;
+    bool offersAttempt; ///< The attitude window transfers first attempts only, and hides the choice.
+    const char* importError;
+    const char* noTests;
+    const char* notFound;
+    const char* endMessage;
+};
+
+extern const TransferKind cognitiveTransfer;
+extern const TransferKind practiceTransfer;
+extern const TransferKind attitudeTransfer;
+
+/// Finds a one-step test of its domain and brings its finished scores from the test's workbook into the score table
+/// of its class. Its own set-up of tests stays behind buttons that it keeps hidden.
+class TransferWindow : public ChildWindow {
+public:
+    TransferWindow(Context& context, const TransferKind* kind);
+
+private:
+    void KondisiHanyaTampilkan();
+    void KondisiRecordKosong();
+    void KunciTextEditor();
+    void TampilkanData(const Record& test);
+    void showTest(const QString& KodeTes);
+
+    void find();
+    void DG1();
+    void offerAttempt();
+    void import();
+    void process();
+
+    const TransferKind& m_kind;
+    std::optional<Record> m_shown;
+    /// The `Ekstensi` of the shown test, which every score row carries.
+    QString vKode;
+
+    Picker* cmbMapel = new Picker(this, "cmbMapel", {}, {.width = 30});
+    TextBox* txtAspek = new TextBox(this, "txtAspek", {.width = 30});
+    TextBox* txtKelas = new TextBox(this, "txtKelas", {.width = 8});
+    TextBox* txtSemester = new TextBox(this, "txtSemester", {.width = 8});
+    TextBox* txtNamaGuru = new TextBox(this, "txtNamaGuru", {.width = 30});
+    TextBox* txtKodeMapel = new TextBox(this, "txtKodeMapel", {.width = 10});
+    TextBox* txtKodeTes = new TextBox(this, "txtKodeTes", {.upper = true, .width = 12});
+    TextBox* txtTagihan = new TextBox(this, "txtTagihan", {.width = 18});
+    TextBox* txtBenTes = new TextBox(this, "txtBenTes", {.width = 18});
+    DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
+    TextBox* TxtJumSoal = new TextBox(this, "TxtJumSoal", {.width = 6});
+    TextBox* txtKD = new TextBox(this, "txtKD", {.width = 50});
+    Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"Aspek", 40}});
+    Label* lblPeruntukan;
+    Picker* cmbPeruntukan = new Picker(this, "cmbPeruntukan", {"Perdana", "Remedial"});
+
+    Button* cmdCari;
+    Button* cmdTransfer = new Button(this, "cmdTransfer", "&Transfer Nilai");
+    Button* cmdProses = new Button(this, "cmdProses", "&Proses Nilai");
+    Button* cmdExit;
+    Button* cmdBaru = new Button(this, "cmdBaru", "Baru");
+    Button* cmdUbah = new Button(this, "cmdUbah", "Ubah");
+    Button* cmdHapus = new Button(this, "cmdHapus", "Hapus");
+    Button* cmdSimpan = new Button(this, "cmdSimpan", "&Simpan");
+};
+
+} // namespace sorandi::editions

@@ -1,0 +1,134 @@
+#include "support/window_test.h"
+
+#include "common/workbook_writer.h"
+
+#include <QFile>
+
+namespace sorandi::test {
+namespace {
+
+class ScoreTransfers : public WindowTest {
+protected:
+    ScoreTransfers()
+    {
+        db.insert("matapelpwd", {{"KodeMP", "MP00001"}, {"Password", "guru"}});
+        db.insert("KodeTabel", {{"KodeTabel", "Tabel00001"}});
+        db.insert("TabelScan", {{"KodeTes", "LAIN"}, {"NoUjian", "8A01009"}, {"Jawaban", "50"}});
+    }
+
+    Student junior(const QString& NoPeserta, const QString& name)
+    {
+        return school.addStudent({.Namalengkap = name, .Kelas = "8", .coded = false, .more = {{"NoPeserta", NoPeserta}}});
+    }
+
+    void plan(const QString& KodeTes, const QString& Tipe, const QString& Kelas)
+    {
+        db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", "MP00001"}, {"NamaMP", "Fisika"}, {"Kelas", Kelas},
+                             {"Semester", "SM 1"}, {"Tipe", Tipe}, {"TanggalTest", "04/09/2006"}, {"Aspek", "Gerak"},
+                             {"KD", "topik"}, {"Ekstensi", "FIS"}, {"NamaGuru", "BUDI"}});
+    }
+
+    void writeScores(const QString& KodeTes, const QString& sheet, const SheetRows& rows)
+    {
+        SheetRows all = {{"NOUJIAN", "JAWABAN"}};
+        all.insert(all.end(), rows.begin(), rows.end());
+        writeWorkbook(QDir(folder.path()).filePath(KodeTes + ".xls"), sheet, all);
+    }
+
+    /// Finds the test, and transfers and processes its workbook for the attempt; the attitude window asks for none.
+    void transfer(const QString& window, const QString& KodeTes, const QString& attempt = {})
+    {
+        open(window);
+        willType(KodeTes);
+        click("cmdCari");
+        willGivePassword("frmPwdGet", "guru");
+        click("cmdTransfer");
+        if (!attempt.isEmpty())
+            enter(attempt);
+        EXPECT_THAT(takeTexts(), ElementsAre("Masukan Kode Tes :",
+                                             "Transfer file scan berhasil sukses... Lakukan proses penilaian."));
+        click("cmdProses");
+        EXPECT_TRUE(takeTexts().last().endsWith("SUDAH SELESAI."));
+        closeWindow();
+    }
+
+    QStringList scores(const QString& scoreTable)
+    {
+        return table("SELECT NoPeserta, NIS, Nama, Pararel, KodeMP, TipeTes, Tagihan, NilaiKomp1, NilaiKomp2, "
+                     "NilaiKomp, Jumrem, TND, Aspek, KD, Kelas, Semester, Tanggal, Kesimpulan FROM " +
+                     scoreTable + " ORDER BY NoPeserta");
+    }
+};
+
+TEST_F(ScoreTransfers, AConceptTestOfAJuniorClassTakesItsFirstAndRemedialScores)
+{
+    const Student ani = junior("8A01001", "ANI");
+    const Student budi = junior("8A01002", "BUDI");
+    plan("T8", "PPK", "8");
+    writeScores("T8", "KOGNITIF", {{"8A01001", 78.5}, {"8A01002", "66,5"}, {Value(), 99}, {"8Z99999", "abc"}});
+    transfer("frmTransKog", "T8", "Perdana");
+
+    EXPECT_THAT(scores("NilaiTes2"),
+                ElementsAre("8A01001|" + ani.NIS + "|ANI|A|MP00001|PPK|Perdana|78.5|0|78.5|0|FIS|Gerak|topik|8|SM 1|"
+                            "2006-09-04|-",
+                            "8A01002|" + budi.NIS + "|BUDI|A|MP00001|PPK|Perdana|66|0|66|0|FIS|Gerak|topik|8|SM 1|"
+                            "2006-09-04|-",
+                            "8Z99999| | |Z|MP00001|PPK|Perdana|0|0|0|0|FIS|Gerak|topik|8|SM 1|2006-09-04|-"));
+    EXPECT_THAT(table("SELECT KodeTes FROM TabelScan UNION ALL SELECT KodeTabel FROM KodeTabel"), IsEmpty());
+
+    writeScores("T8", "KOGNITIF", {{"8A01001", 85}});
+    transfer("frmTransKog", "T8", "Remedial");
+    EXPECT_THAT(table("SELECT NoPeserta, Tagihan, NilaiKomp, Jumrem FROM NilaiTes2 ORDER BY NoPeserta"),
+                ElementsAre("8A01001|Remedial|85|1", "8A01002|Perdana|66|0", "8Z99999|Perdana|0|0"));
+}
+
+TEST_F(ScoreTransfers, PracticeAndAttitudeTestsGoToTheTableOfTheirClass)
+{
+    plan("P1", "Tes Psikomotorik", "11/IPA");
+    writeScores("P1", "PSIKOMOTORIK", {{"2A01001", 90}});
+    transfer("frmTransPsiko", "P1", "Remedial");
+    EXPECT_THAT(table("SELECT NoPeserta, TipeTes, Tagihan, NilaiKomp, Jumrem, Pararel FROM NilaiTes2A"),
+                ElementsAre("2A01001|Tes Psikomotorik|Remedial|90|1|A"));
+
+    plan("A1", "SKP", "12/IPB");
+    writeScores("A1", "AFEKTIF", {{"7B01001", 3.25}});
+    transfer("frmTransAfe", "A1");
+    EXPECT_THAT(table("SELECT NoPeserta, TipeTes, Tagihan, NilaiKomp, Jumrem FROM NilaiTes3B"),
+                ElementsAre("7B01001|SKP|-|3.25|0"));
+}
+
+TEST_F(ScoreTransfers, ADamagedWorkbookSaysWhyAndStagesNothing)
+{
+    plan("T8", "PPK", "8");
+    db.insert("TabelScan", {{"KodeTes", "T8"}, {"NoUjian", "8A01001"}, {"Jawaban", "70"}});
+    const QString path = QDir(folder.path()).filePath("T8.xls");
+    const auto refusal = [&] {
+        open("frmTransKog");
+        willType("T8");
+        click("cmdCari");
+        click("cmdTransfer");
+        willGivePassword("frmPwdGet", "guru");
+        enter("Perdana");
+        const QStringList texts = takeTexts();
+        closeWindow();
+        return texts.last();
+    };
+    const QString fileMissing = "File Transfer untuk mentransfer skor tagihan dengan Kode Tes dimaksud tidak "
+                                "ditemukan. Check kembali data Anda!\n";
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a workbook at all");
+    file.close();
+    EXPECT_TRUE(refusal().startsWith(fileMissing));
+    writeScores("T8", "SCAN", {{"8A01001", 80}});
+    EXPECT_TRUE(refusal().startsWith(fileMissing));
+    writeWorkbook(path, "KOGNITIF", {{"NOUJIAN", "NILAI"}, {"8A01001", 80}});
+    EXPECT_EQ(refusal(), fileMissing + "Judul kolom JAWABAN tidak ditemukan.");
+
+    EXPECT_THAT(table("SELECT KodeTes, Jawaban FROM TabelScan ORDER BY rowid"), ElementsAre("LAIN|50", "T8|70"));
+    EXPECT_THAT(table("SELECT * FROM NilaiTes2"), IsEmpty());
+}
+
+} // namespace
+} // namespace sorandi::test

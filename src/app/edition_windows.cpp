@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "editions/portfolio/earlier_portfolio_window.h"
 #include "editions/reportcard/older_card_window.h"
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/one_step_window.h"
@@ -42,6 +43,8 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmPasswordOrtu", make<editions::AdministratorAccess, GuardedRegister::Parents>},
         // The older report cards.
         {"frmRapor", make<editions::frmRapor>},
+        // The earlier portfolio.
+        {"FrmPorto", make<editions::FrmPorto>},
     };
     return kinds;
 }

@@ -27,6 +27,11 @@ QStringList olderClassTexts()
     return {"1", "2", "3", "4", "5", "6"};
 }
 
+QString olderPrintedClass(const SchoolClass& schoolClass)
+{
+    return QString(schoolClass.printedName).replace("Ilmu-Ilmu", "Ilmu-ilmu");
+}
+
 QString olderTypeCode(TestType type)
 {
     switch (type) {

@@ -18,6 +18,9 @@ std::optional<SchoolClass> findJuniorClass(const QString& code);
 /// The older class texts "1" to "6" that the older lists and the per-class portfolio offer as class entries.
 QStringList olderClassTexts();
 
+/// "XI/Ilmu-ilmu Alam": a senior class as the earlier portfolio prints it, the second word in lower case.
+QString olderPrintedClass(const SchoolClass& schoolClass);
+
 /// The type codes that the earlier editions store in `tesehb.Tipe` and `TipeTes`: "PPK", "Tes Psikomotorik", "SKP".
 QString olderTypeCode(TestType type);
 /// Concept, practice and attitude, in that order.

@@ -8,14 +8,6 @@
 namespace sorandi::ledger {
 namespace {
 
-/// "KEENAM (Genap)": the semesters are counted through all three grades.
-QString semesterInWords(const SchoolClass& schoolClass, Semester semester)
-{
-    constexpr std::array ordinals = {"PERTAMA", "KEDUA", "KETIGA", "KEEMPAT", "KELIMA", "KEENAM"};
-    const int index = 2 * (schoolClass.grade - 10) + (semester == Semester::Second ? 1 : 0);
-    return ordinals.at(index) + semesterLabel(semester).mid(semesterCode(semester).size());
-}
-
 void identityLine(Canvas& page, const QString& label, const QString& value)
 {
     page.setFont({.size = 12, .bold = true});
@@ -80,26 +72,43 @@ void ruleAcross(Canvas& page, double gap, double after)
     page.down(after);
 }
 
+QString semesterInWords(const SchoolClass& schoolClass, Semester semester)
+{
+    constexpr std::array ordinals = {"PERTAMA", "KEDUA", "KETIGA", "KEEMPAT", "KELIMA", "KEENAM"};
+    const int index = 2 * (schoolClass.grade - 10) + (semester == Semester::Second ? 1 : 0);
+    return ordinals.at(index) + semesterLabel(semester).mid(semesterCode(semester).size());
+}
+
+void portfolioHead(Canvas& page, const PortfolioHead& head)
+{
+    page.setFont({.face = "Arial Black", .size = 14, .underline = true});
+    page.setY(0);
+    page.newLine();
+    page.line(1, head.Namsek);
+
+    page.setFont({.size = 14, .bold = true});
+    page.put(1, "KUMPULAN NILAI DAN FORTO FOLIO MATA AJARAN : " + head.NamaMapel.toUpper());
+    page.down(0.7);
+    identityLine(page, "NAMA SISWA ", head.Namalengkap);
+    identityLine(page, "NO.INDUK SISWA", head.NIS);
+    identityLine(page, head.classLabel, head.classLine);
+    identityLine(page, "SEMESTER ", head.semester);
+    page.setFont({.size = 11, .bold = true});
+}
+
 void CetakKepala(Canvas& page, const Portfolio& portfolio)
 {
     const PortfolioSelection& selection = portfolio.selection;
     page.setFont({.size = 10, .bold = true});
     page.setY(0.5);
     page.put(20, productLine + " - hal. " + printedNumber(page.pageNumber()));
-
-    page.setFont({.face = "Arial Black", .size = 14, .underline = true});
-    page.setY(0);
-    page.newLine();
-    page.line(1, portfolio.school.Namsek);
-
-    page.setFont({.size = 14, .bold = true});
-    page.put(1, "KUMPULAN NILAI DAN FORTO FOLIO MATA AJARAN : " + selection.subject.subject.NamaMapel.toUpper());
-    page.down(0.7);
-    identityLine(page, "NAMA SISWA ", selection.student.Namalengkap);
-    identityLine(page, "NO.INDUK SISWA", selection.student.NIS);
-    identityLine(page, "Kelas / Romb.Belajar", selection.schoolClass.printedName + " / " + selection.student.Pararel);
-    identityLine(page, "SEMESTER ", semesterInWords(selection.schoolClass, selection.semester));
-    page.setFont({.size = 11, .bold = true});
+    portfolioHead(page, {.Namsek = portfolio.school.Namsek,
+                         .NamaMapel = selection.subject.subject.NamaMapel,
+                         .Namalengkap = selection.student.Namalengkap,
+                         .NIS = selection.student.NIS,
+                         .classLabel = "Kelas / Romb.Belajar",
+                         .classLine = selection.schoolClass.printedName + " / " + selection.student.Pararel,
+                         .semester = semesterInWords(selection.schoolClass, selection.semester)});
 }
 
 void Cetak_Ekor(Canvas& page, const Portfolio& portfolio)

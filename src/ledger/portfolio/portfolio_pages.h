@@ -15,6 +15,24 @@ inline constexpr double portfolioRight = 29;
 /// A rule across the page, `gap` below the cursor, which is left `after` below it.
 void ruleAcross(Canvas& page, double gap, double after);
 
+/// What the head of a portfolio's page says of the student.
+struct PortfolioHead {
+    QString Namsek;
+    QString NamaMapel;
+    QString Namalengkap;
+    QString NIS;
+    QString classLabel;
+    QString classLine;
+    QString semester;
+};
+
+/// "KEENAM (Genap)": the semesters are counted through all three grades.
+QString semesterInWords(const SchoolClass& schoolClass, Semester semester);
+
+/// The school, the subject and four lines on the student, from the top of the sheet. Leaves the cursor under the
+/// last line, in Arial 11 bold.
+void portfolioHead(Canvas& page, const PortfolioHead& head);
+
 /// The page line and the header. Leaves the cursor under the header's last line, in Arial 11 bold.
 void CetakKepala(Canvas& page, const Portfolio& portfolio);
 

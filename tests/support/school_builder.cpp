@@ -267,6 +267,13 @@ void SchoolBuilder::addItems(const QString& KodeTes, int itemsPerIndicator)
 void SchoolBuilder::score(const QString& KodeTes, const Student& student, const std::vector<double>& indicatorScores,
                           const Assignments& more)
 {
+    const Record header = m_db.first("SELECT Kelas FROM tesehb WHERE KodeTes = ?", {KodeTes}).value();
+    scoreInto(scoreTable(findClass(header["Kelas"].text()).value()), KodeTes, student, indicatorScores, more);
+}
+
+void SchoolBuilder::scoreInto(const QString& table, const QString& KodeTes, const Student& student,
+                              const std::vector<double>& indicatorScores, const Assignments& more)
+{
     const Record header = m_db.first("SELECT * FROM tesehb WHERE KodeTes = ?", {KodeTes}).value();
     const bool isAttitude = header["Tipe"] == testTypeText(TestType::Attitude);
     Assignments row =
@@ -280,7 +287,7 @@ void SchoolBuilder::score(const QString& KodeTes, const Student& student, const 
     int indicator = 0;
     for (const double indicatorScore : indicatorScores)
         row.push_back({numberedColumn("NilaiKomp", ++indicator), indicatorScore});
-    insert(scoreTable(findClass(header["Kelas"].text()).value()), row, more);
+    insert(table, row, more);
 }
 
 void SchoolBuilder::insert(const QString& table, const Assignments& values, const Assignments& more)

@@ -130,6 +130,9 @@ public:
     /// Stores a score for each indicator, and their mean as the test's score.
     void score(const QString& KodeTes, const Student& student, const std::vector<double>& indicatorScores,
                const Assignments& more = {});
+    /// The same into another table of the score tables' layout, such as the earlier editions' "nilaites3S".
+    void scoreInto(const QString& table, const QString& KodeTes, const Student& student,
+                   const std::vector<double>& indicatorScores, const Assignments& more = {});
 
 private:
     void insert(const QString& table, const Assignments& values, const Assignments& more = {});

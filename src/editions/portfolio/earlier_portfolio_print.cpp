@@ -8,21 +8,11 @@
 namespace sorandi::editions {
 namespace {
 
-using ledger::portfolioBottom;
-using ledger::portfolioRight;
+using namespace ledger;
 
 constexpr double ruleLeft = 1;
-constexpr double dateX = 5.5;
-constexpr double conclusionX = 9.4;
-constexpr double indicatorX = 15.5;
-constexpr double lineStep = 0.5;
 /// Indicator lines on one page; a test's code and mean lines are not counted.
 constexpr int linesPerPage = 18;
-
-struct DomainTitles {
-    const char* title;
-    const char* indicators;
-};
 
 const std::map<TestType, DomainTitles> domainTitles = {
     {TestType::Concept, {"PEMAHAMAN DAN PENERAPAN KONSEP", "INDIKATOR PEMAHAMAN/PENERAPAN KONSEP YANG DINILAI"}},
@@ -31,9 +21,9 @@ const std::map<TestType, DomainTitles> domainTitles = {
 };
 
 /// A score of three digits starts a little to the left, one of one digit a little to the right.
-double scoreX(Number score)
+double scoreAt(Number score)
 {
-    return isAtLeast(score, 100) ? 7.8 : isBelow(score, 10) ? 8.2 : 8.0;
+    return isAtLeast(score, 100) ? scoreX - 0.2 : isBelow(score, 10) ? scoreX + 0.2 : scoreX;
 }
 
 /// The letter of an attitude score on the scale of 1 to 5. An empty score, or one off the scale, has none.
@@ -58,13 +48,13 @@ void CetakKepala(Canvas& page, const EarlierPortfolio& portfolio)
     page.setFont({.size = 10});
     page.setY(0.5);
     page.line(25, "hal. " + printedNumber(page.pageNumber()));
-    ledger::portfolioHead(page, {.Namsek = portfolio.Namsek,
+    portfolioHead(page, {.Namsek = portfolio.Namsek,
                                  .NamaMapel = choice.NamaMapel,
                                  .Namalengkap = choice.Namalengkap,
                                  .NIS = choice.NIS,
                                  .classLabel = "Kelas ",
                                  .classLine = olderPrintedClass(choice.schoolClass) + " / " + choice.Pararel,
-                                 .semester = ledger::semesterInWords(choice.schoolClass, choice.semester)});
+                                 .semester = semesterInWords(choice.schoolClass, choice.semester)});
 }
 
 /// Returns the top of the first test.
@@ -81,7 +71,7 @@ double CetakJudulKD(Canvas& page, TestType type)
     page.line({{ruleLeft, "No."},
                {2, "JENIS TAGIHAN"},
                {dateX, "TANGGAL"},
-               {8, "NILAI"},
+               {scoreX, "NILAI"},
                {conclusionX, "KESIMPULAN"},
                {indicatorX, titles.indicators}});
     page.horizontalRule(ruleLeft, portfolioRight, y + 0.7);
@@ -107,7 +97,7 @@ void CetakBarisTes(Canvas& page, TestType type, const EarlierTest& test, int num
         const Number score = scores.NilaiKomp.at(index);
         const QString& Kesimpulan = scores.Kesimpulan.at(index);
         page.setY(posy + lineStep * index);
-        page.put(scoreX(score), isAttitude ? NilaiHuruf(score) : formatNumber(score, "##0.00"));
+        page.put(scoreAt(score), isAttitude ? NilaiHuruf(score) : formatNumber(score, "##0.00"));
         page.put(conclusionX, index < 3 ? Kesimpulan.left(35) : Kesimpulan);
         page.put(indicatorX, test.Komp.at(index).left(70));
     }
@@ -124,7 +114,7 @@ void CetakBarisTes(Canvas& page, TestType type, const EarlierTest& test, int num
     }
     page.setY(posy + lineStep * test.JumlahInd);
     page.put(dateX, "Rerata = ");
-    page.put(scoreX(scores.overall), formatNumber(scores.overall, "##0.00"));
+    page.put(scoreAt(scores.overall), formatNumber(scores.overall, "##0.00"));
     page.put(conclusionX, scores.overallKesimpulan);
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/parent_links.h"
 #include "editions/portfolio/earlier_portfolio_print.h"
+#include "ledger/portfolio/portfolio_window.h"
 
 namespace sorandi::editions {
 
@@ -23,10 +24,6 @@ FrmPorto::FrmPorto(Context& context) : ChildWindow(context, "Cetak Port Folio pe
     onEnter(txtPararel, [this] { DG1(); });
     onKeyRelease(txtPararel, Qt::Key_F6, [this] { focusOn(cmbMapel); });
     onPick(DataGrid1, [this](const QString& NIS) { pickStudent(NIS); });
-    onKey(DataGrid1, Qt::Key_Escape, [this] {
-        DataGrid1->hide();
-        focusOn(txtPararel);
-    });
     onClick(cmdCetak, [this] { printPortfolio(); });
     onClick(cmdExit, [this] { close(); });
 }
@@ -42,12 +39,7 @@ void FrmPorto::layOut()
         {"Mata Ajaran", cmbMapel}, {"Kode MP", cmbKodeMP},      {"Semester", cmbSemester}, {"Kelas", cmbKelas},
         {"Pararel", txtPararel},   {"Nama Siswa", txtNamaSiswa}, {"NIS", txtNIS},
     };
-    setBody(Column{
-        (new Panel(this, "fraCetak", "Mencetak Port Folio dan Nilai Siswa"))
-            ->containing(Row{choices, Column{lblDitemukan, picTemuan}}),
-        DataGrid1,
-        ButtonBar{cmdCetak, cmdExit},
-    });
+    setBody(ledger::portfolioPrintLayout(this, {choices, lblDitemukan, picTemuan, DataGrid1, cmdCetak, cmdExit}));
     orderTabs({cmdExit, DataGrid1});
 }
 

@@ -12,6 +12,20 @@ inline constexpr double portfolioBottom = 20.5;
 /// Where the rules end, and with them the longest text.
 inline constexpr double portfolioRight = 29;
 
+/// Where the columns of a test's lines begin.
+inline constexpr double dateX = 5.5;
+inline constexpr double scoreX = 8;
+inline constexpr double conclusionX = 9.4;
+inline constexpr double indicatorX = 15.5;
+/// The distance between the lines of one test.
+inline constexpr double lineStep = 0.5;
+
+/// A domain's section title, and the heading of its column of indicators.
+struct DomainTitles {
+    const char* title;
+    const char* indicators;
+};
+
 /// A rule across the page, `gap` below the cursor, which is left `after` below it.
 void ruleAcross(Canvas& page, double gap, double after);
 

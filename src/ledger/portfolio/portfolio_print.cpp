@@ -9,19 +9,8 @@
 namespace sorandi::ledger {
 namespace {
 
-constexpr double dateX = 5.5;
-constexpr double scoreX = 8;
-constexpr double conclusionX = 9.4;
-constexpr double indicatorX = 15.5;
 /// The width of a digit, by which scores of different lengths are aligned.
 constexpr double jarakhuruf = 0.2;
-/// The distance between the lines of one test.
-constexpr double lineStep = 0.5;
-
-struct DomainTitles {
-    const char* title;
-    const char* indicators;
-};
 
 const std::map<TestType, DomainTitles> domainTitles = {
     {TestType::Concept,

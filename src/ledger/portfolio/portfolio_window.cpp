@@ -4,6 +4,16 @@
 
 namespace sorandi::ledger {
 
+Column portfolioPrintLayout(QWidget* window, const PortfolioPrintBody& body)
+{
+    return Column{
+        (new Panel(window, "fraDitemukan", "Mencetak Port Folio dan Nilai Siswa"))
+            ->containing(Row{body.choices, Column{body.lblDitemukan, body.picTemuan}}),
+        body.DataGrid1,
+        ButtonBar{body.cmdCetak, body.cmdExit},
+    };
+}
+
 frmFortoFolio::frmFortoFolio(Context& context) : ChildWindow(context, "Laporan Port Folio dan Nilai Hasil Pengukuran")
 {
     showClock("dd-mmm-yyyy");
@@ -44,12 +54,7 @@ void frmFortoFolio::layOut()
         {"Praktik", txtTesPsi},
         {"Pengamatan Sikap/Minat", txtTesAfe},
     });
-    setBody(Column{
-        (new Panel(this, "fraDitemukan", "Mencetak Port Folio dan Nilai Siswa"))
-            ->containing(Row{choices, Column{lblDitemukan, picTemuan}}),
-        DataGrid1,
-        ButtonBar{cmdCetak, cmdExit},
-    });
+    setBody(portfolioPrintLayout(this, {choices, lblDitemukan, picTemuan, DataGrid1, cmdCetak, cmdExit}));
     orderTabs({cmdExit, DataGrid1});
 }
 

@@ -7,6 +7,19 @@
 
 namespace sorandi::ledger {
 
+/// What a portfolio print window shows: its choices beside the counts of the student's tests, the student grid, and
+/// the buttons.
+struct PortfolioPrintBody {
+    Form choices;
+    Label* lblDitemukan;
+    Panel* picTemuan;
+    Grid* DataGrid1;
+    Button* cmdCetak;
+    Button* cmdExit;
+};
+
+Column portfolioPrintLayout(QWidget* window, const PortfolioPrintBody& body);
+
 /// Prints one student's portfolio in one subject. Subject, variant and semester are those that the window shows at
 /// the moment of printing.
 class frmFortoFolio : public ChildWindow {

@@ -149,6 +149,28 @@ TEST_F(ScoreImport, ARemedialImportCountsOnceAndLeavesTheOthersAlone)
     EXPECT_EQ(takeTexts().size(), 4);
 }
 
+TEST_F(ScoreImport, EachStudentsOwnRowTakesTheScoresAndNobodyElsesIsReplaced)
+{
+    const QString KodeTes = plan(TestForm::MultipleChoice);
+    school.score(KodeTes, ani, {0, 0}, {{"NoPeserta", "1A09009"}}); // Under a number of an older coding.
+    school.score(KodeTes, {.NIS = "LENI", .Namalengkap = "LENI", .Pararel = "A"}, {90, 90},
+                 {{"NoPeserta", "1A05005"}}); // She has left.
+    const QString stored = "SELECT NIS, NoPeserta, NilaiKomp FROM NilaiTes1 ORDER BY rowid";
+    writeAnswers(KodeTes, {{ani.NoPeserta, "AAAB"}, {"1A05005", "AAAA"}});
+    open("frmPilGanda");
+    transfer();
+    press(Qt::Key_F1);
+    EXPECT_THAT(takeTexts(), ElementsAre(transferred, "Nilai nomor ujian 1A05005 tidak dapat disimpan: pada tes ini "
+                                                      "nomor peserta 1A05005 sudah berisi nilai LENI."));
+    EXPECT_THAT(table(stored), ElementsAre(ani.NIS + "|1A09009|0", "LENI|1A05005|90"));
+
+    writeAnswers(KodeTes, {{ani.NoPeserta, "AAAB"}});
+    transfer();
+    press(Qt::Key_F1);
+    takeTexts();
+    EXPECT_THAT(table(stored), ElementsAre(ani.NIS + "|" + ani.NoPeserta + "|75", "LENI|1A05005|90"));
+}
+
 TEST_F(ScoreImport, StagedRowsNeedThePasswordSurviveAFailureAndGoWithTheWindow)
 {
     writeAnswers(plan(TestForm::MultipleChoice), {{ani.NoPeserta, "AAAA"}});

@@ -1,5 +1,9 @@
 #include "support/window_test.h"
 
+#include "common/workbook_writer.h"
+#include "editions/scoring/one_step_window.h"
+#include "frame/main_window.h"
+
 namespace sorandi::test {
 namespace {
 
@@ -126,6 +130,70 @@ TEST_F(OneStepSetUp, AnEditAndADeleteGoByTheStoredDutyAndReachEveryScoreTable)
     EXPECT_THAT(table(scores), ElementsAre("AF2|lama|NULL", "AF2|lama|NULL", "AF2|lama|NULL"));
     EXPECT_THAT(table("SELECT KodeTes FROM tesehb UNION ALL SELECT KodeTes FROM datates"), ElementsAre("AF2"));
     EXPECT_EQ(text("txtKodeTes"), "AF2");
+}
+
+} // namespace
+} // namespace sorandi::test
+
+namespace sorandi::test {
+namespace {
+
+/// The transfer that the set-up windows keep behind hidden buttons, worked through the buttons' operations.
+class OneStepTransfer : public WindowTest {
+protected:
+    OneStepTransfer() { db.insert("matapelpwd", {{"KodeMP", "MP00001"}, {"Password", "guru"}}); }
+
+    editions::OneStepSetUpWindow& window(const QString& name)
+    {
+        open(name);
+        return dynamic_cast<editions::OneStepSetUpWindow&>(*mainWindow().findWindow(name));
+    }
+
+    void plan(const QString& KodeTes, const QString& Tipe, const QString& Kelas, const QString& sheet, double score)
+    {
+        db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", "MP00001"}, {"NamaMP", "Fisika"}, {"Kelas", Kelas},
+                             {"Semester", "SM 2"}, {"Tipe", Tipe}, {"TanggalTest", "04/09/2006"}, {"KD", "topik"}});
+        writeWorkbook(QDir(folder.path()).filePath(KodeTes + ".xls"), sheet,
+                      {{"NOUJIAN", "JAWABAN"}, {"9A01001", score}});
+    }
+
+    void transferAs(editions::OneStepSetUpWindow& setUp, const QString& attempt)
+    {
+        setUp.Transfer();
+        if (!attempt.isEmpty()) {
+            EXPECT_EQ(focused(), "cmbPeruntukan");
+            willGivePassword("frmPwdGet", "guru");
+            enter(attempt);
+        }
+        setUp.Proses();
+        takeMessages();
+    }
+};
+
+TEST_F(OneStepTransfer, EachRemedialProcessingCountsUpAndAFirstAttemptStartsAgain)
+{
+    plan("UH9", "PPK", "9", "KOGNITIF", 64);
+    auto& setUp = window("frmAmbilKog");
+    EXPECT_FALSE(isVisible("cmdTransfer"));
+    QStringList counters;
+    for (const QString attempt : {"Perdana", "Remedial", "Remedial", "Remedial", "Perdana"}) {
+        transferAs(setUp, attempt);
+        counters << table("SELECT TND FROM NilaiTes3").join("|");
+    }
+    EXPECT_THAT(counters, ElementsAre("-", "1", " 2", " 3", "-"));
+    EXPECT_THAT(table("SELECT KodeMP, Semester, Kelas, TipeTes, Tagihan, NilaiKomp1, NilaiKomp, Jumrem, KD FROM "
+                      "NilaiTes3"),
+                ElementsAre("MP00001|SM 2|9|PPK|Perdana|64|64|0|NULL"));
+}
+
+TEST_F(OneStepTransfer, AnAttitudeTestOfAProgrammeClassGoesToItsOlderTableAsAFirstAttempt)
+{
+    plan("AF9", "SKP", "11/IPB", "AFEKTIF", 3.5);
+    auto& setUp = window("frmAmbilAfe");
+    willGivePassword("frmPwdGet", "guru");
+    transferAs(setUp, {});
+    EXPECT_THAT(table("SELECT NoPeserta, TipeTes, Tagihan, NilaiKomp, TND FROM NilaiTes2B"),
+                ElementsAre("9A01001|SKP|-|3.5|NULL"));
 }
 
 } // namespace

@@ -73,6 +73,11 @@ void writeItems(Database& db, const OneStepTest& test, const QString& KodeMP)
 
 } // namespace
 
+const char* const transferFileMissing =
+    "File Transfer untuk mentransfer skor tagihan dengan Kode Tes dimaksud tidak ditemukan. Check kembali data Anda!";
+const char* const scanFileMissing =
+    "File Scan untuk mentransfer skor tagihan dengan Kode Tes dimaksud tidak ditemukan. Check kembali data Anda!";
+
 const OneStepKind cognitiveSetUp = {
     .type = TestType::Concept,
     .window = "frmAmbilKog",
@@ -87,6 +92,9 @@ const OneStepKind cognitiveSetUp = {
                     "data nilai Anda sudah siap lakukan Transfer Nilai untuk memproses nilai lebih lanjut.",
     .notFoundMessage =
         "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Kognitif !",
+    .sheetName = "KOGNITIF",
+    .importError = transferFileMissing,
+    .endMessage = "Proses Transfer Nilai Tagihan Kognitif Selesai.",
 };
 
 const OneStepKind attitudeSetUp = {
@@ -103,6 +111,9 @@ const OneStepKind attitudeSetUp = {
                     "tagihan Mata Pelajaran ini. Jika data nilai Anda sudah siap lakukan Transfer Nilai untuk "
                     "memproses nilai lebih lanjut.",
     .notFoundMessage = "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Afektif !",
+    .sheetName = "AFEKTIF",
+    .importError = scanFileMissing,
+    .endMessage = "Proses Transfer Nilai Tagihan Afektif Selesai.",
 };
 
 const OneStepKind practiceSetUp = {
@@ -119,6 +130,9 @@ const OneStepKind practiceSetUp = {
                     "ini. Jika data nilai Anda sudah siap lakukan Transfer Nilai untuk memproses nilai lebih lanjut.",
     .notFoundMessage =
         "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Psikomotorik !",
+    .sheetName = "PSIKOMOTORIK",
+    .importError = transferFileMissing,
+    .endMessage = "Proses Transfer Nilai Tagihan Psikomotorik Selesai.",
 };
 
 QString typeCode(const OneStepKind& kind)

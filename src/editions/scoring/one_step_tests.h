@@ -10,6 +10,10 @@
 
 namespace sorandi::editions {
 
+/// The import errors of the transfer of a workbook, cognitive and practice, and attitude.
+extern const char* const transferFileMissing;
+extern const char* const scanFileMissing;
+
 /// What differs between the set-up windows of the three domains.
 struct OneStepKind {
     TestType type;
@@ -23,6 +27,9 @@ struct OneStepKind {
     const char* TND;
     const char* savedMessage;
     const char* notFoundMessage;
+    const char* sheetName;   ///< Of the workbook that the hidden transfer reads.
+    const char* importError; ///< Before the reader's reason.
+    const char* endMessage;  ///< Of the hidden processing.
 };
 
 extern const OneStepKind cognitiveSetUp;

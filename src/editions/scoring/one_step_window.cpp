@@ -3,6 +3,8 @@
 #include "access/gates.h"
 #include "editions/scoring/aspect_grid.h"
 #include "editions/scoring/entry_keys.h"
+#include "editions/scoring/score_transfers.h"
+#include "editions/scoring/transfer_steps.h"
 #include "domain/classes.h"
 #include "domain/dates.h"
 #include "domain/older_types.h"
@@ -37,9 +39,11 @@ OneStepSetUpWindow::OneStepSetUpWindow(Context& context, const OneStepKind* kind
                       {"Jumlah Soal :", TxtJumSoal},
                       {"Uraian Indikator yang ditargetkan pada tagihan/tes ini :", TxtIndikator},
                       {"SKBM :", Row{txtSKBM, lblPersen, Stretch{}}},
+                      {lblPeruntukan, cmbPeruntukan},
                   },
                   DataGrid1}},
-        ButtonBar{dataControlTitle(), Stretch{}, cmdBaru, cmdUbah, cmdSimpan, cmdHapus, cmdCari, cmdExit},
+        ButtonBar{dataControlTitle(), Stretch{}, cmdBaru, cmdUbah, cmdSimpan, cmdHapus, cmdCari, cmdTransfer, cmdProses,
+                  cmdExit},
     });
     showClock("dd-mmm-yyyy");
     cmbKelas->setItems(m_kind.seniorClasses ? classCodes() : juniorClassCodes());
@@ -52,6 +56,8 @@ OneStepSetUpWindow::OneStepSetUpWindow(Context& context, const OneStepKind* kind
     // The duty code is only ever found by the teacher check.
     txtKodeMapel->setLocked(true);
     DataGrid1->hide();
+    // The transfer of scores is the transfer windows' work; these stay hidden, and nothing shows them.
+    setAllVisible({cmdTransfer, cmdProses, lblPeruntukan, cmbPeruntukan}, false);
     wireEnterKeys();
     wireButtons();
     load();
@@ -75,6 +81,7 @@ void OneStepSetUpWindow::wireEnterKeys()
     onEnter(TxtJumSoal, [this] { openAndFocus(TxtIndikator); });
     const auto readyToSave = [this] {
         cmdSimpan->setEnabled(true);
+        setAllEnabled({cmdTransfer, cmdProses}, false);
         focusOn(cmdSimpan);
     };
     if (m_kind.hasStandard) {
@@ -104,6 +111,9 @@ void OneStepSetUpWindow::wireButtons()
     onClick(cmdHapus, [this] { remove(); });
     onClick(cmdCari, [this] { find(); });
     onClick(cmdExit, [this] { close(); });
+    onClick(cmdTransfer, [this] { Transfer(); });
+    onEnter(cmbPeruntukan, [this] { ImportScores(); });
+    onClick(cmdProses, [this] { Proses(); });
 }
 
 void OneStepSetUpWindow::load()
@@ -148,6 +158,8 @@ void OneStepSetUpWindow::TampilkanData(const Record& test)
     TxtJumSoal->setText(test["JumlahSoal"].text());
     TxtIndikator->setText(test["Komp1"].text());
     txtSKBM->setText(test["Kompetensi1"].text());
+    if (m_kind.type == TestType::Practice)
+        cmbPeruntukan->setText({});
 }
 
 void OneStepSetUpWindow::KunciTextEditor()
@@ -191,6 +203,7 @@ void OneStepSetUpWindow::KondisiMauIsiData()
               TxtJumSoal, TxtIndikator});
     m_NIP.clear();
     txtSKBM->setText("0");
+    cmbPeruntukan->setText({});
     cmbMapel->setItems(subjectNames(db()));
     openAndFocus(cmbMapel);
 }
@@ -202,7 +215,7 @@ void OneStepSetUpWindow::KondisiMauUbahData()
     cmdSimpan->setEnabled(true);
     cmdBaru->setEnabled(false);
     cmdExit->setText("&Batal");
-    setAllEnabled({cmdCari, cmdHapus}, false);
+    setAllEnabled({cmdCari, cmdHapus, cmdTransfer, cmdProses}, false);
     setAllLocked({cmbMapel, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeTes}, true);
     setAllLocked({cmbTagihan, cmbBenTes, TxtJumSoal, TxtAspek}, false);
     DTPicker1->setEnabled(true);
@@ -377,6 +390,55 @@ void OneStepSetUpWindow::find()
     if (KodeTes != " ")
         showWarning(m_kind.notFoundMessage);
     browse(std::nullopt, true);
+}
+
+void OneStepSetUpWindow::Transfer()
+{
+    if (m_kind.type == TestType::Attitude)
+        return ImportScores();
+    lblPeruntukan->setVisible(true);
+    cmbPeruntukan->setVisible(true);
+    openAndFocus(cmbPeruntukan);
+}
+
+void OneStepSetUpWindow::ImportScores()
+{
+    if (!m_shown)
+        return;
+    switch (importShownTest(db(), FolderDatabase(), *m_shown, m_kind.sheetName, m_kind.importError)) {
+    case ImportOutcome::GateRefused:
+        cmdExit->setText("Batal");
+        return close();
+    case ImportOutcome::Staged:
+        return focusOn(cmdProses);
+    case ImportOutcome::Refused:
+        return;
+    }
+}
+
+void OneStepSetUpWindow::Proses()
+{
+    if (!m_shown)
+        return;
+    showMessage("Tunggu...... Program akan segera memproses nilai tagihan. Klik tombol OK untuk mulai...");
+    const bool attitude = m_kind.type == TestType::Attitude;
+    const TransferRun run = {
+        .KodeTes = (*m_shown)["KodeTes"].text(),
+        .NamaMP = cmbMapel->text(),
+        .Semester = cmbSemester->text().left(4),
+        .Kelas = cmbKelas->text(),
+        .TipeTes = typeCode(m_kind),
+        .Aspek = TxtAspek->text(),
+        .Tanggal = DTPicker1->date(),
+        // The attitude test is transferred as a first attempt, and keeps its counter.
+        .Tagihan = attitude ? QString("-") : cmbPeruntukan->text(),
+        .counting = attitude ? RemedialCount::None : RemedialCount::TndCounter,
+    };
+    if (processTransfer(db(), run) == 0)
+        showMessage("Tidak ada nilai yang diproses.");
+    else
+        showMessage(m_kind.endMessage);
+    focusOn(cmdExit);
 }
 
 } // namespace sorandi::editions

@@ -11,6 +11,12 @@ class OneStepSetUpWindow : public ChildWindow {
 public:
     OneStepSetUpWindow(Context& context, const OneStepKind* kind);
 
+    /// The operations of the buttons that the window keeps hidden: the click of "&Transfer Nilai", Enter in the
+    /// attempt choice, which imports the shown test's workbook, and the click of "&Proses Nilai".
+    void Transfer();
+    void ImportScores();
+    void Proses();
+
 private:
     void wireEnterKeys();
     void wireButtons();
@@ -68,6 +74,10 @@ private:
     Button* cmdHapus = new Button(this, "cmdHapus", "Hapus");
     Button* cmdCari = new Button(this, "cmdCari", "Cari");
     Button* cmdExit = new Button(this, "cmdExit", "Exit");
+    Button* cmdTransfer = new Button(this, "cmdTransfer", "&Transfer Nilai");
+    Button* cmdProses = new Button(this, "cmdProses", "&Proses Nilai");
+    Label* lblPeruntukan = new Label(this, "lblPeruntukan", "Tagihan ini diperuntukan untuk ");
+    Picker* cmbPeruntukan = new Picker(this, "cmbPeruntukan", {"Perdana", "Remedial"});
 };
 
 } // namespace sorandi::editions

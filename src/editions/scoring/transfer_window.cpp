@@ -5,16 +5,13 @@
 #include "domain/dates.h"
 #include "domain/older_types.h"
 #include "editions/scoring/one_step_tests.h"
+#include "editions/scoring/transfer_steps.h"
 #include "platform/clock.h"
 #include "widgets/record_form.h"
 
 namespace sorandi::editions {
 namespace {
 
-const char* const transferFileMissing =
-    "File Transfer untuk mentransfer skor tagihan dengan Kode Tes dimaksud tidak ditemukan. Check kembali data Anda!";
-const char* const scanFileMissing =
-    "File Scan untuk mentransfer skor tagihan dengan Kode Tes dimaksud tidak ditemukan. Check kembali data Anda!";
 
 bool isAttitude(const TransferKind& kind)
 {
@@ -213,15 +210,15 @@ void TransferWindow::import()
 {
     if (!m_shown)
         return;
-    const QString KodeTes = (*m_shown)["KodeTes"].text();
-    if (!access::passSubjectGate(db(), (*m_shown)["KodeMP"].text())) {
+    switch (importShownTest(db(), FolderDatabase(), *m_shown, m_kind.sheetName, m_kind.importError)) {
+    case ImportOutcome::GateRefused:
         cmdExit->setText("Batal");
         return close();
+    case ImportOutcome::Staged:
+        return openAndFocus(cmdProses);
+    case ImportOutcome::Refused:
+        return;
     }
-    if (const auto refusal = stageTransferWorkbook(db(), FolderDatabase(), KodeTes, m_kind.sheetName))
-        return showError(QString(m_kind.importError) + "\n" + refusal->reason);
-    showInformation("Transfer file scan berhasil sukses... Lakukan proses penilaian.");
-    openAndFocus(cmdProses);
 }
 
 void TransferWindow::process()

@@ -1,0 +1,22 @@
+#include "editions/scoring/transfer_steps.h"
+
+#include "access/gates.h"
+#include "editions/scoring/score_transfers.h"
+#include "platform/messages.h"
+
+namespace sorandi::editions {
+
+ImportOutcome importShownTest(Database& db, const QString& FolderDatabase, const Record& test, const char* sheetName,
+                              const char* importError)
+{
+    if (!access::passSubjectGate(db, test["KodeMP"].text()))
+        return ImportOutcome::GateRefused;
+    if (const auto refusal = stageTransferWorkbook(db, FolderDatabase, test["KodeTes"].text(), sheetName)) {
+        showError(QString(importError) + "\n" + refusal->reason);
+        return ImportOutcome::Refused;
+    }
+    showInformation("Transfer file scan berhasil sukses... Lakukan proses penilaian.");
+    return ImportOutcome::Staged;
+}
+
+} // namespace sorandi::editions

@@ -243,6 +243,19 @@ TEST_F(SubjectReportWindow, AttitudeIsPrintedInLettersAndWords)
                     "Keterangan : Rata-rata semua siswa kurang berminat terhadap pelajaran ini.", "Velkira (VKQ)"));
 }
 
+TEST_F(SubjectReportWindow, AScoreThatALeaverLeftUnderTheNumberCountsForNobody)
+{
+    // In a file coded again before scores went along with their numbers, LENI's score stands under BUDI's number.
+    const Selection selection = sit(physics, {}, {80});
+    school.score("T01", {.NIS = "LENI", .Namalengkap = "LENI", .Kelas = "10", .Pararel = "A", .NoPeserta = budi.NoPeserta},
+                 {30});
+    sit(physics, {}, {70, 90});
+
+    EXPECT_THAT(linesOf(printReport(selection)),
+                testing::IsSupersetOf({"1|1A01001|ANI|80.00|70.00|75.00", "2|1A02002|BUDI|-|90.00|90.00"}));
+    EXPECT_THAT(table("SELECT Fis FROM LedgerL ORDER BY NIS"), ElementsAre("75", "90"));
+}
+
 TEST_F(SubjectReportWindow, ScoresWithoutTheirHeaderPrintAndEndWithAWarning)
 {
     select(sit(physics, {}, {80, 60}));

@@ -88,6 +88,22 @@ TEST_F(TestReportWindow, JudgesAGroupAndPrintsItByIndicator)
     EXPECT_FALSE(isOpen("frmCetakTes"));
 }
 
+TEST_F(TestReportWindow, AScoreThatALeaverLeftUnderTheNumberIsNotPrintedAsTheHoldersOwn)
+{
+    // In a file coded again before scores went along with their numbers, LENI's score stands under ANI's number.
+    const QString test = school.planTest(physics);
+    school.score(test, {.NIS = "LENI", .Namalengkap = "LENI", .Kelas = "10", .Pararel = "A", .NoPeserta = ani.NoPeserta},
+                 {90});
+    school.score(test, budi, {60});
+    judge(Concept, test);
+    press(Qt::Key_Return);
+
+    QStringList students;
+    for (const QString& line : linesOf(takeDocument()).filter("|1A0"))
+        students << line.section('|', 0, 3);
+    EXPECT_THAT(students, ElementsAre("1|1A02002|BUDI|60. (--)"));
+}
+
 TEST_F(TestReportWindow, AttitudeIsPrintedInLettersUnderTheChosenReligion)
 {
     const QString test = school.planTest(school.addDuty({.subject = "Pendidikan Agama"}), {.type = Attitude});

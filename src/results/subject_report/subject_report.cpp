@@ -47,11 +47,14 @@ std::vector<Student> listedStudents(Database& db, const Selection& selection)
     return students;
 }
 
+/// A row under the number that names another student is not this one's, however it came there.
 Number BukaNilaiTes(Database& db, const Selection& selection, const ListedTest& test, const Student& student)
 {
-    const QString sql =
-        "SELECT IFNULL(NilaiKomp, 0) FROM %1 WHERE KodeTes = ? AND NoPeserta = ? AND NamaMP = ? ORDER BY rowid";
-    return db.scalar(sql.arg(scoreTable(selection.schoolClass)), {test.KodeTes, student.NoPeserta, selection.NamaMP})
+    const QString sql = "SELECT IFNULL(NilaiKomp, 0) FROM %1 WHERE KodeTes = ? AND NoPeserta = ? AND NamaMP = ? "
+                        "AND (NIS = ? OR IFNULL(NIS, '') IN ('', '-')) ORDER BY rowid";
+    return db
+        .scalar(sql.arg(scoreTable(selection.schoolClass)),
+                {test.KodeTes, student.NoPeserta, selection.NamaMP, student.NIS})
         .number();
 }
 

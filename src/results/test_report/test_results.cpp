@@ -43,8 +43,10 @@ Assignments conclusions(const PlannedTest& test, const TestScores& scores)
 std::vector<TestScores> registeredScores(Database& db, const SchoolClass& schoolClass, const PlannedTest& test,
                                          const QString& Pararel)
 {
+    // A row under the number that names another student is not this one's, however it came there.
     const QString sql = "SELECT score.*, Namalengkap FROM %1 AS score CROSS JOIN dataprisiswa AS student "
-                        "USING (NoPeserta) WHERE KodeTes = ? AND student.Pararel = ? ORDER BY score.NoPeserta";
+                        "USING (NoPeserta) WHERE KodeTes = ? AND student.Pararel = ? "
+                        "AND (score.NIS = student.NIS OR IFNULL(score.NIS, '') IN ('', '-')) ORDER BY score.NoPeserta";
     std::vector<TestScores> rows;
     for (const Record& row : db.select(sql.arg(scoreTable(schoolClass)), {test.KodeTes, Pararel}))
         rows.push_back(scoresFrom(row, test, "Namalengkap"));

@@ -47,11 +47,11 @@ protected:
         db.update("MataAjaran", {{column, target}}, "NamaMapel = ?", {NamaMapel});
     }
 
-    /// The student's rows in the older per-class ledgers of a semester.
-    void postLedgers(const Student& student, Semester semester, const Assignments& concepts,
-                     const Assignments& practice, const Assignments& attitude)
+    /// The student's row in each of a family of domain tables of a semester.
+    template <typename TableOf>
+    void postRows(const Student& student, Semester semester, TableOf tableOf, const Assignments& concepts,
+                  const Assignments& practice, const Assignments& attitude)
     {
-        const int k = findClass(student.Kelas)->NomorKelas;
         const std::pair<TestType, Assignments> domains[] = {
             {TestType::Concept, concepts}, {TestType::Practice, practice}, {TestType::Attitude, attitude}};
         for (const auto& [type, values] : domains) {
@@ -60,8 +60,26 @@ protected:
                                {"Pararel", student.Pararel},
                                {"Semester", semesterCode(semester)}};
             row.insert(row.end(), values.begin(), values.end());
-            db.insert(perClassLedger(semester, k, type), row);
+            db.insert(tableOf(type), row);
         }
+    }
+
+    /// The student's rows in the comment tables that only the older card reads.
+    void postCardComments(const Student& student, Semester semester, const Assignments& concepts,
+                          const Assignments& practice, const Assignments& attitude)
+    {
+        const int k = findClass(student.Kelas)->NomorKelas;
+        postRows(student, semester, [&](TestType type) { return cardCommentTable(type, semester, k); }, concepts,
+                 practice, attitude);
+    }
+
+    /// The student's rows in the older per-class ledgers of a semester.
+    void postLedgers(const Student& student, Semester semester, const Assignments& concepts,
+                     const Assignments& practice, const Assignments& attitude)
+    {
+        const int k = findClass(student.Kelas)->NomorKelas;
+        postRows(student, semester, [&](TestType type) { return perClassLedger(semester, k, type); }, concepts,
+                 practice, attitude);
     }
 };
 

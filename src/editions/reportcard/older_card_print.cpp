@@ -86,6 +86,33 @@ void GarisTabelNilai(Canvas& page, const HeadRules& rules)
     page.separators({13.1, 17.85}, rules.underMarksTitle, page.y());
 }
 
+void attainmentHead(Canvas& page, double top)
+{
+    page.horizontalRule(left, right, top);
+    page.horizontalRule(left, right, top + 0.1);
+    page.setFont({.size = 11, .bold = true});
+    page.setY(top + 0.2);
+    const double headY = page.y();
+    page.line({{2, "No."}, {2.75, "Mata Pelajaran"}, {8.25, "Keterangan"}});
+    page.horizontalRule(left, right, headY + 0.5);
+    page.setY(headY + 0.5 + 0.2);
+}
+
+void KetercapaianBaris(Canvas& page, const OlderAttainmentRow& row)
+{
+    if (row.setOff)
+        page.down(0.1);
+    page.line({{2, row.label}, {2.75, row.subject.NamaMapel}, {8.25, row.lines.value(0)}});
+    // A row that no subject carries has no target to tell.
+    const QString target =
+        row.subject.target ? "(Ketuntasan: " + formatNumber(row.subject.target, "###.##") + "%)" : QString();
+    page.line({{2.75, target}, {8.25, row.lines.value(1)}});
+    if (row.lines.size() > 2)
+        page.line(8.25, row.lines[2]);
+    page.horizontalRule(left, right, page.y() + 0.1);
+    page.setY(page.y() + 0.1);
+}
+
 void conclusion(Canvas& page, const OlderConclusion& verdict)
 {
     page.setFont({.size = 9});
@@ -129,14 +156,15 @@ void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& titl
     page.newLine();
 }
 
-void olderSignatures(Canvas& page, const OlderCard& card)
+void olderSignatures(Canvas& page, const OlderCard& card, const SignatureSpacing& spacing)
 {
-    page.down(1);
-    page.setFont({.size = 11, .bold = true});
+    page.down(spacing.gap);
+    page.setFont({.size = 11, .bold = spacing.boldDate});
     page.line(14, "Merbalin, " + longDate(card.date));
+    page.setBold(true);
     page.line(8, "Mengetahui,");
     page.line({{2, "Orangtua/Wali Siswa,"}, {8, "Kepala Sekolah"}, {14, "Wali Kelas,"}});
-    page.newLine(4);
+    page.newLine(spacing.emptyLines);
     page.line({{2, card.guardian}, {8, card.NamaKasek}, {14, card.homeroom}});
     page.line({{8, "NIP. " + card.NipKasek}, {14, "NIP. " + card.NipWali}});
 }
@@ -154,6 +182,21 @@ Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& result
     if (results.conclusion)
         conclusion(page, *results.conclusion);
     olderSignatures(page, card);
+    return narrowedTo(sheetRight, page.finish());
+}
+
+Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
+{
+    Canvas page("Rapor " + card.student.NIS + " halaman 2");
+    olderIdentityBlock(page, card, "LAPORAN KETERCAPAIAN KOMPETENSI", 6, olderRegistrationLine(card));
+    const double top = page.y() + 0.4;
+    attainmentHead(page, top);
+    page.setFont({.size = 9});
+    for (const OlderAttainmentRow& row : attainment.rows)
+        KetercapaianBaris(page, row);
+    if (attainment.complete)
+        page.separators({left, 8, right}, top, page.y());
+    olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 2});
     return narrowedTo(sheetRight, page.finish());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/reportcard/older_attainment.h"
 #include "editions/reportcard/older_learning_results.h"
 #include "printing/document.h"
 
@@ -15,10 +16,20 @@ namespace sorandi::editions {
 void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& title, double titleX,
                         const QString& registration);
 
-/// Place and date, and the signatures of the guardian, the head of school and the homeroom teacher, 1 cm down.
-void olderSignatures(Canvas& page, const OlderCard& card);
+/// How far below the last text the signatures begin, and how much room is left for signing.
+struct SignatureSpacing {
+    double gap = 1;
+    bool boldDate = true;
+    int emptyLines = 4;
+};
+
+/// Place and date, and the signatures of the guardian, the head of school and the homeroom teacher.
+void olderSignatures(Canvas& page, const OlderCard& card, const SignatureSpacing& spacing = {});
 
 /// "LAPORAN HASIL BELAJAR": the table of marks, and in the second semester the conclusion.
 Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& results);
+
+/// "LAPORAN KETERCAPAIAN KOMPETENSI": each subject with its target and its comment lines.
+Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment);
 
 } // namespace sorandi::editions

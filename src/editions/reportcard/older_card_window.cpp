@@ -133,6 +133,8 @@ void frmRapor::printChosenPage()
         if (!results)
             return refusePage();
         print(CetakHalaman1(*card, *results));
+    } else if (page == attainmentPage) {
+        print(CetakHalaman2(*card, readOlderAttainment(db(), card->student)));
     }
 
     cmdCetak->setEnabled(false);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editions/reportcard/older_card.h"
+
+// The second page of the older report card: each subject of the card with its target and up to three stored comment
+// lines, one from each domain.
+
+namespace sorandi::editions {
+
+struct OlderAttainmentRow {
+    QString label; ///< " 1.", "02.", "12."
+    CardSubject subject;
+    /// Two or three lines; the second stands beside the target.
+    QStringList lines;
+    /// From row 12 on a row starts a little below the rule over it.
+    bool setOff = false;
+};
+
+struct OlderAttainment {
+    std::vector<OlderAttainmentRow> rows;
+    /// Only class 10 has rows 8 to 16 and the upright rules.
+    bool complete = false;
+};
+
+/// The older card's page: lines 1, 2 and 3 of a subject are its column in the student's concept, practice and
+/// attitude comment rows, "-" where a row or value is missing. Row 1 prints no comment.
+OlderAttainment readOlderAttainment(Database& db, const CardStudent& student);
+
+/// The mastery text of a mark against the subject's target, in the bands of the live scale; "-" for a mark in none.
+QString KesimpulanKetuntasan(Number mark, Number target);
+
+} // namespace sorandi::editions

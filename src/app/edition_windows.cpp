@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "editions/portfolio/earlier_portfolio_window.h"
+#include "editions/portfolio/portfolio_processing_window.h"
 #include "editions/reportcard/older_card_window.h"
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/one_step_window.h"
@@ -45,6 +46,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmRapor", make<editions::frmRapor>},
         // The earlier portfolio.
         {"FrmPorto", make<editions::FrmPorto>},
+        {"frmTampilanPorto", make<editions::frmTampilanPorto>},
     };
     return kinds;
 }
@@ -52,6 +54,7 @@ std::span<const frame::WindowKind> editionWindows()
 std::span<const DialogKind> editionDialogs()
 {
     static const std::vector<DialogKind> kinds = {
+        {[](Context& context) { return std::make_unique<editions::frmWarnForto>(context); }},
     };
     return kinds;
 }

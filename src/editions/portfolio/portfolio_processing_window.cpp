@@ -1,0 +1,132 @@
+#include "editions/portfolio/portfolio_processing_window.h"
+
+#include "domain/subjects.h"
+#include "editions/portfolio/portfolio_processing.h"
+
+#include <QScopeGuard>
+
+namespace sorandi::editions {
+
+frmTampilanPorto::frmTampilanPorto(Context& context) : ChildWindow(context, "Set Up Data Port Folio per Kelas")
+{
+    layOut();
+    setAllVisible({cmbAgama, cmbSEN, cmbEksKul, Label7, ProgressBar1}, false);
+
+    onEnter(cmbMapel, [this] { confirmSubject(); });
+    onEnter(cmbAgama, [this] {
+        m_Ekstensi = variantCode(SubjectNumber::Religion, cmbAgama->text()).value_or(m_Ekstensi);
+        openAndFocus(cmbKelas);
+    });
+    onEnter(cmbKelas, [this] { confirmClass(); });
+    onEnter(cmbEksKul, [this] {
+        if (const auto subject = findSubject(db(), cmbMapel->text()))
+            m_Ekstensi = subject->Ekstensi;
+        offerGroups();
+    });
+    onEnter(cmbPararel, [this] {
+        Label7->show();
+        openAndFocus(cmbSemester);
+    });
+    onEnter(cmbSemester, [this] { focusOn(cmdProses); });
+    onClick(cmdProses, [this] { run(); });
+    onClick(cmdExit, [this] { close(); });
+}
+
+void frmTampilanPorto::layOut()
+{
+    setBody(Column{
+        (new Panel(this, "fraProses", "Set Up Port Folio per Mata Ajaran per Kelas"))
+            ->containing(Form{
+                {"Mata Ajaran", Row{cmbMapel, cmbAgama, cmbSEN}},
+                {"Kelas", Row{cmbKelas, cmbEksKul}},
+                {"Romb.Belajar", cmbPararel},
+                {"Semester", cmbSemester},
+            }),
+        Label7,
+        ProgressBar1,
+        ButtonBar{cmdProses, cmdExit},
+    });
+}
+
+void frmTampilanPorto::confirmSubject()
+{
+    const auto subject = findSubject(db(), cmbMapel->text());
+    if (!subject)
+        return;
+    m_vNOMP = windowNumber(subject->NoMP);
+    m_Ekstensi = subject->Ekstensi;
+    setAllVisible({cmbEksKul, cmbSEN}, false);
+    const bool asksReligion = m_vNOMP < 12 && subject->NamaMapel == "Pendidikan Agama";
+    cmbAgama->setVisible(asksReligion);
+    openAndFocus(asksReligion ? cmbAgama : cmbKelas);
+}
+
+void frmTampilanPorto::confirmClass()
+{
+    if (m_vNOMP <= 20)
+        return offerGroups();
+    cmbEksKul->show();
+    cmbEksKul->setEnabled(true);
+    QStringList names;
+    for (const Activity& activity : activitiesOf(db(), cmbMapel->text(), cmbKelas->text()))
+        if (!names.contains(activity.NamaEksKul))
+            names << activity.NamaEksKul;
+    if (names.isEmpty())
+        return;
+    cmbEksKul->setItems(names);
+    openAndFocus(cmbEksKul);
+}
+
+void frmTampilanPorto::offerGroups()
+{
+    cmbPararel->setItems(groupsOfClass(db(), cmbKelas->text()));
+    openAndFocus(cmbPararel);
+}
+
+void frmTampilanPorto::run()
+{
+    const auto semester = findSemester(cmbSemester->text());
+    if (!semester || !semesterCodes().contains(cmbSemester->text()))
+        return focusOn(cmbSemester);
+    setAllEnabled({cmdProses, cmdExit}, false);
+    // However the run ends, the window is ready for the next.
+    const auto ready = qScopeGuard([this] {
+        setAllEnabled({cmdProses, cmdExit}, true);
+        ProgressBar1->hide();
+        focusOn(cmdExit);
+    });
+    ProgressBar1->show();
+    const auto target = ProsesPortoFolio(db(),
+                                         {.NamaMapel = cmbMapel->text(),
+                                          .Ekstensi = m_Ekstensi,
+                                          .Kelas = cmbKelas->text(),
+                                          .NamaEksKul = cmbEksKul->isVisible() ? cmbEksKul->text() : QString(),
+                                          .Pararel = cmbPararel->text(),
+                                          .semester = *semester},
+                                         [this](int done, int total) { ProgressBar1->showProgress(done, total); });
+    if (!target)
+        return showMessage("Data Tes Mata Pelajaran tsb. belum tercatat!");
+    Label7->hide();
+    showInformation("Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai", "Info");
+}
+
+frmWarnForto::frmWarnForto(Context& context) : Dialog("frmWarnForto", "Konfirmasi")
+{
+    setBody(Column{
+        new Label(this, "Label1", "Sudahkah Anda men-set up PortFolio ?", Label::Style::Heading),
+        new Label(this, "Label2",
+                  "Untuk mencetak PortFolio Anda harus melakukan SET-UP terhadap laporan hasil kerja PortFolio Siswa "
+                  "terlebih dahulu!",
+                  Label::Style::Paragraph),
+        new Label(this, "Label4", "Klik tombol \"Sudah\" jika sudah, atau \"Belum\" jika belum.", Label::Style::Paragraph),
+        ButtonBar{cmdBelum, cmdSudah},
+    });
+    onClick(cmdSudah, [this] { accept(); });
+    // The live print window draws nothing on itself, so there is no drawing to clear before the processing opens.
+    onClick(cmdBelum, [this, &context] {
+        accept();
+        context.openWindow("frmTampilanPorto");
+    });
+}
+
+} // namespace sorandi::editions

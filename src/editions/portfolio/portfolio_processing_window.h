@@ -1,0 +1,60 @@
+#pragma once
+
+#include "domain/semester.h"
+#include "domain/subjects.h"
+#include "widgets/child_window.h"
+#include "widgets/dialog.h"
+#include "widgets/pickers.h"
+#include "widgets/progress_bar.h"
+
+namespace sorandi::editions {
+
+/// Sets up the earlier portfolio of one subject for one class, parallel group and semester: the choices are
+/// confirmed by Enter in turn, then "&Proses" runs.
+class frmTampilanPorto : public ChildWindow {
+public:
+    explicit frmTampilanPorto(Context& context);
+
+private:
+    void layOut();
+    void confirmSubject();
+    void confirmClass();
+    void offerGroups();
+    void run();
+
+    /// The subject's number in this window's own numbering, and its variant code.
+    int m_vNOMP = 0;
+    QString m_Ekstensi;
+
+    Picker* cmbMapel = new Picker(this, "cmbMapel", subjectNames(db()), {.width = 32});
+    Picker* cmbAgama = new Picker(this, "cmbAgama",
+                                  {"Islam", "Roma Katholik", "Kristen Protestan", "Budha", "Hindu", "Saksi Yehuwa",
+                                   "Kong Hu Cu"},
+                                  {.width = 20});
+    /// The catalogue has no subject that would show it.
+    Picker* cmbSEN = new Picker(this, "cmbSEN", {}, {.width = 20});
+    Picker* cmbKelas = classPicker(this);
+    Picker* cmbEksKul = new Picker(this, "cmbEksKul", {}, {.width = 24});
+    Picker* cmbPararel = groupPicker(this);
+    Picker* cmbSemester = new Picker(this, "cmbSemester", semesterCodes(), {.width = 8});
+    Label* Label7 = new Label(this, "Label7",
+                              "Harap bersabar... jangan melakukan intervensi apapun selama program melakukan "
+                              "rekapitulasi total terhadap semua tagihan dalam bentuk Pemahaman Konsep, Praktik ataupun "
+                              "Sikap/Minat..... ",
+                              Label::Style::Hint);
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
+    Button* cmdProses = new Button(this, "cmdProses", "&Proses");
+    Button* cmdExit = new Button(this, "cmdExit", "&Exit");
+};
+
+/// Asks whether the portfolio has been set up before it is printed; "Belum" leads to the processing window.
+class frmWarnForto : public Dialog {
+public:
+    explicit frmWarnForto(Context& context);
+
+private:
+    Button* cmdBelum = new Button(this, "cmdBelum", "Belum");
+    Button* cmdSudah = new Button(this, "cmdSudah", "Sudah");
+};
+
+} // namespace sorandi::editions

@@ -1,0 +1,164 @@
+#include "support/window_test.h"
+
+namespace sorandi::test {
+namespace {
+
+using testing::Each;
+using testing::Eq;
+
+const QString done = "Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai";
+const QString missing = "Data Tes Mata Pelajaran tsb. belum tercatat!";
+
+/// The earlier portfolio processing, `frmTampilanPorto`, for a group of three in class "10".
+class PortfolioProcessing : public WindowTest {
+protected:
+    PortfolioProcessing()
+    {
+        school.nameSchool();
+        school.nameSubject(23, "Kepanduan");
+        scouts = school.addDuty({.subject = "Kepanduan"});
+    }
+
+    void competency(const Duty& duty, int NoKD, const QString& KD, Semester semester = Semester::Second)
+    {
+        db.insert("KompetensiDasar", {{"NamaMP", duty.subject.NamaMapel},
+                                      {"Ekstensi", duty.Ekstensi},
+                                      {"Kelas", duty.Kelas},
+                                      {"Semester", semesterCode(semester)},
+                                      {"NoKD", NoKD},
+                                      {"KD", KD}});
+    }
+
+    /// Subject, class, group and semester by Enter, then "&Proses".
+    void process(const QStringList& choices, const QString& semester = "SM 2")
+    {
+        if (!isOpen("frmTampilanPorto"))
+            open("frmTampilanPorto");
+        focus("cmbMapel");
+        enterEach(choices);
+        enter(semester);
+        click("cmdProses");
+    }
+
+    QStringList posted(const QString& name, const QString& columns)
+    {
+        return table("SELECT " + columns + " FROM " + name + " ORDER BY NIS");
+    }
+
+    const Duty physics = school.addDuty();
+    Duty scouts;
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI"});
+    const Student cici = school.addStudent({.Namalengkap = "CICI"});
+};
+
+TEST_F(PortfolioProcessing, StoresTargetsKDTextsLedgersAndSentencesAndASecondRunTheSame)
+{
+    competency(physics, 1, "Gerak");
+    competency(physics, 2, "Gaya");
+    competency(physics, 3, "Kalor");
+    competency(physics, 1, "Gerak", Semester::First); // of the other semester
+    const QString gerak = school.planTest(physics, {.KD = "Gerak", .standards = {60, 80}, .semester = Semester::Second});
+    const QString gaya = school.planTest(physics, {.KD = "Gaya", .standards = {80}});
+    school.planTest(physics, {.type = TestType::Practice, .standards = {90}, .semester = Semester::Second});
+    const QString menerima =
+        school.planTest(physics, {.type = TestType::Attitude, .semester = Semester::Second, .aspect = "Menerima"});
+    const QString menilai = school.planTest(physics, {.type = TestType::Attitude, .aspect = "Menilai"});
+    school.score(gerak, ani, {90, 80});  // 85, at least the subject's 80: mastered
+    school.score(gaya, ani, {90});       // of the first semester, which the second takes in
+    school.score(gerak, budi, {70, 80}); // 75: below 80 but not below the KD's 70, so kept as it was
+    school.score(gaya, budi, {60});      // below both: not yet mastered
+    school.score(menerima, ani, {4});
+    school.score(menilai, ani, {3});
+    school.score(menerima, budi, {1});
+    school.set("KFIS", budi, {{"ST1", "Gerak"}, {"TT1", "-"}, {"ST2", "Gaya"}}); // posted before, with the filler
+    school.set("KFIS", cici, {{"Nilai3", 50}, {"ST3", "Kalor"}});
+
+    // The earlier editions keep a group's tests under the group's name.
+    const QString scoutTest = school.planTest(
+        scouts, {.KD = "Baris", .standards = {60}, .semester = Semester::Second, .more = {{"NamaMP", "Kepanduan"}}});
+    competency(scouts, 1, "Baris");
+    school.score(scoutTest, ani, {70});
+
+    const auto expectPosted = [&] {
+        // (70 + 80) / 2, 80 and 90 of the concept and practice tests; attitude tests count for nothing.
+        EXPECT_THAT(table("SELECT Target1a, Target1b FROM MataAjaran WHERE NamaMapel = 'Fisika'"),
+                    ElementsAre("0|80"));
+        EXPECT_THAT(posted("KFIS", "Nilai1, ST1, TT1, Nilai2, ST2, TT2, Nilai3, ST3, TT3"),
+                    ElementsAre("85|Gerak||90|Gaya||0||", "75|Gerak|-|60||Gaya|0||", "0|||0|||0||"));
+        EXPECT_THAT(posted("LeggerPK", "NIS, NoPeserta, Nama, Kelas, Pararel, Fis"),
+                    ElementsAre("1001|1A01001|ANI|10|A|87.5", "1002|1A02002|BUDI|10|A|67.5",
+                                "1003|1A03003|CICI|10|A|0"));
+        EXPECT_THAT(posted("KomentarKP", "Fis"),
+                    ElementsAre("Gerak,Gaya sudah tuntas. ", "Gerak sudah tuntas. Gaya belum tuntas. ", ""));
+        // Ani: (4 + 3) / 2 = 3.5; Budi 1; Cici none.
+        EXPECT_THAT(posted("LeggerPA", "Fis1, Fis2, Fis3"), ElementsAre("4|NULL|3", "1|NULL|0", "0|NULL|0"));
+        EXPECT_THAT(posted("LeggerPASum", "Fis"), ElementsAre("AB", "Rd", "-"));
+        EXPECT_THAT(posted("KomentarAP", "Fis"),
+                    ElementsAre("Minatnya sangat besar, bersemangat tinggi dalam pelajaran ini.",
+                                "Kurang berminat, kurang menyukai pelajaran ini. Apatis.", "-"));
+    };
+    process({"Fisika", "10", "A"});
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+    expectPosted();
+    process({"Fisika", "10", "A"});
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+    expectPosted();
+
+    // A group posts into its own columns: "Kepanduan" is the catalogue's 23, the second group.
+    process({"Kepanduan", "10", "PRAMUKA", "A"});
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+    EXPECT_THAT(table("SELECT SKBM FROM EksKul"), ElementsAre("60"));
+    EXPECT_THAT(posted("KEKS2", "Nilai1, ST1, TT1"), ElementsAre("70|Baris|", "0||", "0||"));
+    EXPECT_THAT(posted("LeggerPKEks", "Dua"), ElementsAre("70", "0", "0"));
+    EXPECT_THAT(posted("KomentarKP", "Dua"), ElementsAre("Baris sudah tuntas. ", "", ""));
+    EXPECT_THAT(posted("KEKS1", "Nilai1"), ElementsAre("0", "0", "0"));
+    EXPECT_EQ(focused(), "cmdExit");
+}
+
+
+TEST_F(PortfolioProcessing, ARunWithoutAColumnOrATargetWritesNothing)
+{
+    const Duty arabic = school.addDuty({.subject = "Bahasa Arab"});
+    school.score(school.planTest(arabic), ani, {80});
+    school.planTest(physics, {.type = TestType::Attitude, .semester = Semester::Second});
+    const auto snapshot = [&] {
+        return table("SELECT Target1b FROM MataAjaran ORDER BY NoMP") + posted("KomentarKP", "Fis, Arb") +
+               posted("LeggerPASum", "Fis") + table("SELECT COUNT(*) FROM LeggerPK");
+    };
+    const QStringList before = snapshot();
+    for (const QString& subject : QStringList{"Bahasa Arab", "Fisika"}) { // no line for it; no target from any test or store
+        SCOPED_TRACE(subject.toStdString());
+        process({subject, "10", "A"});
+        EXPECT_THAT(takeTexts(), ElementsAre(missing));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(PortfolioProcessing, AnEmptyAverageJudgesByTheStoredTargetAndAFailureKeepsNothing)
+{
+    const Student dewi = school.addStudent({.Namalengkap = "DEWI", .Pararel = "X'1"});
+    competency(physics, 1, "Gerak");
+    // A test whose standard is 0 does not count in the average, which then has no value.
+    const QString test = school.planTest(physics, {.KD = "Gerak", .standards = {0}, .semester = Semester::Second});
+    school.score(test, dewi, {75});
+    db.execute("UPDATE MataAjaran SET Target1b = 75 WHERE NamaMapel = 'Fisika'");
+
+    breakWritesTo("KomentarKP");
+    process({"Fisika", "10", "X'1"});
+    EXPECT_EQ(takeTexts().size(), 1); // the engine's words
+    EXPECT_THAT(posted("KFIS", "Nilai1"), Each(Eq("0")));
+    EXPECT_TRUE(isEnabled("cmdProses") && isEnabled("cmdExit"));
+    EXPECT_EQ(focused(), "cmdExit");
+
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+        db.execute(QString("DROP TRIGGER broken_%1_KomentarKP").arg(write));
+    process({"Fisika", "10", "X'1"});
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+    EXPECT_THAT(table("SELECT Nilai1, ST1, TT1 FROM KFIS WHERE NIS = ?", {dewi.NIS}), ElementsAre("75|Gerak|"));
+    EXPECT_THAT(table("SELECT Fis FROM KomentarKP WHERE NIS = ?", {dewi.NIS}), ElementsAre("Gerak sudah tuntas. "));
+    EXPECT_THAT(table("SELECT Target1b FROM MataAjaran WHERE NamaMapel = 'Fisika'"), ElementsAre("75"));
+}
+
+} // namespace
+} // namespace sorandi::test

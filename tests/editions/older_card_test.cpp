@@ -318,6 +318,74 @@ TEST_F(OlderCard, TheSecondPageTellsEachSubjectFromItsConceptPracticeAndAttitude
     EXPECT_EQ(lineWith(printPage(2), "02."), "02.|Pendidikan Kewarganegaraan|-");
 }
 
+TEST_F(OlderCard, TheThirdPageListsTheActivitiesTakenTheDaysAwayAndTheBehaviour)
+{
+    useOlderCatalogue();
+    const QStringList activities = {"PRAMUKA", "PASKIBRA", "PMR", "KIR", "OSIS", "TARI"};
+    for (int group = 0; group < activities.size(); ++group)
+        db.insert("MataAjaran", {{"NamaMapel", activities[group]}, {"NoMP", 20 + group}});
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI"});
+    for (const char* activity : {"PASKIBRA", "KIR", "TARI"}) // The older card lists the groups up to OSIS only.
+        db.insert("NilaiTes1", {{"NIS", ani.NIS}, {"NamaMP", activity}});
+    db.insert("NilaiTes1", {{"NIS", budi.NIS}, {"NamaMP", "PRAMUKA"}});
+    postLedgers(ani, Semester::First, {}, {}, {});
+    postCardComments(ani, Semester::First, {{"Dua", "-"}, {"Empat", "a"}}, {{"Dua", "text"}, {"Empat", "b"}},
+                     {{"Empat", "c"}});
+    const QString absences = perClassAttendanceTable(Semester::First, 1);
+    for (const char* reason : {"Sakit", "Alpa", "Sakit"})
+        db.insert(absences, {{"NIS", ani.NIS}, {"absen", reason}});
+    db.insert(absences, {{"NIS", budi.NIS}, {"absen", "Ijin"}});
+    db.insert(absences, {{"NIS", ani.NIS}, {"sakit", 9}}); // The counters of the attendance window are not read.
+    db.insert("Kepribadian1L",
+              {{"NIS", ani.NIS}, {"Kelakuan", 3.6}, {"Kerajinan", 3.59}, {"Kerapihan", 0.1}, {"Kebersihan", 4.5}});
+    pickFirst("10", "SM 1");
+    const Document page = printPage(3);
+
+    EXPECT_EQ(linesOf(page).value(0), "LAMPIRAN LAPORAN HASIL BELAJAR");
+    EXPECT_THAT(linesFrom(page, "KEGIATAN", 18),
+                testing::ElementsAreArray<QString>({
+                    "KEGIATAN EKSTRA KURIKULER",
+                    "No.|Jenis Kegiatan|Keterangan",
+                    "1|PASKIBRA|text",
+                    "2|KIR|a",
+                    "b",
+                    "c",
+                    "KETIDAK HADIRAN",
+                    "No.|Alasan Ketidakhadiran|Keterangan/Lama",
+                    "1.|Sakit|2|hari",
+                    "2.|Ijin|0|hari",
+                    "3.|Tanpa keterangan|1|hari",
+                    "KEPRIBADIAN",
+                    "No.|Kepribadian|Keterangan",
+                    "1.|Kelakuan|Sopan santun sangat terpuji.",
+                    "2.|Kerajinan/Kedisiplinan|Kerajinan dan kedisiplinannya terpuji.",
+                    "3.|Kerapihan|Kerapihannya sangat kurang. Perlu pembinaan khusus.",
+                    "4.|Kebersihan", // 4.5 is beyond the scale.
+                    "Merbalin, 05-Maret-2007",
+                }));
+    EXPECT_EQ(std::ranges::count_if(page.pages.front().rules, [](const Rule& rule) { return rule.x1 == rule.x2; }), 9);
+    // The card is complete: the window is ready for the next student of the group.
+    EXPECT_EQ(focused(), "txtNama");
+    EXPECT_EQ(text("txtNama"), "");
+    EXPECT_FALSE(isEnabled("cmdCetak"));
+    EXPECT_THAT(rows("DataGrid4"), ElementsAre("1001|ANI", "1002|BUDI"));
+}
+
+TEST_F(OlderCard, TheThirdPageOfAProgrammeClassHasNoBehaviourMarks)
+{
+    useOlderCatalogue();
+    const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA"});
+    postLedgers(ani, Semester::Second, {}, {}, {});
+    db.insert(perClassAttendanceTable(Semester::Second, 2), {{"NIS", ani.NIS}, {"absen", "Ijin"}});
+    db.insert("Kepribadian1P", {{"NIS", ani.NIS}, {"Kelakuan", 4}});
+    pickFirst("11/IPA", "SM 2");
+    const Document page = printPage(3);
+    EXPECT_EQ(lineWith(page, "Kelas/Semester"), "No.ID.Reg|:|131234567890/257824/ 2006|Kelas/Semester|:|XIIPA/4");
+    EXPECT_EQ(lineWith(page, "2.|Ijin"), "2.|Ijin|1|hari");
+    EXPECT_EQ(lineWith(page, "Kelakuan"), "1.|Kelakuan");
+}
+
 TEST(OlderMasteryText, JudgesAMarkAgainstTheTargetInBandsOfAQuarter)
 {
     const std::pair<Number, QString> cases[] = {

@@ -199,9 +199,20 @@ QString classAndSemesterLine(const SchoolClass& schoolClass, Semester semester)
     return roman[year] + programme + "/" + QString::number(2 * year + (semester == Semester::First ? 1 : 2));
 }
 
-QString olderSchoolYear(int firstYear)
+QString olderSchoolYear(const OlderCard& card)
 {
-    return printedNumber(firstYear) + " / " + printedNumber(firstYear + 1);
+    const int first = int(leadingNumber(card.firstYear));
+    const int second = card.edition == CardEdition::Older ? first + 1 : int(leadingNumber(card.secondYear));
+    return printedNumber(first) + " / " + printedNumber(second);
+}
+
+QString olderRegistrationLine(const OlderCard& card)
+{
+    if (card.edition == CardEdition::Alumni)
+        return card.NDS + "/" + card.NoReg;
+    const int first = int(leadingNumber(card.firstYear));
+    return card.NDS + "/" + QString::number(olderRegistrationNumber(card.student.NIS, first)) + "/" +
+           printedNumber(first);
 }
 
 qint64 olderRegistrationNumber(const QString& NIS, int firstYear)

@@ -67,11 +67,32 @@ QString TerbilangLama(int mark);
 /// The older card reads the letters "A" to "D", the alumni copy "Tg", "Ck", "Kr" and "Rd"; any other text has none.
 reportcard::Predicate KeteranganAfektif(const QString& letter, CardEdition edition);
 
+/// What heads and signs every page of the older card and of its alumni copy.
+struct OlderCard {
+    CardEdition edition = CardEdition::Older;
+    CardStudent student;
+    QString Namsek;
+    QString NDS;
+    QString NamaKasek;
+    QString NipKasek;
+    QString firstYear;  ///< The school year's first year, as typed.
+    QString secondYear; ///< The alumni copy prints it as typed; the older card counts one on from the first.
+    QString NoReg;      ///< The alumni copy's registration number.
+    QString homeroom;
+    QString NipWali;
+    QString guardian; ///< Who signs for the family; empty when nobody is recorded.
+    QDate date;
+};
+
+/// " 2006 /  2007": the school year as the cards print it.
+QString olderSchoolYear(const OlderCard& card);
+
+/// After "No.ID.Reg": the school's number and the registration number, on the older card with its own number and
+/// the first year, "131234567890/257824/ 2006".
+QString olderRegistrationLine(const OlderCard& card);
+
 /// "X/1", "XIIPA/3", "XIIIPS/6": the class in roman figures, its programme and the semester counted through the years.
 QString classAndSemesterLine(const SchoolClass& schoolClass, Semester semester);
-
-/// " 2006 /  2007": the school year as the older card prints it.
-QString olderSchoolYear(int firstYear);
 
 /// The older card's own registration number: the number read from the NIS, the first year of the school year and the
 /// addends of every registration number. Large student numbers need the 64 bits.

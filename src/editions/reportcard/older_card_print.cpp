@@ -113,6 +113,90 @@ void KetercapaianBaris(Canvas& page, const OlderAttainmentRow& row)
     page.setY(page.y() + 0.1);
 }
 
+/// The heights of one table of the appendix: of its head over the top rules, and of a row between its rules.
+struct AppendixGaps {
+    double head;
+    double rowStart;
+    double rowEnd;
+};
+
+/// The title on a line of its own, then the ruled head; returns the y of the top rule, where the upright rules begin.
+double appendixHead(Canvas& page, const QString& title, double titleSize, const QStringList& heads,
+                    const AppendixGaps& gaps)
+{
+    page.setFont({.size = titleSize, .bold = true});
+    page.line(left, title);
+    const double top = page.y();
+    page.horizontalRule(left, right, top);
+    page.horizontalRule(left, right, top + 0.1);
+    page.setFont({.size = 11, .bold = true});
+    page.setY(top + 0.1 + gaps.head);
+    page.line({{2, heads[0]}, {2.75, heads[1]}, {8.25, heads[2]}});
+    page.horizontalRule(left, right, page.y() + 0.2);
+    page.setY(page.y() + 0.2);
+    return top;
+}
+
+void appendixRow(Canvas& page, const std::vector<Cell>& cells, const QStringList& more, const AppendixGaps& gaps)
+{
+    page.down(gaps.rowStart);
+    page.line(cells);
+    for (const QString& line : more)
+        page.line(8.25, line);
+    page.horizontalRule(left, right, page.y() + gaps.rowEnd);
+    page.setY(page.y() + gaps.rowEnd);
+}
+
+void activityTable(Canvas& page, const OlderCard& card, const std::vector<OlderActivity>& activities)
+{
+    constexpr AppendixGaps gaps{0.3, 0.1, 0.1};
+    const bool alumni = card.edition == CardEdition::Alumni;
+    const double top =
+        appendixHead(page, alumni ? "MUATAN LOKAL DAN KEGIATAN EKSTRA KURIKULER" : "KEGIATAN EKSTRA KURIKULER", 11,
+                     {"No.", "Jenis Kegiatan", "Keterangan"}, gaps);
+    page.setFont({.size = 9});
+    for (const OlderActivity& activity : activities)
+        appendixRow(page,
+                    {{2, printedNumber(activity.number)}, {2.75, activity.name}, {8.25, activity.lines.value(0)}},
+                    activity.lines.mid(1), gaps);
+    page.separators({left, 8, right}, top, page.y());
+}
+
+void absenceTable(Canvas& page, const OlderCard& card, const OlderAppendix& appendix)
+{
+    constexpr AppendixGaps gaps{0.3, 0.2, 0.2};
+    page.newLine(2);
+    const double top = appendixHead(page, "KETIDAK HADIRAN", 12, {"No.", "Alasan Ketidakhadiran", "Keterangan/Lama"}, gaps);
+    page.setFont({.size = 11});
+    const std::pair<QString, int> reasons[] = {
+        {"Sakit", appendix.sick},
+        {card.edition == CardEdition::Alumni ? "Izin" : "Ijin", appendix.leave},
+        {"Tanpa keterangan", appendix.absent},
+    };
+    for (int row = 0; row < 3; ++row)
+        appendixRow(page,
+                    {{2, QString::number(row + 1) + "."},
+                     {2.75, reasons[row].first},
+                     {8.25, printedNumber(reasons[row].second)},
+                     {9, "hari"}},
+                    {}, gaps);
+    page.separators({left, 8, right}, top, page.y());
+}
+
+void behaviourTable(Canvas& page, const OlderAppendix& appendix)
+{
+    constexpr AppendixGaps gaps{0.2, 0.2, 0.2};
+    page.setFont({.size = 11});
+    page.newLine(2);
+    const double top = appendixHead(page, "KEPRIBADIAN", 12, {"No.", "Kepribadian", "Keterangan"}, gaps);
+    page.setFont({.size = 11});
+    const QString labels[] = {"Kelakuan", "Kerajinan/Kedisiplinan", "Kerapihan", "Kebersihan"};
+    for (int row = 0; row < 4; ++row)
+        appendixRow(page, {{2, QString::number(row + 1) + "."}, {2.75, labels[row]}, {8.25, appendix.behaviour[row]}},
+                    {}, gaps);
+    page.separators({left, 8, right}, top, page.y());
+}
+
 void conclusion(Canvas& page, const OlderConclusion& verdict)
 {
     page.setFont({.size = 9});
@@ -132,8 +216,7 @@ void conclusion(Canvas& page, const OlderConclusion& verdict)
 
 } // namespace
 
-void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& title, double titleX,
-                        const QString& registration)
+void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& title, double titleX)
 {
     page.setFont({.size = 12, .bold = true});
     page.setY(1);
@@ -147,9 +230,9 @@ void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& titl
     particular(page, 1, "Nomor Induk", card.student.NIS);
     page.put(10, "Tahun Pelajaran");
     page.put(13.5, ":");
-    page.put(13.75, olderSchoolYear(card.firstYear.toInt()));
+    page.put(13.75, olderSchoolYear(card));
     page.newLine();
-    particular(page, 1, "No.ID.Reg", registration);
+    particular(page, 1, "No.ID.Reg", olderRegistrationLine(card));
     page.put(10, "Kelas/Semester");
     page.put(13.5, ":");
     page.put(13.75, classAndSemesterLine(card.student.schoolClass, card.student.semester));
@@ -172,7 +255,7 @@ void olderSignatures(Canvas& page, const OlderCard& card, const SignatureSpacing
 Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& results)
 {
     Canvas page("Rapor " + card.student.NIS + " halaman 1");
-    olderIdentityBlock(page, card, "LAPORAN HASIL BELAJAR", 7.5, olderRegistrationLine(card));
+    olderIdentityBlock(page, card, "LAPORAN HASIL BELAJAR", 7.5);
     const HeadRules rules = tableHead(page);
     page.setFont({.size = 9});
     for (const OlderResultRow& row : results.rows)
@@ -188,7 +271,7 @@ Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& result
 Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
 {
     Canvas page("Rapor " + card.student.NIS + " halaman 2");
-    olderIdentityBlock(page, card, "LAPORAN KETERCAPAIAN KOMPETENSI", 6, olderRegistrationLine(card));
+    olderIdentityBlock(page, card, "LAPORAN KETERCAPAIAN KOMPETENSI", 6);
     const double top = page.y() + 0.4;
     attainmentHead(page, top);
     page.setFont({.size = 9});
@@ -197,6 +280,20 @@ Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
     if (attainment.complete)
         page.separators({left, 8, right}, top, page.y());
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 2});
+    return narrowedTo(sheetRight, page.finish());
+}
+
+Document CetakHalaman3(const OlderCard& card, const OlderAppendix& appendix)
+{
+    Canvas page("Rapor " + card.student.NIS + " halaman 3");
+    olderIdentityBlock(page, card, "LAMPIRAN LAPORAN HASIL BELAJAR", 6);
+    page.newLine(2);
+    activityTable(page, card, appendix.activities);
+    absenceTable(page, card, appendix);
+    behaviourTable(page, appendix);
+    if (card.edition == CardEdition::Alumni)
+        page.newLine();
+    olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 3});
     return narrowedTo(sheetRight, page.finish());
 }
 

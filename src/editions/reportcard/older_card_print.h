@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/reportcard/older_appendix.h"
 #include "editions/reportcard/older_attainment.h"
 #include "editions/reportcard/older_learning_results.h"
 #include "printing/document.h"
@@ -13,8 +14,7 @@ class Canvas;
 namespace sorandi::editions {
 
 /// Title, the student and his school, year, registration line and class; the font is 11 bold afterwards.
-void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& title, double titleX,
-                        const QString& registration);
+void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& title, double titleX);
 
 /// How far below the last text the signatures begin, and how much room is left for signing.
 struct SignatureSpacing {
@@ -31,5 +31,8 @@ Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& result
 
 /// "LAPORAN KETERCAPAIAN KOMPETENSI": each subject with its target and its comment lines.
 Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment);
+
+/// "LAMPIRAN LAPORAN HASIL BELAJAR": activities, absences and behaviour.
+Document CetakHalaman3(const OlderCard& card, const OlderAppendix& appendix);
 
 } // namespace sorandi::editions

@@ -135,6 +135,8 @@ void frmRapor::printChosenPage()
         print(CetakHalaman1(*card, *results));
     } else if (page == attainmentPage) {
         print(CetakHalaman2(*card, readOlderAttainment(db(), card->student)));
+    } else {
+        print(CetakHalaman3(*card, readOlderAppendix(db(), card->student, CardEdition::Older)));
     }
 
     cmdCetak->setEnabled(false);

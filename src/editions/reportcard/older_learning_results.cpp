@@ -118,12 +118,6 @@ std::optional<OlderConclusion> conclusionOf(Database& db, const CardStudent& stu
 
 } // namespace
 
-QString olderRegistrationLine(const OlderCard& card)
-{
-    return card.NDS + "/" + QString::number(olderRegistrationNumber(card.student.NIS, card.firstYear.toInt())) + "/ " +
-           card.firstYear;
-}
-
 std::optional<OlderLearningResults> readLearningResults(Database& db, const CardStudent& student, CardEdition edition)
 {
     return db.snapshot([&]() -> std::optional<OlderLearningResults> {

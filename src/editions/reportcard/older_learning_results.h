@@ -8,23 +8,6 @@
 
 namespace sorandi::editions {
 
-/// What heads and signs every page of the older card.
-struct OlderCard {
-    CardStudent student;
-    QString Namsek;
-    QString NDS;
-    QString NamaKasek;
-    QString NipKasek;
-    QString firstYear; ///< The four characters of the school year's first year, as typed.
-    QString homeroom;
-    QString NipWali;
-    QString guardian; ///< Who signs for the family; empty when nobody is recorded.
-    QDate date;
-};
-
-/// "131234567890/259823/ 2006": the school's number, the older card's registration number and the first year.
-QString olderRegistrationLine(const OlderCard& card);
-
 struct OlderResultRow {
     QString label; ///< " 8.", " 10.", "12."
     CardSubject subject;

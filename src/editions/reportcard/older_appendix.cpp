@@ -1,0 +1,94 @@
+#include "editions/reportcard/older_appendix.h"
+
+#include "domain/bands.h"
+#include "domain/older_tables.h"
+#include "domain/tables.h"
+#include "platform/database.h"
+
+namespace sorandi::editions {
+namespace {
+
+/// The group numbers of the activities, and the comment column of each.
+constexpr int firstGroup = 20;
+const QStringList groupWords = {"Satu", "Dua", "Tiga", "Empat", "Lima", "Enam", "Tujuh", "Delapan", "Sembilan", "Sepuluh"};
+
+int groupsOf(CardEdition edition)
+{
+    return edition == CardEdition::Older ? 5 : 10;
+}
+
+constexpr Scale<4> behaviourScale = {{ScoreRange::including(3.6, 4), {2.6, 3.6}, {1.6, 2.6}, {0.1, 1.6}}};
+
+const BandTexts<4> behaviourTexts[] = {
+    {"Sopan santun sangat terpuji.", "Sopan santunnya terpuji.",
+     "Kurang sopan, kurang santun. Perlu pendekatan pribadi.", "Tidak sopan. Tidak santun. Perlu pembinaan khusus."},
+    {"Kerajinan dan kedisiplinannya sangat terpuji.", "Kerajinan dan kedisiplinannya terpuji.",
+     "Kerajinan dan kedisplinan kurang.", "Kerajinan dan kedisiplinan sangat kurang."},
+    {"Dalam bertindak selalu rapih. Kerapihannya sangat terpuji.", "Kerapihannya terpuji.",
+     "Kerapihannya kurang. Cenderung ceroboh dalam bertindak.", "Kerapihannya sangat kurang. Perlu pembinaan khusus."},
+    {"Sikapnya dalam menunjang kebersihan sangat terpuji.", "Sikapnya dalam menunjang kebersihan baik.",
+     "Kebersihannya kurang. Perlu perbaikan dan pembinaan.",
+     "Sikapnya sangat tidak menunjang kebersihan. Perlu pembinaan khusus."},
+};
+
+const QString behaviourColumns[] = {"Kelakuan", "Kerajinan", "Kerapihan", "Kebersihan"};
+
+std::vector<OlderActivity> activitiesOf(Database& db, const CardStudent& student, CardEdition edition)
+{
+    const DomainRows comments = BukaKomentar(db, student, edition);
+    std::vector<OlderActivity> activities;
+    for (int group = 0; group < groupsOf(edition); ++group) {
+        const Value name = db.scalar("SELECT NamaMapel FROM MataAjaran WHERE NoMP = ? ORDER BY rowid LIMIT 1",
+                                     {firstGroup + group});
+        if (name.isNull())
+            continue;
+        // Only class 10 scores the activities, whatever class the card is for.
+        if (!db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS = ? AND NamaMP = ?",
+                       {student.NIS, name}))
+            continue;
+        OlderActivity activity{.number = int(activities.size()) + 1, .name = name.text()};
+        for (const std::optional<Record>& row : {comments.conceptRow, comments.practiceRow, comments.attitudeRow})
+            if (const QString line = commentOf(row, groupWords[group]); line != "-")
+                activity.lines << line;
+        activities.push_back(activity);
+    }
+    return activities;
+}
+
+int daysOf(Database& db, const CardStudent& student, const QString& reason)
+{
+    return db
+        .scalar("SELECT COUNT(*) FROM " +
+                    perClassAttendanceTable(student.semester, student.schoolClass.NomorKelas) +
+                    " WHERE NIS = ? AND absen = ?",
+                {student.NIS, reason})
+        .integer();
+}
+
+} // namespace
+
+OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition)
+{
+    return db.snapshot([&] {
+        OlderAppendix page{.activities = activitiesOf(db, student, edition),
+                           .sick = daysOf(db, student, "Sakit"),
+                           .leave = daysOf(db, student, "Ijin"),
+                           .absent = daysOf(db, student, "Alpa")};
+        if (student.schoolClass.grade == 10) {
+            const std::optional<Record> marks = db.first(
+                "SELECT * FROM " + olderPersonalityTable(student.semester) + " WHERE NIS = ? ORDER BY rowid LIMIT 1",
+                {student.NIS});
+            for (int aspect = 0; aspect < 4; ++aspect)
+                page.behaviour[aspect] =
+                    behaviourSentence(aspect, marks ? (*marks)[behaviourColumns[aspect]].number() : std::nullopt);
+        }
+        return page;
+    });
+}
+
+QString behaviourSentence(int aspect, Number mark)
+{
+    return bandText(mark, behaviourScale, behaviourTexts[aspect]).value_or(QString());
+}
+
+} // namespace sorandi::editions

@@ -4,7 +4,9 @@
 #include "editions/portfolio/portfolio_processing_window.h"
 #include "editions/reportcard/older_card_window.h"
 #include "editions/scoring/answer_sheet_window.h"
+#include "editions/scoring/manual_score_window.h"
 #include "editions/scoring/one_step_window.h"
+#include "editions/scoring/retired_dialogs.h"
 #include "editions/scoring/subject_teacher_window.h"
 #include "editions/scoring/transfer_window.h"
 #include "editions/registers/password_list_window.h"
@@ -35,6 +37,8 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmTransKog", make<editions::TransferWindow, &editions::cognitiveTransfer>},
         {"frmTransPsiko", make<editions::TransferWindow, &editions::practiceTransfer>},
         {"frmTransAfe", make<editions::TransferWindow, &editions::attitudeTransfer>},
+        {"frmNilUraian", make<editions::ManualScoreWindow, &editions::essayScores>},
+        {"frmPsiko", make<editions::ManualScoreWindow, &editions::practicalScores>},
         // The older registers and utilities.
         {"frmCetPassword", make<editions::frmCetPassword>},
         {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},
@@ -55,6 +59,11 @@ std::span<const DialogKind> editionDialogs()
 {
     static const std::vector<DialogKind> kinds = {
         {[](Context& context) { return std::make_unique<editions::frmWarnForto>(context); }},
+        {[](Context&) { return std::make_unique<editions::DlgKetentuan>(); }},
+        {[](Context&) { return std::make_unique<editions::frmKetentuanSoal>(); }},
+        {[](Context&) { return std::make_unique<editions::dlgSekorNilai>(); }},
+        {[](Context&) { return std::make_unique<editions::frmCetakDaftarTes>(); }},
+        {[](Context& context) { return std::make_unique<editions::Form3>(context); }},
     };
     return kinds;
 }

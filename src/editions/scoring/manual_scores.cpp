@@ -1,0 +1,181 @@
+#include "editions/scoring/manual_scores.h"
+
+#include "domain/classes.h"
+#include "domain/columns.h"
+#include "domain/dates.h"
+#include "domain/older_tables.h"
+
+namespace sorandi::editions {
+namespace {
+
+constexpr int indicators = 5;
+
+/// "1" to "5" as the indicator's number; 0 for anything else.
+int indicatorNumber(const QString& NoKomp)
+{
+    const QString trimmed = NoKomp.trimmed();
+    const int number = trimmed.size() == 1 ? trimmed.toInt() : 0;
+    return number >= 1 && number <= indicators ? number : 0;
+}
+
+} // namespace
+
+const ManualKind essayScores = {
+    .window = "frmNilUraian",
+    .caption = "Nilai Tes Kognitif Non Pilihan Ganda (Manual)",
+    .frameCaption = "Isian Nilai Tes Kognitif Non Pilihan Ganda (Tes Bentuk Uraian atau lainnya)",
+    .indicatorLabel = "Tema/Konsep Kemampuan Dasar yg ke:",
+    .competenceLabel = "Kemampuan Dasar Yg.Diuji :",
+    .BentukTes = "Tes Uraian",
+    .notFound = "Data Tes Uraian berkode tsb. tidak ditemukan...",
+    .testListCaption = "DAFTAR TES KOGNITIF (NON PILIHAN GANDA)",
+    // Scores of 0 to 100 of concept understanding.
+    .TipeTes = "PPK",
+    .keepsValues = true,
+    .marksTested = true,
+    .showsExamNumber = true,
+};
+
+const ManualKind practicalScores = {
+    .window = "frmPsiko",
+    .caption = "Nilai Tes Psikomotorik (Manual)",
+    .frameCaption = "Isian Nilai Tes Psikomotorik (Tes Unjuk Kerja)",
+    .indicatorLabel = "Tema/Konsep Unjuk Kerja yg ke:",
+    .competenceLabel = "Unjuk Kerja Kemampuan Yg.Diuji",
+    .BentukTes = "Tes Pengamatan",
+    .notFound = "Data Tes Psikomotorik berkode tsb. tidak ditemukan...",
+    .testListCaption = "DAFTAR TES UNJUK KERJA (TES PSIKOMOTORIK)",
+    .TipeTes = "Tes Psikomotorik",
+    .keepsValues = false,
+    .marksTested = false,
+    .showsExamNumber = false,
+};
+
+Records manualTests(Database& db, const ManualKind& kind, const QString& beginning)
+{
+    return db.select("SELECT KodeTes, NamaMP, TanggalTest, Kelas, Semester, JumlahInd, BentukTes FROM tesehb "
+                     "WHERE BentukTes = ? AND substr(KodeTes, 1, length(?)) = ? ORDER BY KodeTes",
+                     {kind.BentukTes, beginning, beginning});
+}
+
+void copyItems(Database& db, const QString& KodeTes)
+{
+    db.transaction([&] {
+        db.execute("DELETE FROM TempSoal");
+        db.execute("INSERT INTO TempSoal (KodeTes, NoSoal, NoKomp, SkorMax, BobotSoal) SELECT ?, NoSoal, NoInd, "
+                   "SkorMax, BobotSoal FROM datates WHERE KodeTes = ? ORDER BY NoSoal",
+                   {KodeTes, KodeTes});
+    });
+}
+
+bool hasCopiedItems(Database& db, const QString& KodeTes)
+{
+    return db.exists("SELECT 1 FROM TempSoal WHERE KodeTes = ?", {KodeTes});
+}
+
+std::optional<QString> manualScoreTable(const QString& kelas)
+{
+    if (const auto schoolClass = findClass(kelas))
+        return olderScoreTable(*schoolClass);
+    return std::nullopt;
+}
+
+Records recordedScores(Database& db, const QString& KodeTes, const QString& kelas, const QString& Pararel)
+{
+    const auto table = manualScoreTable(kelas);
+    if (!table)
+        return {};
+    return db.select("SELECT rowid, NoPeserta, Nama, NilaiKomp1, NilaiKomp2, NilaiKomp3, NilaiKomp4, NilaiKomp5 FROM " +
+                         *table + " WHERE KodeTes = ? AND Kelas = ? AND Pararel = ? ORDER BY rowid",
+                     {KodeTes, kelas, Pararel});
+}
+
+Records startIndicator(Database& db, const ManualKind& kind, const QString& KodeTes, const QString& NoKomp)
+{
+    return db.transaction([&] {
+        Assignments zero = {{"Skor", 0}};
+        if (kind.keepsValues)
+            zero.push_back({"Nilai", 0});
+        db.update("TempSoal", zero, "KodeTes = ? AND NoKomp = ?", {KodeTes, NoKomp});
+        return db.select("SELECT rowid, KodeTes, NoKomp, NoSoal, BobotSoal, SkorMax, Skor, Nilai FROM TempSoal WHERE "
+                         "KodeTes = ? AND NoKomp = ? ORDER BY NoSoal",
+                         {KodeTes, NoKomp});
+    });
+}
+
+void setItemValue(Database& db, const QString& KodeTes, const QString& NoSoal, const QString& column, double value)
+{
+    db.update("TempSoal", {{column, value}}, "KodeTes = ? AND NoSoal = ?", {KodeTes, NoSoal});
+}
+
+std::optional<ManualRefusal> saveManualScore(Database& db, const ManualKind& kind, const ManualEntry& entry)
+{
+    return db.transaction([&]() -> std::optional<ManualRefusal> {
+        const Records items = db.select("SELECT rowid, BobotSoal, SkorMax, Skor FROM TempSoal WHERE KodeTes = ? AND "
+                                        "NoKomp = ? ORDER BY rowid",
+                                        {entry.KodeTes, entry.NoKomp});
+        if (items.empty())
+            return ManualRefusal::NoItems;
+        double attained = 0;
+        double attainable = 0;
+        std::vector<double> values;
+        for (const Record& item : items) {
+            const double maximum = item["SkorMax"].number().value_or(0);
+            const double weight = item["BobotSoal"].number().value_or(0);
+            if (maximum == 0)
+                return ManualRefusal::NoMaximumOrWeight;
+            // A raw score above the maximum is taken as it is.
+            values.push_back(weight * item["Skor"].number().value_or(0) / maximum);
+            attained += values.back();
+            attainable += weight;
+        }
+        if (attainable == 0)
+            return ManualRefusal::NoMaximumOrWeight;
+        for (size_t index = 0; index < items.size(); ++index)
+            db.update("TempSoal", {{"Nilai", values[index]}}, "rowid = ?", {items[index]["rowid"]});
+        const auto table = manualScoreTable(entry.kelas);
+        if (!table)
+            return ManualRefusal::NoScoreTable;
+
+        const auto header = db.first("SELECT KodeMP, JumlahInd FROM tesehb WHERE KodeTes = ?", {entry.KodeTes});
+        const QString key = "KodeTes = ? AND NoPeserta = ? AND Kelas = ? AND Pararel = ?";
+        const Parameters keyValues = {entry.KodeTes, entry.NoPeserta, entry.kelas, entry.Pararel};
+        if (!db.exists("SELECT 1 FROM " + *table + " WHERE " + key, keyValues)) {
+            Assignments added = {{"KodeTes", entry.KodeTes}, {"NoPeserta", entry.NoPeserta}, {"Kelas", entry.kelas},
+                                 {"Pararel", entry.Pararel}};
+            for (int k = 1; k <= indicators; ++k)
+                added.push_back({numberedColumn("NilaiKomp", k), 0});
+            db.insert(*table, added);
+        }
+        Assignments row = {
+            {"KodeMP", header ? (*header)["KodeMP"].text() : QString()},
+            {"NamaMP", entry.NamaMP},
+            {"Semester", entry.Semester},
+            {"TipeTes", kind.TipeTes},
+            {"Tanggal", parseDate(entry.TanggalTest.trimmed())},
+            {"Nama", entry.Nama},
+            {"NIS", entry.NIS},
+        };
+        if (const int n = indicatorNumber(entry.NoKomp))
+            row.push_back({numberedColumn("NilaiKomp", n), 100 * attained / attainable});
+        db.update(*table, row, key, keyValues);
+
+        const int J = header ? static_cast<int>((*header)["JumlahInd"].number().value_or(0)) : 0;
+        if (J >= 1 && J <= indicators) {
+            QStringList sum;
+            for (int k = 1; k <= J; ++k)
+                sum << numberedColumn("NilaiKomp", k);
+            db.execute("UPDATE " + *table + " SET NilaiKomp = (" + sum.join(" + ") + ") / " + QString::number(J) +
+                           ".0 WHERE " + key,
+                       keyValues);
+        }
+        return std::nullopt;
+    });
+}
+
+void markEssayTested(Database& db, const QString& KodeTes)
+{
+    db.update("tesehb", {{"TND", "OK"}}, "KodeTes = ? AND BentukTes = ?", {KodeTes, essayScores.BentukTes});
+}
+
+} // namespace sorandi::editions

@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "editions/juniorreport/junior_report_window.h"
 #include "editions/portfolio/earlier_portfolio_window.h"
 #include "editions/portfolio/portfolio_processing_window.h"
 #include "editions/reportcard/older_card_window.h"
@@ -51,6 +52,8 @@ std::span<const frame::WindowKind> editionWindows()
         // The earlier portfolio.
         {"FrmPorto", make<editions::FrmPorto>},
         {"frmTampilanPorto", make<editions::frmTampilanPorto>},
+        // The junior-high class report.
+        {"frmCetakTesMataMP", make<editions::FrmCetakTesMataMP>},
     };
     return kinds;
 }

@@ -8,6 +8,13 @@ QString describe(const Text& text, int pageNumber)
     return QString("page %1 (%2, %3) ").arg(pageNumber).arg(text.x).arg(text.y) + '"' + text.text + '"';
 }
 
+/// The same text in the same font and place prints as one, however often it is drawn.
+bool isRepeated(const Text& text, const Text& earlier)
+{
+    return text.text == earlier.text && text.x == earlier.x && text.y == earlier.y && text.font == earlier.font &&
+           text.squeeze == earlier.squeeze;
+}
+
 } // namespace
 
 QRectF Text::ink() const
@@ -41,7 +48,7 @@ QStringList Document::overprintedTexts() const
         for (const Text& text : page.texts) {
             const QRectF ink = text.ink().adjusted(tolerance, tolerance, -tolerance, -tolerance);
             for (std::size_t earlier = 0; earlier < inks.size(); ++earlier)
-                if (inks[earlier].intersects(ink))
+                if (inks[earlier].intersects(ink) && !isRepeated(text, page.texts[earlier]))
                     found << describe(text, number) + " over " + describe(page.texts[earlier], number);
             inks.push_back(ink);
         }

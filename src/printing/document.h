@@ -59,7 +59,7 @@ struct Document {
 
     /// Rules may run past the edge of the sheet; texts may not.
     QStringList textsOffSheet() const;
-    /// Pairs of texts that are printed over each other.
+    /// Pairs of texts that are printed over each other. A text drawn again in its own place is no such pair.
     QStringList overprintedTexts() const;
 };
 

@@ -269,6 +269,15 @@ void onDoubleClick(Grid* grid, Grid::KeyHandler handler)
                      });
 }
 
+void onRowClick(Grid* grid, Grid::KeyHandler handler)
+{
+    QObject::connect(grid->m_view, &QTableView::clicked, grid,
+                     [grid, handler = std::move(handler)](const QModelIndex& index) {
+                         const QString key = grid->entries()[index.row()].key;
+                         runAction(grid, [&] { handler(key); });
+                     });
+}
+
 void onHighlight(Grid* grid, Grid::KeyHandler handler)
 {
     QObject::connect(grid->m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,

@@ -66,6 +66,8 @@ public:
     friend void onEmptyPick(Grid* grid, Action action);
     /// A double-click alone, for a window in which Enter means something else.
     friend void onDoubleClick(Grid* grid, KeyHandler handler);
+    /// A single click on a row, for a window in which a click chooses and a double-click does more.
+    friend void onRowClick(Grid* grid, KeyHandler handler);
     /// The user moved the highlight to another row.
     friend void onHighlight(Grid* grid, KeyHandler handler);
 

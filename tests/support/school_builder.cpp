@@ -3,6 +3,7 @@
 #include "domain/columns.h"
 #include "domain/dates.h"
 #include "domain/numbers.h"
+#include "domain/older_types.h"
 #include "domain/tables.h"
 
 namespace sorandi::test {
@@ -288,6 +289,66 @@ void SchoolBuilder::scoreInto(const QString& table, const QString& KodeTes, cons
     for (const double indicatorScore : indicatorScores)
         row.push_back({numberedColumn("NilaiKomp", ++indicator), indicatorScore});
     insert(table, row, more);
+}
+
+Student SchoolBuilder::addJuniorStudent(const JuniorStudentOptions& options)
+{
+    const int number = nextNumber("dataprisiswa", "Kelas = ?", {options.Kelas});
+    const QString NIS = orElse(options.NIS, "J" + zeroPadded(nextNumber("dataprisiswa"), 2));
+    const int NoAbsen = nextNumber("dataprisiswa", "Kelas = ? AND Pararel = ?", {options.Kelas, options.Pararel});
+    const QString NoPeserta =
+        orElse(options.NoPeserta, QString::number(findJuniorClass(options.Kelas).value().NomorKelas) +
+                                      options.Pararel + zeroPadded(NoAbsen, 2) + zeroPadded(number, 3));
+    insert("dataprisiswa", {{"NIS", NIS},
+                            {"Namalengkap", orElse(options.Namalengkap, "SISWA " + NIS)},
+                            {"Kelas", options.Kelas},
+                            {"Pararel", options.Pararel},
+                            {"NoPeserta", NoPeserta},
+                            {"kelamin", "Laki-laki"},
+                            {"Agama", "Islam"}});
+    return findStudent(m_db, NIS).value();
+}
+
+QString SchoolBuilder::planJuniorTest(const JuniorTestOptions& options)
+{
+    const QString KodeTes = orElse(options.KodeTes, "J" + zeroPadded(nextNumber("tesehb"), 2));
+    const bool isAttitude = options.type == TestType::Attitude;
+    insert("tesehb",
+           {{"KodeTes", KodeTes},
+            {"KodeMP", options.KodeMP},
+            {"NamaMP", options.NamaMP},
+            {"Ekstensi", options.Ekstensi},
+            {"Kelas", options.Kelas},
+            {"Semester", semesterCode(options.semester)},
+            {"TanggalTest", numericDate(options.date)},
+            {"Tipe", olderTypeCode(options.type)},
+            {"JenisTagihan", "Ulangan Harian"},
+            {"Aspek", options.aspect},
+            {"KD", options.KD},
+            {"JumlahInd", 1},
+            {"Kompetensi", isAttitude ? 0.0 : options.Kompetensi},
+            {"TND", "OK"}},
+           options.more);
+    return KodeTes;
+}
+
+void SchoolBuilder::scoreJunior(const QString& KodeTes, const Student& student, double score, const Assignments& more)
+{
+    const Record header = m_db.first("SELECT * FROM tesehb WHERE KodeTes = ?", {KodeTes}).value();
+    Assignments row = copied(header, {"KodeMP", "KodeTes", "NamaMP", "Ekstensi", "Semester", "Aspek", "KD", "Kelas"});
+    row = merged(row, {{"NIS", student.NIS},
+                       {"NoPeserta", student.NoPeserta},
+                       {"Nama", student.Namalengkap},
+                       {"Kelas", student.Kelas},
+                       {"Pararel", student.Pararel},
+                       {"TipeTes", header["Tipe"]},
+                       {"TND", header["Ekstensi"]},
+                       {"Tanggal", parseDate(header["TanggalTest"].text())},
+                       {"Tagihan", "Perdana"},
+                       {"NilaiKomp1", score},
+                       {"NilaiKomp", score}});
+    const std::optional<SchoolClass> schoolClass = findJuniorClass(student.Kelas);
+    insert(scoreTable(schoolClass ? *schoolClass : findClass(student.Kelas).value()), row, more);
 }
 
 void SchoolBuilder::insert(const QString& table, const Assignments& values, const Assignments& more)

@@ -101,6 +101,30 @@ struct TestOptions {
     Assignments more;
 };
 
+struct JuniorStudentOptions {
+    QString NIS;         ///< By default "J01", "J02", ...
+    QString Namalengkap; ///< By default "SISWA " and the NIS.
+    QString Kelas = "8";
+    QString Pararel = "A";
+    QString NoPeserta; ///< By default the class index, the group, the roll number and the running number: "2A01001".
+};
+
+/// A test of the junior-high edition, with its older type code and one indicator.
+struct JuniorTestOptions {
+    QString KodeTes; ///< By default "J01", "J02", ...
+    QString NamaMP = "Fisika";
+    QString Ekstensi = "FIS";
+    QString Kelas = "8";
+    Semester semester = Semester::First;
+    TestType type = TestType::Concept;
+    QString aspect = "Pemahaman dan Penerapan Konsep";
+    QString KD = "Gerak Lurus";
+    double Kompetensi = 70; ///< An attitude test stores 0.
+    QString KodeMP = "MP09001";
+    QDate date = {2006, 9, 4};
+    Assignments more;
+};
+
 /// Fills a database for a test by writing rows directly, so that no area's tests depend on another area's code.
 class SchoolBuilder {
 public:
@@ -127,6 +151,12 @@ public:
     void analyse(const Duty& duty, const AnalysisOptions& options = {});
     /// Writes the header and the items, and returns the `KodeTes`.
     QString planTest(const Duty& duty, const TestOptions& options = {});
+    /// A junior-high student, whom class coding never numbers: his register row alone.
+    Student addJuniorStudent(const JuniorStudentOptions& options = {});
+    /// Writes the header and returns the `KodeTes`.
+    QString planJuniorTest(const JuniorTestOptions& options = {});
+    /// Stores the score as the older transfer does, with the variant code in `TND`.
+    void scoreJunior(const QString& KodeTes, const Student& student, double score, const Assignments& more = {});
     /// Stores a score for each indicator, and their mean as the test's score.
     void score(const QString& KodeTes, const Student& student, const std::vector<double>& indicatorScores,
                const Assignments& more = {});

@@ -174,6 +174,15 @@ void Driver::click(const QString& name)
     }
 }
 
+void Driver::clickRow(const QString& grid, const QString& key)
+{
+    focus(grid);
+    QTableView* view = control<Grid>(grid)->view();
+    const QModelIndex cell = cellOf(*control<Grid>(grid), key, 0);
+    view->scrollTo(cell);
+    step([&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center()); });
+}
+
 void Driver::pickRow(const QString& grid, const QString& key)
 {
     focus(grid);

@@ -47,6 +47,8 @@ public:
     void chooseAt(const QString& name, int index);
     /// A button, an option, a check box, a picture.
     void click(const QString& name);
+    /// A single click on the grid's row with this key.
+    void clickRow(const QString& grid, const QString& key);
     /// A double-click on the grid's row with this key.
     void pickRow(const QString& grid, const QString& key);
     void editCell(const QString& grid, const QString& key, int column, const QString& text);

@@ -1,0 +1,216 @@
+#include "editions/juniorreport/junior_posting.h"
+
+#include "domain/bands.h"
+#include "domain/columns.h"
+#include "domain/filter.h"
+#include "domain/older_tables.h"
+#include "domain/subjects.h"
+#include "domain/tables.h"
+
+namespace sorandi::editions {
+namespace {
+
+/// A competency table holds 0 for a KD never posted, so a real zero is stored as this. The live posting stores a
+/// hundredth and the portfolio leaves zeros out: three editions, three rules, which the cards of each expect.
+constexpr double postedZero = 0.1;
+
+const QStringList groupColumns = {"Satu", "Dua",   "Tiga",    "Empat",    "Lima",
+                                  "Enam", "Tujuh", "Delapan", "Sembilan", "Sepuluh"};
+
+/// The group column of the junior-high page: "Satu" for 18. Its 17 has none.
+constexpr int firstGroupNumber = 18;
+
+/// The junior-high attitude bands are those of the personality aspects: from 3.6, 2.6, 1.6 and 0.1.
+constexpr BandTexts<4> attitudeCodes = {"AB", "Bk", "Kr", "Rd"};
+
+std::vector<double> storedValues(Database& db, const QString& table, qint64 rowid, const QStringList& columns)
+{
+    const Record row = db.first("SELECT " + columns.join(", ") + " FROM " + table + " WHERE rowid = ?", {rowid}).value();
+    std::vector<double> values;
+    for (const QString& column : columns)
+        values.push_back(row[column].number().value_or(0));
+    return values;
+}
+
+double positiveMeanOf(Database& db, const QString& table, qint64 rowid, const QStringList& columns)
+{
+    return RerataPositif(storedValues(db, table, rowid, columns));
+}
+
+void write(Database& db, const QString& table, qint64 rowid, const Assignments& values)
+{
+    db.update(table, values, "rowid = ?", {rowid});
+}
+
+QStringList numbered(const QString& code, const std::vector<int>& numbers)
+{
+    QStringList columns;
+    for (const int number : numbers)
+        columns << numberedColumn(code, number);
+    return columns;
+}
+
+/// The KD's number: first among the subject's own competencies, then among all, as older files keep some without
+/// their subject. No value when no row has the text.
+std::optional<int> competencyNumberOf(Database& db, const JuniorChoice& choice)
+{
+    if (choice.NamaMP == localContent)
+        return 1;
+    for (const auto& [condition, parameters] :
+         {std::pair{QString("NamaMP = ? AND KD = ?"), Parameters{choice.NamaMP, choice.KD}},
+          std::pair{QString("KD = ?"), Parameters{choice.KD}}}) {
+        const Value number =
+            db.scalar("SELECT NoKD FROM KompetensiDasar WHERE " + condition + " ORDER BY rowid", parameters);
+        if (!number.isNull())
+            return number.integer();
+    }
+    return std::nullopt;
+}
+
+/// The student's mean of his concept scores under the filter.
+Number conceptMean(Database& db, const SchoolClass& juniorClass, const Filter& filter)
+{
+    const Filter scores = filter.with("TipeTes", olderTypeCode(TestType::Concept));
+    return db
+        .scalar("SELECT AVG(NilaiKomp) FROM " + scoreTable(juniorClass) + " WHERE " + scores.sql(),
+                scores.parameters())
+        .number();
+}
+
+void HitungKomposit(Database& db, const QString& table, qint64 rowid, const QString& composite)
+{
+    const QStringList members =
+        composite == "IPA" ? QStringList{"Fis", "Bio", "Kim"} : QStringList{"Geo", "Eko", "Sej", "Sos"};
+    for (const int aspect : {1, 2}) {
+        QStringList columns;
+        for (const QString& member : members)
+            columns << numberedColumn(member, aspect);
+        write(db, table, rowid, {{numberedColumn(composite, aspect), positiveMeanOf(db, table, rowid, columns)}});
+    }
+    write(db, table, rowid,
+          {{composite, positiveMeanOf(db, table, rowid, numberedColumns(composite, 2))}});
+}
+
+QStringList IsiLeggerKonsep(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger, qint64 ledgerRow,
+                            const PostedStudent& posted)
+{
+    const JuniorSubject* subject = findJuniorSubject(choice.NamaMP);
+    if (!subject || ledger.competencyTable.isEmpty())
+        return {};
+    const SchoolClass juniorClass = choice.juniorClass().value();
+    const Semester semester = choice.semester().value();
+    const LedgerStudent& student = posted.student;
+
+    // The competency tables are keyed by NIS alone, so a promoted or regrouped student's row is his to take over.
+    const qint64 competencyRow = ensureStudentRow(db, ledger.competencyTable, student, {{"TND", "-"}});
+
+    const std::optional<int> NoKD = competencyNumberOf(db, choice);
+    if (!NoKD)
+        return {"Kompetensi Dasar dimaksud tidak ditemukan. Check database Anda."};
+
+    const Filter ofStudent{{"NamaMP", choice.NamaMP}, {"NIS", student.NIS}, {"NoPeserta", student.NoPeserta}};
+    if (*NoKD >= 1 && *NoKD <= maxCompetencies) {
+        // Every concept score of the KD counts, whatever its semester.
+        const Number mean = conceptMean(db, juniorClass, ofStudent.with("KD", choice.KD));
+        const Number target = subjectTarget(db, choice.vNoMapel, juniorClass, semester);
+        if (mean == 0.0)
+            write(db, ledger.competencyTable, competencyRow,
+                  {{competencyMeanColumn(*NoKD), postedZero},
+                   {masteredColumn(*NoKD), ""},
+                   {notMasteredColumn(*NoKD), ""}});
+        else if (mean) {
+            const bool mastered = isAtLeast(mean, target);
+            write(db, ledger.competencyTable, competencyRow,
+                  {{competencyMeanColumn(*NoKD), mean},
+                   {masteredColumn(*NoKD), mastered ? choice.KD : ""},
+                   {notMasteredColumn(*NoKD), mastered ? "" : choice.KD}});
+        }
+    }
+
+    if (subject->code.isEmpty())
+        return {};
+    const QString& table = ledger.table;
+    const Number aspectMean = conceptMean(db, juniorClass, ofStudent.with("Aspek", choice.Aspek).upTo(semester));
+    for (const auto& [text, number] : subject->aspects)
+        if (text == choice.Aspek && aspectMean)
+            write(db, table, ledgerRow, {{numberedColumn(subject->code, number), aspectMean}});
+
+    if (choice.NamaMP == localContent)
+        write(db, table, ledgerRow, {{subject->code, storedValues(db, table, ledgerRow, {"Mlk1"}).front()}});
+    else
+        write(db, table, ledgerRow,
+              {{subject->code,
+                positiveMeanOf(db, table, ledgerRow, numbered(subject->code, subject->aspectNumbers()))}});
+    if (!subject->composite.isEmpty())
+        HitungKomposit(db, table, ledgerRow, subject->composite);
+    return {};
+}
+
+/// The subject's attitude value in the student's attitude row: the positive mean of its levels.
+double attitudeValueOf(Database& db, const QString& table, qint64 rowid, const JuniorSubject& subject)
+{
+    return positiveMeanOf(db, table, rowid, numberedColumns(subject.code, subject.attitudeLevels));
+}
+
+void IsiLeggerSikap(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger, qint64 ledgerRow,
+                    const PostedStudent& posted)
+{
+    const JuniorSubject* subject = findJuniorSubject(choice.NamaMP);
+    const SchoolClass juniorClass = choice.juniorClass().value();
+    const Semester semester = choice.semester().value();
+
+    Assignments summary;
+    if (subject && subject->hasAttitudeCode) {
+        // A level that the subject does not keep, or an aspect that is no level, stores nothing.
+        const std::optional<int> level = findAttitudeLevel(choice.Aspek);
+        if (level && *level <= subject->attitudeLevels)
+            write(db, ledger.table, ledgerRow, {{numberedColumn(subject->code, *level), posted.mean}});
+        const double value = subject->attitudeLevels > 0
+                                 ? attitudeValueOf(db, ledger.table, ledgerRow, *subject)
+                                 : posted.mean;
+        summary.push_back({subject->code, KodeSikap(value)});
+
+        if (subject->composite == "IPS") {
+            std::vector<double> social;
+            for (const char* name : {"Sejarah", "Geografi", "Ekonomi", "Sosiologi"})
+                social.push_back(attitudeValueOf(db, ledger.table, ledgerRow, *findJuniorSubject(name)));
+            summary.push_back({"IPS", KodeSikap(RerataPositif(social))});
+        }
+    }
+
+    const QString table = perClassAttitudeSummary(semester, juniorClass.NomorKelas);
+    const qint64 summaryRow =
+        ensureStudentRow(db, table, posted.student, {{"Semester", semesterCode(semester)}});
+    if (!summary.empty())
+        write(db, table, summaryRow, summary);
+}
+
+} // namespace
+
+QString KodeSikap(double mean)
+{
+    return bandText(mean, personalityScale, attitudeCodes).value_or("-");
+}
+
+QStringList IsiLegger(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger, const PostedStudent& posted)
+{
+    const std::optional<qint64> ledgerRow = ledgerRowOf(db, ledger, posted.student.NIS);
+    if (!ledgerRow)
+        return {};
+    if (choice.model == JuniorModel::Concept)
+        return IsiLeggerKonsep(db, choice, ledger, *ledgerRow, posted);
+    if (choice.model == JuniorModel::Attitude)
+        IsiLeggerSikap(db, choice, ledger, *ledgerRow, posted);
+    return {};
+}
+
+void IsiKolomKelompok(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger, const PostedStudent& posted)
+{
+    const int group = choice.vNoMapel - firstGroupNumber;
+    if (group < 0 || group >= groupColumns.size())
+        return;
+    if (const std::optional<qint64> row = ledgerRowOf(db, ledger, posted.student.NIS))
+        write(db, ledger.table, *row, {{groupColumns[group], posted.mean}});
+}
+
+} // namespace sorandi::editions

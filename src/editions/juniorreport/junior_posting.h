@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editions/juniorreport/older_ledgers.h"
+
+// The posting of the junior-high report: after a student's row on the last page his mean, and his means of the KD and
+// the aspect, go into the older ledgers and the subject's competency table. Every row changed is one of the student's.
+
+namespace sorandi::editions {
+
+/// The student in hand, with his mean over the report's tests.
+struct PostedStudent {
+    LedgerStudent student; ///< `Nama` cut to 20 characters, as the page prints it.
+    double mean = 0;
+};
+
+/// The attitude code of the junior-high edition: "AB", "Bk", "Kr", "Rd", and "-" for 0 or a mean in no band.
+QString KodeSikap(double mean);
+
+/// Posts one student of a report whose subject number is below 17. Returns what the user must be told.
+QStringList IsiLegger(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger,
+                      const PostedStudent& posted);
+
+/// For a subject numbered from 17: the student's mean into the group column of his row in the opened ledger,
+/// "Satu" for 18 to "Sepuluh" for 27. No other number has a column.
+void IsiKolomKelompok(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger,
+                      const PostedStudent& posted);
+
+} // namespace sorandi::editions

@@ -1,0 +1,537 @@
+#include "editions/juniorreport/junior_report_window.h"
+
+#include "domain/dates.h"
+#include "domain/filter.h"
+#include "domain/roster.h"
+#include "domain/subjects.h"
+#include "domain/tables.h"
+#include "editions/juniorreport/junior_report_print.h"
+
+#include <QTableView>
+
+namespace sorandi::editions {
+namespace {
+
+const QString noTests = "Tidak ada Tagihan Mata Pelajaran dimaksud! Check kembali data Anda!";
+
+QString testDate(const JuniorTest& test)
+{
+    return formatDate(test.date, "dd-mmm-yyyy");
+}
+
+QString testLine(const JuniorChoice& chosen, int number, const JuniorTest& test)
+{
+    return "Tagihan ke : " + printedNumber(number) + ". Tipe Tagihan : " + chosen.model +
+           ". Jenis Tagihan : " + test.JenisTagihan + ". Kode Tes : " + test.KodeTes +
+           ". Tanggal Tes : " + testDate(test);
+}
+
+QString classGroupError(const JuniorChoice& chosen)
+{
+    return "KESALAHAN PARAREL KELAS!. Tidak ditemukan data siswa di kelas " + chosen.Kelas +
+           " dengan pararel (rombongan belajar) " + chosen.Pararel + ". Chek data Anda. ";
+}
+
+} // namespace
+
+FrmCetakTesMataMP::FrmCetakTesMataMP(Context& context)
+    : ChildWindow(context, "Laporan Semua Tagihan per Mata Ajaran")
+{
+    layOut();
+    wireChain();
+}
+
+void FrmCetakTesMataMP::layOut()
+{
+    showClock("dd-mmm-yyyy");
+    cmbMapel->setItems(subjectNames(db()));
+    setAllVisible({cmbAgama, cmbSEN, cmbKET, txtSemester2, Label2, cmbKodeMP, txtNoAspek, DataGrid1, DataGrid2}, false);
+    setAllLocked({txtKodeMP, txtSemester2, Text2, txtNoAspek}, true);
+    setBody(Column{
+        Group{"Laporan Semua Tagihan Belajar ( Kognitif, Psikomotorik, Afektif)  per Mata Ajaran",
+              Form{
+                  {"Mata Ajaran", Row{cmbMapel, cmbAgama, cmbSEN, cmbKET, txtKodeMP, Stretch{}}},
+                  {"Kelas", Row{cmbKelasi, "Pararel/Rb.Bel.", cmbPararel, Stretch{}}},
+                  {"Tipe Tagihan", Row{cmbModelTes, "Semester", cmbSemester, txtSemester2, Stretch{}}},
+                  {"Aspek Penilaian", Row{txtAspek, txtNoAspek, Stretch{}}},
+                  {"Topik/Materi Komp. Dasar", cmbKD},
+                  {"", Row{Label2, cmbKodeMP, Stretch{}}},
+              }},
+        DataGrid2,
+        DataGrid1,
+        ButtonBar{"No. MP", Text2, Stretch{}, cmdCetak, cmdPrint, cmdKeluar},
+    });
+    DataGrid1->setColumns({{"Aspek", 40}});
+    DataGrid1->fixColumnWidths();
+    cmbKD->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void FrmCetakTesMataMP::wireChain()
+{
+    onEnter(cmbMapel, [this] { pickSubject(); });
+    onEnter(cmbAgama, [this] { pickVariant(VariantBox::Religion); });
+    onEnter(cmbSEN, [this] { pickVariant(VariantBox::Arts); });
+    onEnter(cmbKET, [this] { pickVariant(VariantBox::Skills); });
+    onEnter(cmbKelasi, [this] { pickClass(); });
+    onEnter(cmbPararel, [this] { focusOn(cmbModelTes); });
+    onEnter(cmbModelTes, [this] { pickModel(); });
+    onEnter(cmbSemester, [this] { listScoredTests(); });
+    // A click chooses a line; a double-click chooses it and goes on to the aspects, as Enter alone does.
+    onRowClick(DataGrid2, [this](const QString& key) { chooseTestRow(key); });
+    onDoubleClick(DataGrid2, [this](const QString& key) {
+        chooseTestRow(key);
+        TampilkanAspek();
+    });
+    onKey(DataGrid2->view(), Qt::Key_Return, [this] { TampilkanAspek(); });
+    onEnter(cmbKodeMP, [this] {
+        cmbKD->setText("-");
+        focusOn(cmdCetak);
+    });
+    onEnter(txtAspek, [this] { confirmAspect(); });
+    onEnter(cmbKD, [this] { confirmKD(); });
+    onClick(cmdPrint, [this] { listPlannedTests(); });
+    onRowClick(DataGrid1, [this](const QString& key) { chooseAspectRow(key); });
+    onClick(cmdCetak, [this] { printReport(); });
+    onClick(cmdKeluar, [this] { close(); });
+}
+
+void FrmCetakTesMataMP::pickSubject()
+{
+    nomorMapel = 0;
+    const QString subject = cmbMapel->text();
+    const std::optional<VariantBox> box = variantBoxOf(subject);
+    const std::pair<VariantBox, Picker*> boxes[] = {
+        {VariantBox::Religion, cmbAgama}, {VariantBox::Arts, cmbSEN}, {VariantBox::Skills, cmbKET}};
+    for (const auto& [which, picker] : boxes)
+        picker->setVisible(box == which);
+    if (box) {
+        nomorMapel = static_cast<int>(*box);
+        for (const auto& [which, picker] : boxes)
+            if (which == *box)
+                openAndFocus(picker);
+        return;
+    }
+
+    Value code = db().scalar("SELECT KODEMP FROM Kompetensi WHERE MP = ? ORDER BY rowid", {subject});
+    if (code.isNull())
+        code = db().scalar("SELECT Ekstensi FROM tesehb WHERE NamaMP = ? ORDER BY rowid", {subject});
+    if (code.isNull())
+        return openAndFocus(cmbKelasi);
+    txtKodeMP->setText(code.text());
+    vEkstensi = txtKodeMP->text();
+    nomorMapel = subjectNumber(db(), subject);
+    openAndFocus(cmbKelasi);
+}
+
+void FrmCetakTesMataMP::pickVariant(VariantBox box)
+{
+    const Picker* picker = box == VariantBox::Religion ? cmbAgama : box == VariantBox::Arts ? cmbSEN : cmbKET;
+    // A text that the box does not know keeps the code shown, as an empty one does.
+    if (const std::optional<QString> code = variantCodeOf(box, picker->text()))
+        txtKodeMP->setText(*code);
+    vEkstensi = txtKodeMP->text();
+    openAndFocus(cmbKelasi);
+}
+
+void FrmCetakTesMataMP::pickClass()
+{
+    cmbPararel->setItems(groupsOfClass(db(), cmbKelasi->text()));
+    openAndFocus(cmbPararel);
+}
+
+bool FrmCetakTesMataMP::refusesAttitude() const
+{
+    return cmbModelTes->text() == JuniorModel::Attitude && nomorMapel >= JuniorNumber::FirstWithoutAttitude;
+}
+
+void FrmCetakTesMataMP::pickModel()
+{
+    const QString model = cmbModelTes->text();
+    if (model == JuniorModel::Concept || model == JuniorModel::Attitude) {
+        vTipe = olderTypeCode(model == JuniorModel::Concept ? TestType::Concept : TestType::Attitude);
+        cmbKD->hide();
+    }
+    if (refusesAttitude()) {
+        showInformation("Tidak ada pengukuran Sikap/Minat untuk kegiatan Ekstra-Kurikuler");
+        setAllEnabled({txtAspek, cmbKD, cmbPararel, cmdCetak, cmbSemester}, false);
+        return focusOn(cmdKeluar);
+    }
+    openAndFocus(cmbSemester);
+}
+
+void FrmCetakTesMataMP::listScoredTests()
+{
+    const std::optional<SchoolClass> juniorClass = findJuniorClass(cmbKelasi->text());
+    const int semester = static_cast<int>(semesterLabels().indexOf(cmbSemester->text()));
+    Records rows;
+    if (juniorClass && semester >= 0) {
+        Filter scores{{"NamaMP", cmbMapel->text()},
+                      {"TipeTes", vTipe},
+                      {"Pararel", cmbPararel->text()},
+                      {"Kelas", cmbKelasi->text()}};
+        QString fields = "Pararel, Aspek, KD, KodeTes, TipeTes, NamaMP";
+        if (semester == 0) {
+            scores = scores.with("TND", txtKodeMP->text());
+            fields += ", TND";
+        }
+        rows = db().select(QString("SELECT DISTINCT %1 FROM %2 WHERE %3 ORDER BY TipeTes, Aspek, KD")
+                               .arg(fields, scoreTable(*juniorClass), scores.sql()),
+                           scores.parameters());
+    }
+    if (rows.empty())
+        return showInformation(noTests);
+    DataGrid1->hide();
+    DG2(rows, semester == 1);
+    focusOn(DataGrid2);
+}
+
+void FrmCetakTesMataMP::DG2(const Records& rows, bool showSemesterNotice)
+{
+    m_lines = rows;
+    const bool byKD = vTipe == olderTypeCode(TestType::Concept);
+    DataGrid2->setCaption(byKD ? "Data Tagihan, Aspek Penilaian dan Topik/Materi - (lakukan perhitungan per "
+                                 "Topik/Materi per Aspek Penilaian)"
+                               : "Data Tagihan dan Aspek Penilaian - (lakukan perhitungan per Aspek Penilaian)");
+    std::vector<Grid::Column> columns = {Grid::centred("Pararel", 5), {"Aspek Penilaian", 20}};
+    if (byKD)
+        columns.insert(columns.end(), {{"Topik / Materi KD", 50}, {"Kode Tes", 10}});
+    DataGrid2->setColumns(columns);
+    DataGrid2->fixColumnWidths();
+
+    std::vector<Grid::Entry> entries;
+    for (int index = 0; const Record& row : rows) {
+        QStringList cells = {row.has("Pararel") ? row["Pararel"].text() : "", row["Aspek"].text()};
+        if (byKD)
+            cells << row["KD"].text() << row["KodeTes"].text();
+        entries.push_back({QString::number(index++), cells});
+    }
+    DataGrid2->setEntries(std::move(entries));
+    DataGrid2->show();
+    txtSemester2->setVisible(showSemesterNotice);
+}
+
+void FrmCetakTesMataMP::chooseTestRow(const QString& key)
+{
+    const Record line = m_lines.at(key.toUInt());
+    const QString subject = cmbMapel->text();
+    if (const Value number = db().scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {subject});
+        !number.isNull()) {
+        vNoMapel = number.integer();
+        Text2->setText(number.text());
+    }
+
+    const std::optional<SchoolClass> juniorClass = findJuniorClass(cmbKelasi->text());
+    Records rows;
+    if (juniorClass) {
+        const Filter scores{{"Aspek", line["Aspek"].text()},
+                            {"NamaMP", subject},
+                            {"KD", line["KD"].text()},
+                            {"Pararel", cmbPararel->text()},
+                            {"Kelas", cmbKelasi->text()}};
+        rows = db().select("SELECT DISTINCT KodeTes, TND FROM " + scoreTable(*juniorClass) + " WHERE " + scores.sql() +
+                               " ORDER BY KodeTes, TND",
+                           scores.parameters());
+    }
+    if (rows.empty())
+        return showError(
+            "Tidak ditemukan rekapitulasi data nilai Mata pelajaran dimaksud. Cek kembali data Anda!", "DATA ERROR");
+
+    txtAspek->setText(line["Aspek"].text());
+    cmbKD->setText(line["KD"].text());
+    cmbKD->show();
+    DataGrid2->hide();
+    // The variant of the picked test itself: other tests of the aspect and KD may be of another variant.
+    const auto ofLine = std::ranges::find_if(
+        rows, [&](const Record& row) { return row["KodeTes"].text() == line["KodeTes"].text(); });
+    vEkstensi = (ofLine == rows.end() ? rows.front() : *ofLine)["TND"].text();
+    DataGrid1->hide();
+    cmdCetak->setEnabled(!refusesAttitude());
+    focusOn(cmdCetak);
+}
+
+void FrmCetakTesMataMP::TampilkanAspek()
+{
+    DataGrid2->hide();
+    std::vector<Grid::Entry> aspects;
+    for (const QString& aspect :
+         db().texts("SELECT Aspek FROM Kompetensi WHERE MP = ? ORDER BY rowid", {cmbMapel->text()}))
+        aspects.push_back({aspect, {aspect}});
+    DataGrid1->setCaption(cmbMapel->text());
+    DataGrid1->setEntries(std::move(aspects));
+    DataGrid1->show();
+    vNoMapel = subjectNumber(db(), cmbMapel->text());
+    if (vNoMapel < JuniorNumber::FirstWithoutPosting)
+        txtSemester2->hide();
+    else
+        TampilkanKodeMP();
+    focusOn(txtAspek);
+}
+
+void FrmCetakTesMataMP::TampilkanKodeMP()
+{
+    txtSemester2->hide();
+    txtAspek->setText("-");
+    txtKodeMP->setText("-");
+    vTipe = olderTypeCode(cmbModelTes->text() == JuniorModel::Attitude ? TestType::Attitude : TestType::Concept);
+    const QStringList codes =
+        db().texts("SELECT DISTINCT KodeMP FROM tesehb WHERE NamaMP = ? AND Aspek = '-' AND Kelas = ? AND Tipe = ? "
+                   "ORDER BY KodeMP",
+                   {cmbMapel->text(), cmbKelasi->text(), vTipe});
+    if (codes.isEmpty())
+        return showWarning("Data Tes : " + cmbMapel->text() + "  --> TIDAK DITEMUKAN!");
+    cmbKodeMP->setItems(codes);
+    cmbKodeMP->setText(codes.front());
+    setAllVisible({cmbKodeMP, Label2}, true);
+    openAndFocus(cmbKodeMP);
+}
+
+void FrmCetakTesMataMP::confirmAspect()
+{
+    const QString model = cmbModelTes->text();
+    if (model == JuniorModel::Concept) {
+        const QStringList KDs =
+            db().texts("SELECT KD FROM KompetensiDasar WHERE Ekstensi = ? ORDER BY rowid", {vEkstensi});
+        if (KDs.isEmpty())
+            return;
+        cmbKD->setItems(KDs);
+        cmbKD->setText(KDs.front());
+    } else if (model == JuniorModel::Attitude) {
+        cmbKD->setEnabled(false);
+        Filter tests{{"NamaMP", cmbMapel->text()},
+                     {"Aspek", txtAspek->text()},
+                     {"Kelas", cmbKelasi->text()},
+                     {"Tipe", olderTypeCode(TestType::Attitude)}};
+        if (cmbSemester->text() == semesterLabel(Semester::First))
+            tests = tests.upTo(Semester::First);
+        if (!db().exists("SELECT 1 FROM tesehb WHERE " + tests.sql(), tests.parameters()))
+            showWarning("Data Tes : " + cmbMapel->text() + "  bertipe Sikap/Minat (Afektif) dengan Aspek :  " +
+                        txtAspek->text() + " (" + cmbKD->text() + ")  --> TIDAK DITEMUKAN!");
+    }
+}
+
+void FrmCetakTesMataMP::confirmKD()
+{
+    const QString subject = cmbMapel->text();
+    const QString model = cmbModelTes->text();
+    QString type;
+    QString phrase;
+    if (model == JuniorModel::Concept) {
+        type = olderTypeCode(TestType::Concept);
+        phrase = "  bertipe Pemahaman/Penguasaan Konsep (Kognitif) dengan Aspek :  ";
+    } else if (model == JuniorModel::Practice &&
+               QStringList{"Pendidikan Jasmani", "Keterampilan", "Kesenian"}.contains(subject)) {
+        type = olderTypeCode(TestType::Practice);
+        phrase = "  bertipe Praktik (Psikomotorik) dengan Aspek :  ";
+    } else {
+        return;
+    }
+    Filter tests{{"NamaMP", subject},
+                 {"KD", cmbKD->text()},
+                 {"Aspek", txtAspek->text()},
+                 {"Kelas", cmbKelasi->text()},
+                 {"Tipe", type}};
+    if (cmbSemester->text() == semesterLabel(Semester::First))
+        tests = tests.upTo(Semester::First);
+    if (!db().exists("SELECT 1 FROM tesehb WHERE " + tests.sql(), tests.parameters()))
+        showWarning("Data Tes : " + subject + phrase + txtAspek->text() + " (" + cmbKD->text() +
+                    ")  --> TIDAK DITEMUKAN!");
+}
+
+void FrmCetakTesMataMP::listPlannedTests()
+{
+    const Records rows = db().select("SELECT DISTINCT Tipe, Aspek, KD, KodeTes, NamaMP FROM tesehb "
+                                     "WHERE NamaMP = ? AND Kelas = ? ORDER BY Tipe, Aspek, KD, KodeTes",
+                                     {cmbMapel->text(), cmbKelasi->text()});
+    if (rows.empty())
+        return showInformation(noTests);
+    DG2(rows, false);
+    focusOn(txtAspek);
+}
+
+void FrmCetakTesMataMP::chooseAspectRow(const QString& key)
+{
+    const std::optional<Record> row = db().first(
+        "SELECT Aspek, KODEMP, NOASPEK FROM Kompetensi WHERE Aspek = ? AND MP = ? ORDER BY rowid",
+        {key, cmbMapel->text()});
+    if (!row)
+        return;
+    txtAspek->setText((*row)["Aspek"].text());
+    const bool variantShown = variantBoxOf(cmbMapel->text()) || cmbMapel->text() == "Ekonomi";
+    vEkstensi = variantShown ? txtKodeMP->text() : (*row)["KODEMP"].text();
+    txtNoAspek->setText((*row)["NOASPEK"].text());
+    DataGrid1->hide();
+}
+
+JuniorChoice FrmCetakTesMataMP::choice() const
+{
+    return {.NamaMP = cmbMapel->text(),
+            .religion = cmbAgama->text(),
+            .nomorMapel = nomorMapel,
+            .vNoMapel = vNoMapel,
+            .Ekstensi = vEkstensi,
+            .Kelas = cmbKelasi->text(),
+            .Pararel = cmbPararel->text(),
+            .semesterText = cmbSemester->text(),
+            .model = cmbModelTes->text(),
+            .Aspek = txtAspek->text(),
+            .KD = cmbKD->text()};
+}
+
+void FrmCetakTesMataMP::tellOfNoTests(const JuniorChoice& chosen, TestListing listing)
+{
+    const QString inGroup = " di kelas " + chosen.Kelas + " RB : " + chosen.Pararel + " yang tercatat disini.";
+    QString ending;
+    switch (listing) {
+    case TestListing::Konsep:
+        ending = " dengan materi " + chosen.KD + inGroup;
+        break;
+    case TestListing::Sikap:
+        ending = " yang tercatat di kelas  " + chosen.Kelas + " RB : " + chosen.Pararel + " yang tercatat di sini.";
+        break;
+    case TestListing::Bobot:
+    case TestListing::BobotKD:
+        ending = " dengan materi " + chosen.KD + " yang tercatat disini.";
+        break;
+    case TestListing::Praktik:
+        ending = inGroup;
+        break;
+    }
+    cmdCetak->setEnabled(false);
+    showWarning("Belum ada tagihan bertipe " + chosen.model + "  yang beraspek penilaian : " + chosen.Aspek + ending);
+    focusOn(cmdKeluar);
+}
+
+void FrmCetakTesMataMP::confirmEach(const JuniorChoice& chosen, const std::vector<JuniorTest>& tests)
+{
+    for (int number = 1; const JuniorTest& test : tests)
+        showInformation(testLine(chosen, number++, test), "Konfirmasi Data Tagihan");
+}
+
+bool FrmCetakTesMataMP::announce(const JuniorChoice& chosen, TestListing listing,
+                                 const std::vector<JuniorTest>& tests)
+{
+    if (tests.empty()) {
+        tellOfNoTests(chosen, listing);
+        return false;
+    }
+    const QString found = "Ditemukan " + printedNumber(static_cast<double>(tests.size())) +
+                          " buah Tagihan Mata Pelajaran : " + chosen.NamaMP +
+                          ", beraspek penilaian : " + chosen.Aspek;
+    switch (listing) {
+    case TestListing::Konsep:
+        showWarning(found + ", dengan materi " + chosen.KD + " di kelas " + chosen.Kelas + " RB : " + chosen.Pararel +
+                    " yang tercatat disini.");
+        confirmEach(chosen, tests);
+        break;
+    case TestListing::Sikap:
+        showMessage(found + ", dengan materi " + chosen.KD + " di kelas  " + chosen.Kelas + " RB : " + chosen.Pararel +
+                    ". Harga (bobot) untuk masing-masing tagihan tsb. adalah 1!");
+        break;
+    case TestListing::Praktik:
+        showWarning(found + ", di kelas " + chosen.Kelas + " RB : " + chosen.Pararel + " yang tercatat disini.");
+        confirmEach(chosen, tests);
+        break;
+    case TestListing::Bobot:
+        showMessage(found + ".  Masukkan harga (bobot) untuk masing-masing tagihan tsb.!");
+        break;
+    case TestListing::BobotKD:
+        showMessage(found + ", dengan materi " + chosen.KD + ". Masukkan harga (bobot) untuk masing-masing tagihan tsb.!");
+        break;
+    }
+    return true;
+}
+
+void FrmCetakTesMataMP::PembobotanTes()
+{
+    weighByHand(TestListing::Bobot);
+}
+
+void FrmCetakTesMataMP::PembobotanTesKD()
+{
+    weighByHand(TestListing::BobotKD);
+}
+
+void FrmCetakTesMataMP::weighByHand(TestListing listing)
+{
+    const JuniorChoice chosen = choice();
+    const std::vector<JuniorTest> tests = listTests(db(), chosen, listing);
+    if (!announce(chosen, listing, tests)) {
+        m_tests.clear();
+        return;
+    }
+    for (int number = 1; const JuniorTest& test : tests) {
+        std::optional<int> weight;
+        while (!weight) {
+            const std::optional<QString> typed = askText(
+                testLine(chosen, number, test) + ". Masukkan BOBOT (Harga) Tes ini : ", "Pembobotan Tes");
+            // Cancel ends the weighing: what is stored stays, and the lists stay as they were.
+            if (!typed)
+                return;
+            weight = parseWeight(*typed);
+        }
+        storeWeight(db(), test.KodeTes, *weight);
+        ++number;
+    }
+    m_tests = weighedTests(db(), chosen, listing);
+    if (listing == TestListing::BobotKD && m_tests.empty()) {
+        showMessage("kosong");
+        cmdCetak->setEnabled(false);
+        focusOn(cmdKeluar);
+    }
+}
+
+void FrmCetakTesMataMP::DaftarTagihanPraktik()
+{
+    const JuniorChoice chosen = choice();
+    const std::vector<JuniorTest> tests = listTests(db(), chosen, TestListing::Praktik);
+    if (!announce(chosen, TestListing::Praktik, tests)) {
+        m_tests.clear();
+        return;
+    }
+    m_tests = db().transaction([&] { return weighEqually(db(), chosen, TestListing::Praktik, tests); });
+}
+
+std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen)
+{
+    const TestListing listing = chosen.model == JuniorModel::Attitude ? TestListing::Sikap : TestListing::Konsep;
+    const std::vector<JuniorTest> tests = listTests(db(), chosen, listing);
+    if (!announce(chosen, listing, tests)) {
+        m_tests.clear();
+        return std::nullopt;
+    }
+    JuniorPlan plan = prepareJuniorReport(db(), chosen, tests);
+    m_tests = plan.tests;
+    if (lacksCompetencyRows(plan)) {
+        showError(classGroupError(chosen));
+        focusOn(cmdKeluar);
+    }
+    return plan;
+}
+
+void FrmCetakTesMataMP::printReport()
+{
+    // The subject's number is read afresh: the one of the last grid choice may be of another subject.
+    vNoMapel = subjectNumber(db(), cmbMapel->text());
+    Text2->setText(QString::number(vNoMapel));
+    const JuniorChoice chosen = choice();
+    if (chosen.model != JuniorModel::Concept && chosen.model != JuniorModel::Attitude)
+        return showInformation(noTests);
+
+    const std::optional<JuniorPlan> first = prepare(chosen);
+    if (!first)
+        return;
+    if (const std::optional<QString> refusal = refusalOf(workOutJuniorReport(db(), *first)))
+        return showWarning(*refusal, "Error");
+
+    // The preparation runs once more, as the teacher expects: its messages come twice.
+    const std::optional<JuniorPlan> plan = prepare(chosen);
+    if (!plan)
+        return;
+    const JuniorReport report = workOutJuniorReport(db(), *plan);
+    for (const QString& message : postJuniorReport(db(), report))
+        showMessage(message);
+    print(CetakLaporanJunior(report));
+    close();
+}
+
+} // namespace sorandi::editions

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "editions/juniorreport/junior_report.h"
+#include "widgets/child_window.h"
+
+namespace sorandi::editions {
+
+/// The junior-high class report: a teacher of class "7", "8" or "9" picks subject, variant, class, group, model and
+/// semester with Enter, chooses a listed line, and prints all tests of its aspect, which posts the students.
+class FrmCetakTesMataMP : public ChildWindow {
+public:
+    explicit FrmCetakTesMataMP(Context& context);
+
+    /// The operations that no control starts. Each replaces the listed tests.
+    void PembobotanTes();
+    void PembobotanTesKD();
+    void DaftarTagihanPraktik();
+    /// The tests that the page walks, each with its weight, as the last list left them.
+    const std::vector<JuniorTest>& listedTests() const { return m_tests; }
+
+private:
+    void layOut();
+    void wireChain();
+
+    void pickSubject();
+    void pickVariant(VariantBox box);
+    void pickClass();
+    void pickModel();
+    void listScoredTests();
+    void DG2(const Records& rows, bool showSemesterNotice);
+    void chooseTestRow(const QString& key);
+    void TampilkanAspek();
+    void TampilkanKodeMP();
+    void confirmAspect();
+    void confirmKD();
+    void listPlannedTests();
+    void chooseAspectRow(const QString& key);
+
+    /// Whether the attitude refusal holds for the subject.
+    bool refusesAttitude() const;
+    QString typeCode() const;
+    JuniorChoice choice() const;
+
+    /// Lists the tests for a print or an operation, with its messages. False when there is none.
+    bool announce(const JuniorChoice& chosen, TestListing listing, const std::vector<JuniorTest>& tests);
+    void tellOfNoTests(const JuniorChoice& chosen, TestListing listing);
+    void confirmEach(const JuniorChoice& chosen, const std::vector<JuniorTest>& tests);
+    void weighByHand(TestListing listing);
+    void printReport();
+    /// One pass of the print's preparation, with its messages; no value when there is no test.
+    std::optional<JuniorPlan> prepare(const JuniorChoice& chosen);
+
+    Picker* cmbMapel = new Picker(this, "cmbMapel", {}, {.width = 32});
+    Picker* cmbAgama = new Picker(this, "cmbAgama", variantTexts(VariantBox::Religion), {.width = 24});
+    Picker* cmbSEN = new Picker(this, "cmbSEN", variantTexts(VariantBox::Arts), {.width = 24});
+    Picker* cmbKET = new Picker(this, "cmbKET", variantTexts(VariantBox::Skills), {.width = 24});
+    TextBox* txtKodeMP = new TextBox(this, "txtKodeMP", {.width = 8});
+    Picker* cmbKelasi = new Picker(this, "cmbKelasi", juniorClassCodes(), {.width = 4});
+    Picker* cmbPararel = new Picker(this, "cmbPararel", {}, {.width = 8});
+    Picker* cmbModelTes = new Picker(this, "cmbModelTes",
+                                     {JuniorModel::Concept, JuniorModel::Attitude, JuniorModel::Practice},
+                                     {.width = 28});
+    Picker* cmbSemester = new Picker(this, "cmbSemester", semesterLabels(), {.width = 14});
+    TextBox* txtSemester2 = new TextBox(this, "txtSemester2", {.width = 4});
+    TextBox* txtAspek = new TextBox(this, "txtAspek", {.width = 40});
+    Picker* cmbKD = new Picker(this, "cmbKD", {}, {.width = 60});
+    Label* Label2 = new Label(this, "Label2", "Kode MP ");
+    Picker* cmbKodeMP = new Picker(this, "cmbKodeMP", {}, {.width = 10});
+    TextBox* Text2 = new TextBox(this, "Text2", {.width = 10});
+    TextBox* txtNoAspek = new TextBox(this, "txtNoAspek", {.width = 4});
+    Grid* DataGrid2 = new Grid(this, "DataGrid2");
+    Grid* DataGrid1 = new Grid(this, "DataGrid1");
+    Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
+    Button* cmdPrint = new Button(this, "cmdPrint", "Cetak &Daftar Tagihan per KD");
+    Button* cmdKeluar = new Button(this, "cmdKeluar", "&Exit");
+
+    int nomorMapel = 0;
+    int vNoMapel = 0;
+    QString vEkstensi;
+    QString vTipe;
+    /// The lines of the test grid, by their key.
+    Records m_lines;
+    std::vector<JuniorTest> m_tests;
+};
+
+} // namespace sorandi::editions

@@ -152,5 +152,122 @@ TEST_F(JuniorReportTest, PrintsTheConceptReportAndPostsEveryStudentBesideTheSeni
     EXPECT_EQ(seniorRows(), seniorBefore);
 }
 
+TEST_F(JuniorReportTest, PrintsTheAttitudeReportWithItsWordsAndPostsTheLevelAndTheCode)
+{
+    const QString A1 = school.planJuniorTest({.KodeTes = "A1", .type = TestType::Attitude, .aspect = "Menilai"});
+    school.planJuniorTest({.KodeTes = "K1"});
+    for (const auto& [student, score] : {std::pair{ani, 4.0}, {budi, 3.0}, {cici, 1.6}})
+        school.scoreJunior(A1, student, score);
+    school.scoreJunior("K1", dedi, 50); // So that he is listed, without an attitude score.
+    // ANI has two other levels of physics, and a code of mathematics, in rows of her earlier exam number.
+    db.insert("LeggerL2A", {{"NIS", ani.NIS}, {"NoPeserta", "-"}, {"Kelas", "8"}, {"Pararel", "A"}, {"Fis1", 3},
+                            {"Fis5", 2}});
+    db.insert("LeggerL2ASum", {{"NIS", ani.NIS}, {"NoPeserta", "-"}, {"Fis", "Rd"}, {"Mat", "AB"}});
+
+    chooseLine("Sikap/Minat");
+    EXPECT_EQ(text("txtAspek"), "Menilai");
+    click("cmdCetak");
+    EXPECT_EQ(takeTexts(), QStringList(2, "Ditemukan  1 buah Tagihan Mata Pelajaran : Fisika, beraspek penilaian : "
+                                          "Menilai, dengan materi Gerak Lurus di kelas  8 RB : A. Harga (bobot) untuk "
+                                          "masing-masing tagihan tsb. adalah 1!"));
+
+    EXPECT_THAT(linesOf(takeDocument()),
+                ElementsAre("MA NEGERI CONTOH", "HASIL PENGUKURAN SIKAP/MINAT SISWA TERHADAP MATA AJARAN : FISIKA, "
+                                                "ASPEK : MENILAI",
+                            "SEMESTER : SM 1 (Ganjil),  KELAS : VIII /PARAREL : A", "No|No.Peserta|Nama|A1|RERATA",
+                            "1|2A01001|ANI|AB|Amat Baik", "2|2A02002|BUDI|Bk|Baik", "3|2A03003|CICI|Kr|Kurang",
+                            "4|2A04004|DEDI|-|-",
+                            // The test: (4 + 3 + 1.6) / 3 = 2.87. The class, DEDI's 0 included: 8.6 / 4 = 2.15.
+                            "Rerata Kelas|Baik|Kurang", "AB = Amat Baik,  Bk = Baik,  Kr = Kurang,  Rd = Rendah",
+                            "Keterangan : Rata-rata semua siswa kurang berminat atau minatnya kurang terhadap "
+                            "pelajarn ini.",
+                            "Velkira (VKQ)|Velkira (VKQ)"));
+
+    EXPECT_THAT(table("SELECT NoPeserta, Fis1, Fis3, Fis5 FROM LeggerL2A ORDER BY NoPeserta"),
+                ElementsAre("2A01001|3|4|2", "2A02002|NULL|3|NULL", "2A03003|NULL|1.6|NULL", "2A04004|NULL|0|NULL"));
+    // ANI's code is that of her three levels' mean, (3 + 4 + 2) / 3 = 3.
+    EXPECT_THAT(table("SELECT NoPeserta, Nama, Kelas, Pararel, Semester, Fis, Mat FROM LeggerL2ASum "
+                      "ORDER BY NoPeserta"),
+                ElementsAre("2A01001|NULL|8|A|NULL|Bk|AB", "2A02002|BUDI|8|A|SM 1|Bk|NULL",
+                            "2A03003|CICI|8|A|SM 1|Kr|NULL", "2A04004|DEDI|8|A|SM 1|-|NULL"));
+    EXPECT_EQ(table("SELECT COUNT(*) FROM KFIS WHERE Kelas = '8'"), QStringList{"0"});
+}
+
+TEST_F(JuniorReportTest, StopsWithoutWritingAnythingWhenThereIsNoTestOrNoSuchModel)
+{
+    school.planJuniorTest({.KodeTes = "K1"});
+    school.scoreJunior("K1", ani, 80);
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Fisika");
+    enterEach({"8", "A", "Praktik", firstSemester});
+    EXPECT_EQ(takeTexts(), QStringList{"Tidak ada Tagihan Mata Pelajaran dimaksud! Check kembali data Anda!"});
+    click("cmdCetak");
+    EXPECT_EQ(takeTexts(), QStringList{"Tidak ada Tagihan Mata Pelajaran dimaksud! Check kembali data Anda!"});
+
+    enter("cmbModelTes", "Pemahaman/Penguasaan Konsep");
+    enter("cmbSemester", firstSemester);
+    // No line is chosen yet, so the aspect is empty and no test has it.
+    click("cmdCetak");
+    EXPECT_EQ(takeTexts(), QStringList{"Belum ada tagihan bertipe Pemahaman/Penguasaan Konsep  yang beraspek "
+                                       "penilaian :  dengan materi  di kelas 8 RB : A yang tercatat disini."});
+    EXPECT_FALSE(isEnabled("cmdCetak"));
+    EXPECT_EQ(focused(), "cmdKeluar");
+    EXPECT_TRUE(takeDocuments().empty());
+    EXPECT_EQ(table("SELECT COUNT(*) FROM LeggerL2K"), QStringList{"0"});
+    EXPECT_EQ(table("SELECT Target2a FROM MataAjaran WHERE NamaMapel = 'Fisika'"), QStringList{"65"});
+
+    // Choosing a line makes the report printable again.
+    clickRow("DataGrid2", "0");
+    EXPECT_TRUE(isEnabled("cmdCetak"));
+}
+
+TEST_F(JuniorReportTest, AFullGroupWithElevenTestsPrintsThreeSheetsAndOneMoreStudentIsRefused)
+{
+    QStringList codes;
+    for (int number = 1; number <= 11; ++number)
+        codes << school.planJuniorTest({.KodeTes = QString("T%1").arg(number, 2, 10, QChar('0'))});
+    std::vector<Student> group = {ani, budi, cici, dedi};
+    while (group.size() < 40)
+        group.push_back(school.addJuniorStudent({.Namalengkap = "MUHAMMAD ABDURRAHMAN WAHID"}));
+    for (const Student& student : group)
+        for (const QString& KodeTes : codes)
+            school.scoreJunior(KodeTes, student, 80);
+
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    takeMessages();
+    const Document report = takeDocument();
+    ASSERT_EQ(report.pages.size(), 3U);
+    const auto widest = [](const Page& page) {
+        double right = 0;
+        for (const Rule& rule : page.rules)
+            right = std::max(right, rule.x2);
+        return right;
+    };
+    // Ten tests on a sheet that is not the last have a frame of 26 cm; the last test and the means one of 11 cm.
+    EXPECT_DOUBLE_EQ(widest(report.pages[0]), 27);
+    EXPECT_DOUBLE_EQ(widest(report.pages[1]), 12);
+    EXPECT_FALSE(lineWith(report, "No|No.Peserta|Nama|T01").contains("RERATA"));
+    EXPECT_EQ(linesOf(report.pages[1]).at(5), "No|No.Peserta|Nama|T11|RERATA");
+    EXPECT_EQ(linesOf(report.pages[0]).last(), QStringList(10, "bobot=1").join('|'));
+    EXPECT_EQ(linesOf(report.pages[1]).last(), "Rerata Kelas|80.00|80.00");
+    // The target is 70, so a class mean of 80 reaches it but not 85, halfway to 100.
+    EXPECT_THAT(linesOf(report.pages[2]),
+                ElementsAre("bobot=1",
+                            "Keterangan : Kompetensi Dasar telah TERCAPAI sesuai target yang ditetapkan (Tuntas)",
+                            "Velkira (VKQ)|Velkira (VKQ)"));
+    EXPECT_DOUBLE_EQ(findText(report.pages[2], "bobot=1").y, 1.0);
+
+    school.scoreJunior("T01", school.addJuniorStudent(), 80);
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    // The first print has given the group its competency rows, so only the limit is told of.
+    EXPECT_THAT(messagesBesidesTestLists(),
+                ElementsAre("Jumlah Siswa per parallel tidak boleh > 40. Check ulang data siswa yang tercatat! "
+                            "Kemungkinan ada kesalahan atau kelebihan penempatan siswa pada sebuah rombongan belajar!."));
+    EXPECT_TRUE(takeDocuments().empty());
+    EXPECT_TRUE(isOpen("frmCetakTesMataMP"));
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -269,5 +269,191 @@ TEST_F(JuniorReportTest, AFullGroupWithElevenTestsPrintsThreeSheetsAndOneMoreStu
     EXPECT_TRUE(isOpen("frmCetakTesMataMP"));
 }
 
+TEST_F(JuniorReportTest, StudentsWhoShareAnExamNumberPrintOnlyTheirOwnScores)
+{
+    const Student eko = school.addJuniorStudent({.Namalengkap = "EKO", .NoPeserta = "-"});
+    const Student fajar = school.addJuniorStudent({.Namalengkap = "FAJAR", .NoPeserta = "-"});
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), eko, 80);
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K2"}), fajar, 60);
+
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    takeMessages();
+    EXPECT_EQ(linesFrom(takeDocument(), "No|No.Peserta", 4),
+              QStringList({"No|No.Peserta|Nama|K1|K2|RERATA", "1|-|EKO|80.00|-|80.00", "2|-|FAJAR|-|60.00|60.00",
+                           "Rerata Kelas|80.00|60.00|70.00"}));
+}
+
+TEST_F(JuniorReportTest, AStudentKeepsHisOneCompetencyRowAndAnUnnumberedKDPostsOnlyTheLedger)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), ani, 80);
+    // Her row from class 7 B, under her exam number of then.
+    db.insert("KFIS", {{"NIS", ani.NIS}, {"NoPeserta", "1B01001"}, {"Kelas", "7"}, {"Pararel", "B"}, {"Nilai1", 66},
+                       {"ST1", "Bilangan"}});
+
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    takeMessages();
+    takeDocument();
+    EXPECT_EQ(table("SELECT NoPeserta, Kelas, Pararel, Nilai1, ST1, Nilai3, ST3 FROM KFIS WHERE NIS = ?", {ani.NIS}),
+              QStringList{"2A01001|8|A|66|Bilangan|80|Gerak Lurus"});
+
+    // A KD numbered beyond the sixteen columns has none of its own; the aspect is posted all the same.
+    db.insert("KompetensiDasar", {{"NamaMP", "Fisika"}, {"Ekstensi", "FIS"}, {"KD", "Usaha"}, {"NoKD", 20}});
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K2", .KD = "Usaha"}), budi, 60);
+    const QStringList before = table("SELECT * FROM KFIS WHERE NIS = ?", {ani.NIS});
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    fill("cmbKD", "Usaha");
+    click("cmdCetak");
+    takeMessages();
+    takeDocument();
+    EXPECT_EQ(table("SELECT * FROM KFIS WHERE NIS = ?", {ani.NIS}), before);
+    EXPECT_EQ(table("SELECT Nilai1, Nilai3 FROM KFIS WHERE NIS = ?", {budi.NIS}), QStringList{"0|0"});
+    EXPECT_EQ(table("SELECT Fis1, Fis FROM LeggerL2K WHERE NIS = ?", {budi.NIS}), QStringList{"60|60"});
+}
+
+TEST_F(JuniorReportTest, ASubjectWithoutACompetencyTablePrintsAndPostsNothing)
+{
+    school.scoreJunior(
+        school.planJuniorTest({.KodeTes = "K1", .NamaMP = "Bahasa Indonesia", .Ekstensi = "IND", .aspect = "Membaca"}),
+        ani, 80);
+
+    chooseLine("Pemahaman/Penguasaan Konsep", "Bahasa Indonesia");
+    click("cmdCetak");
+    EXPECT_EQ(messagesBesidesTestLists(),
+              QStringList(2, "KESALAHAN PARAREL KELAS!. Tidak ditemukan data siswa di kelas 8 dengan pararel "
+                             "(rombongan belajar) A. Chek data Anda. "));
+    EXPECT_EQ(lineWith(takeDocument(), "ANI"), "1|2A01001|ANI|80.00|80.00");
+    for (const QString& name : {QString("KIND"), QString("KFIS"), QString("KAGM")})
+        EXPECT_EQ(table("SELECT COUNT(*) FROM " + name + " WHERE NIS = ?", {ani.NIS}), QStringList{"0"}) << name.toStdString();
+    EXPECT_EQ(table("SELECT Ind, Ind3 FROM LeggerL2K WHERE NIS = ?", {ani.NIS}), QStringList{"NULL|NULL"});
+}
+
+TEST_F(JuniorReportTest, AGroupSubjectPostsItsMeansIntoItsGroupColumnByTheSubjectChosenLast)
+{
+    school.planJuniorTest({.KodeTes = "K1"});
+    school.scoreJunior("K1", ani, 70);
+    db.insert("Kompetensi",
+              {{"MP", "Pendidikan Jasmani"}, {"Aspek", understanding}, {"KODEMP", "JAS"}, {"Kelas8L", 11}});
+    for (const auto& [KodeTes, standard] : {std::pair{"J1", 60.0}, {"J2", 80.0}})
+        school.planJuniorTest({.KodeTes = KodeTes, .NamaMP = "Pendidikan Jasmani", .Ekstensi = "JAS",
+                               .Kompetensi = standard});
+    school.scoreJunior("J1", ani, 90);
+    school.scoreJunior("J2", ani, 80);
+
+    // The line of physics is chosen first; then the teacher goes back to the subject and lists again.
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    enter("cmbMapel", "Pendidikan Jasmani");
+    enterEach({"8", "A", "Pemahaman/Penguasaan Konsep", firstSemester});
+    click("cmdCetak");
+    EXPECT_EQ(messagesBesidesTestLists(), QStringList());
+    EXPECT_EQ(lineWith(takeDocument(), "|ANI|"), "1|2A01001|ANI|90.00|80.00|85.00");
+
+    // Its number, 18, is that of the first group column, and no competency table is written.
+    EXPECT_EQ(table("SELECT Satu, Fis1, Jas FROM LeggerL2K WHERE NIS = ?", {ani.NIS}), QStringList{"85|NULL|NULL"});
+    EXPECT_EQ(table("SELECT COUNT(*) FROM KJAS WHERE NIS = ?", {ani.NIS}), QStringList{"0"});
+    // From 18 on only the subject's target is refreshed, to the mean standard of its tests in the class.
+    EXPECT_EQ(table("SELECT Target2a FROM MataAjaran WHERE NamaMapel = 'Pendidikan Jasmani'"), QStringList{"70"});
+    EXPECT_EQ(table("SELECT Kelas8L FROM Kompetensi WHERE MP = 'Pendidikan Jasmani'"), QStringList{"11"});
+}
+
+TEST_F(JuniorReportTest, TypedWeightsAreAskedUntilTheyAreWholeNumbersAndACancelKeepsTheLists)
+{
+    for (const char* KodeTes : {"K1", "K2", "K3"})
+        school.scoreJunior(school.planJuniorTest({.KodeTes = KodeTes}), ani, 80);
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+    const auto weights = [&] {
+        QStringList listed;
+        for (const JuniorTest& test : window.listedTests())
+            listed << test.KodeTes + "=" + QString::number(test.Bobot);
+        return listed;
+    };
+
+    for (const char* typed : {"2", "x", "-1", "32768", "1", " 3 "})
+        willType(QString(typed));
+    window.PembobotanTes();
+    const QStringList told = takeTexts();
+    EXPECT_EQ(told.first(), "Ditemukan  3 buah Tagihan Mata Pelajaran : Fisika, beraspek penilaian : " + understanding +
+                                ".  Masukkan harga (bobot) untuk masing-masing tagihan tsb.!");
+    EXPECT_EQ(told.size(), 7); // The found message and six prompts, three of them again for the same test.
+    EXPECT_EQ(weights(), QStringList({"K1=2", "K2=1", "K3=3"}));
+    EXPECT_EQ(table("SELECT Bobot FROM tesehb ORDER BY KodeTes"), QStringList({"2", "1", "3"}));
+
+    willType(QString("5"));
+    willType(std::nullopt);
+    window.PembobotanTesKD();
+    takeMessages();
+    EXPECT_EQ(weights(), QStringList({"K1=2", "K2=1", "K3=3"}));
+    EXPECT_EQ(table("SELECT Bobot FROM tesehb ORDER BY KodeTes"), QStringList({"5", "1", "3"}));
+}
+
+TEST(JuniorAttitude, BandsOfTheLetterTheWordAndTheCode)
+{
+    struct Case {
+        double score;
+        const char* letter;
+        const char* word;
+        const char* code;
+    };
+    for (const Case& band : {Case{4, "AB", "Amat Baik", "AB"},
+                             {3.6, "AB", "Amat Baik", "AB"},
+                             {3.59, "Bk", "Baik", "Bk"},
+                             {2.6, "Bk", "Baik", "Bk"},
+                             {2.59, "Kr", "Kurang", "Kr"},
+                             {1.6, "Kr", "Kurang", "Kr"},
+                             {0.1, "Rd", "Rendah", "Rd"},
+                             {0, "-", "-", "-"},
+                             {0.05, "UNKNOWN", "", "-"},
+                             {4.2, "UNKNOWN", "", "-"}}) {
+        EXPECT_EQ(HurufSikap(band.score), band.letter) << band.score;
+        EXPECT_EQ(PredikatSikap(band.score), band.word) << band.score;
+        EXPECT_EQ(KodeSikap(band.score), band.code) << band.score;
+    }
+}
+
+TEST(JuniorWeights, OnlyWholeNumbersFromZeroTo32767AreWeights)
+{
+    for (const auto& [typed, weight] : {std::pair{"0", std::optional(0)},
+                                        {"32767", std::optional(32767)},
+                                        {" 7 ", std::optional(7)},
+                                        {"32768", std::optional<int>()},
+                                        {"-1", std::optional<int>()},
+                                        {"1.5", std::optional<int>()},
+                                        {"", std::optional<int>()},
+                                        {"dua", std::optional<int>()}})
+        EXPECT_EQ(parseWeight(typed), weight) << typed;
+}
+
+TEST_F(JuniorReportTest, TheArtsPracticeTransferTakesThePositiveMeanOrNothingAtAll)
+{
+    for (const Student& student : {ani, budi})
+        db.insert("LeggerP1P", {{"NIS", student.NIS}, {"NoPeserta", student.NoPeserta}, {"Kelas", "8"},
+                                {"Pararel", "A"}});
+    db.insert("KSEN", {{"NIS", ani.NIS}, {"Nilai1", 80}, {"Nilai2", 0}, {"Nilai3", 90}, {"Nilai4", 0}});
+    open("frmCetakTesMataMP");
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+    const auto transfer = [&](const QString& subject) {
+        enter("cmbMapel", subject);
+        if (subject == "Kesenian")
+            enter("Seni Musik");
+        enterEach({"8", "A"});
+        runAction(&window, [&] { window.IsiPraktikKesenian(); });
+    };
+
+    transfer("Fisika");
+    EXPECT_EQ(table("SELECT Sen FROM LeggerP1P ORDER BY rowid"), QStringList({"NULL", "NULL"}));
+
+    breakWritesTo("LeggerP1P");
+    transfer("Kesenian");
+    EXPECT_THAT(takeTexts(), ElementsAre(testing::_));
+    EXPECT_EQ(table("SELECT Sen FROM LeggerP1P ORDER BY rowid"), QStringList({"NULL", "NULL"}));
+
+    db.execute("DROP TRIGGER broken_UPDATE_LeggerP1P");
+    transfer("Kesenian");
+    // (80 + 90) / 2; BUDI has no arts row and is left out.
+    EXPECT_EQ(table("SELECT Sen FROM LeggerP1P ORDER BY rowid"), QStringList({"85", "NULL"}));
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -213,4 +213,24 @@ void IsiKolomKelompok(Database& db, const JuniorChoice& choice, const OpenedLedg
         write(db, ledger.table, *row, {{groupColumns[group], posted.mean}});
 }
 
+void IsiPraktikKesenian(Database& db, const JuniorChoice& choice)
+{
+    if (choice.NamaMP != "Kesenian")
+        return;
+    // The earlier edition kept the arts practice of every class and semester in this one table.
+    const QString ledger = perClassLedger(Semester::Second, 1, TestType::Practice);
+    db.transaction([&] {
+        const Records rows = db.select("SELECT rowid, NIS FROM " + ledger +
+                                           " WHERE Kelas = ? AND Pararel = ? ORDER BY NoPeserta, rowid",
+                                       {choice.Kelas, choice.Pararel});
+        for (const Record& row : rows) {
+            const Value arts = db.scalar("SELECT rowid FROM KSEN WHERE NIS = ? ORDER BY rowid", {row["NIS"]});
+            if (arts.isNull())
+                continue;
+            const double mean = positiveMeanOf(db, "KSEN", arts.integer(), numberedColumns("Nilai", 4));
+            write(db, ledger, row["rowid"].integer(), {{"Sen", mean}});
+        }
+    });
+}
+
 } // namespace sorandi::editions

@@ -25,4 +25,8 @@ QStringList IsiLegger(Database& db, const JuniorChoice& choice, const OpenedLedg
 void IsiKolomKelompok(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger,
                       const PostedStudent& posted);
 
+/// Carries each student's arts practice mean, the positive mean of his first four KDs in the arts competency table,
+/// into the practice ledger, in one transaction. Only for "Kesenian"; a student without an arts row is left out.
+void IsiPraktikKesenian(Database& db, const JuniorChoice& choice);
+
 } // namespace sorandi::editions

@@ -7,6 +7,7 @@
 #include "domain/subjects.h"
 #include "domain/tables.h"
 #include "results/subject_report/class_comment.h"
+#include "results/subject_report/subject_report.h"
 
 namespace sorandi::editions {
 namespace {
@@ -54,7 +55,7 @@ std::vector<JuniorStudent> listStudents(Database& db, const JuniorChoice& choice
                         "FROM %1 AS score JOIN dataprisiswa AS student ON student.NoPeserta = score.NoPeserta "
                         "AND student.NIS = score.NIS AND student.Namalengkap = score.Nama "
                         "WHERE score.NamaMP = ? AND score.TND = ? AND student.Kelas = ? AND student.Pararel = ? "
-                        "ORDER BY student.Pararel, student.NoPeserta";
+                        "ORDER BY student.Pararel, student.NoPeserta, student.NIS";
     std::vector<JuniorStudent> students;
     for (const Record& row : db.select(sql.arg(scoreTable(choice.juniorClass().value())),
                                        {choice.NamaMP, choice.Ekstensi, choice.Kelas, choice.Pararel}))
@@ -180,12 +181,7 @@ JuniorReport workOutJuniorReport(Database& db, const JuniorPlan& plan)
 
 std::optional<QString> refusalOf(const JuniorReport& report)
 {
-    if (report.students.empty())
-        return "Tidak ada siswa yang tercatat untuk tagihan dimaksud. Check kembali data Anda.";
-    if (report.students.size() > maxStudents)
-        return "Jumlah Siswa per parallel tidak boleh > 40. Check ulang data siswa yang tercatat! Kemungkinan ada "
-               "kesalahan atau kelebihan penempatan siswa pada sebuah rombongan belajar!.";
-    return std::nullopt;
+    return results::groupSizeRefusal(report.students.size(), maxStudents);
 }
 
 QStringList postJuniorReport(Database& db, const JuniorReport& report)

@@ -15,6 +15,7 @@ public:
     void PembobotanTes();
     void PembobotanTesKD();
     void DaftarTagihanPraktik();
+    void IsiPraktikKesenian() { editions::IsiPraktikKesenian(db(), choice()); }
     /// The tests that the page walks, each with its weight, as the last list left them.
     const std::vector<JuniorTest>& listedTests() const { return m_tests; }
 

@@ -103,11 +103,17 @@ SubjectReport workOutSubjectReport(Database& db, const ReportPlan& plan)
 
 std::optional<QString> refusalOf(const SubjectReport& report)
 {
-    if (report.rows.empty())
+    return groupSizeRefusal(report.rows.size(), maxStudents);
+}
+
+std::optional<QString> groupSizeRefusal(std::size_t students, std::size_t most)
+{
+    if (students == 0)
         return "Tidak ada siswa yang tercatat untuk tagihan dimaksud. Check kembali data Anda.";
-    if (report.rows.size() > maxStudents)
-        return "Jumlah Siswa per parallel tidak boleh > 45. Check ulang data siswa yang tercatat! Kemungkinan ada "
-               "kesalahan atau kelebihan penempatan siswa pada sebuah rombongan belajar!.";
+    if (students > most)
+        return "Jumlah Siswa per parallel tidak boleh > " + QString::number(most) +
+               ". Check ulang data siswa yang tercatat! Kemungkinan ada kesalahan atau kelebihan penempatan siswa "
+               "pada sebuah rombongan belajar!.";
     return std::nullopt;
 }
 

@@ -52,6 +52,8 @@ SubjectReport workOutSubjectReport(Database& db, const ReportPlan& plan);
 
 /// Why the report may be neither posted nor printed: it lists no student, or more than a page holds.
 std::optional<QString> refusalOf(const SubjectReport& report);
+/// The same for a class report of any edition that lists this many students on a page that holds `most`.
+std::optional<QString> groupSizeRefusal(std::size_t students, std::size_t most);
 
 /// Posts every student and returns the exam numbers of those who could not be posted in full.
 /// A report without tests posts nothing.

@@ -9,11 +9,12 @@
 namespace sorandi {
 namespace {
 
-/// What a test's row holds while the rows change places, since the test has one row for each number.
-QString placeHolder(const Value& rowid)
-{
-    return "~" + rowid.text();
-}
+/// What a test's row holds while the rows change places, since the test has one row for each number. It is longer
+/// than any number that a workbook can give.
+const QString placeHolder = "'(renumbering ' || rowid || ')'";
+
+/// The engine takes no more than 999 values in one statement.
+constexpr std::size_t rowsAtOnce = 900;
 
 bool isReleased(const QString& NoPeserta)
 {
@@ -60,6 +61,7 @@ private:
     QHash<QString, const NumberChange*> m_byAfter;
 };
 
+/// Moves the rows of one class's score table, all of them aside first and then to their new numbers.
 class ScoreRenumbering {
 public:
     ScoreRenumbering(Database& db, const SchoolClass& schoolClass, std::span<const NumberChange> changes)
@@ -73,12 +75,14 @@ public:
             findOwnRows(change);
             findStrays(change);
         }
-        for (const auto& [rowid, number] : m_moves)
-            setNumber(rowid, placeHolder(rowid));
+        std::vector<Value> moving;
+        for (const std::vector<Value>& rows : std::as_const(m_moves))
+            moving.insert(moving.end(), rows.begin(), rows.end());
+        setNumbers(placeHolder, {}, moving);
         for (const Record& row : m_released)
-            setNumber(row["rowid"], freeReleasedNumber(row));
-        for (const auto& [rowid, number] : m_moves)
-            setNumber(rowid, number);
+            setNumbers("?", {freeReleasedNumber(row)}, {row["rowid"]});
+        for (auto move = m_moves.cbegin(); move != m_moves.cend(); ++move)
+            setNumbers("?", {move.key()}, move.value());
     }
 
 private:
@@ -96,7 +100,8 @@ private:
             latest.insert(testOf(row), row);
         }
         for (const Record& row : std::as_const(latest))
-            m_moves.emplace_back(row["rowid"], change.after);
+            if (key(row["NoPeserta"].text()) != key(change.after))
+                m_moves[change.after].push_back(row["rowid"]);
     }
 
     /// Rows under the new number that are not the new holder's. A row without a student that the holder already had
@@ -126,16 +131,24 @@ private:
         return number;
     }
 
-    void setNumber(const Value& rowid, const QString& number)
+    void setNumbers(const QString& number, const Parameters& values, const std::vector<Value>& rowids)
     {
-        m_db.update(m_table, {{"NoPeserta", number}}, "rowid = ?", {rowid});
+        for (std::size_t first = 0; first < rowids.size(); first += rowsAtOnce) {
+            Parameters parameters = values;
+            const std::size_t count = std::min(rowsAtOnce, rowids.size() - first);
+            parameters.insert(parameters.end(), rowids.begin() + first, rowids.begin() + first + count);
+            const QString marks = QStringList(count, "?").join(", ");
+            m_db.execute("UPDATE " + m_table + " SET NoPeserta = " + number + " WHERE rowid IN (" + marks + ")",
+                         parameters);
+        }
     }
 
     Database& m_db;
     const QString m_table;
     std::span<const NumberChange> m_changes;
     const Changes m_lookup;
-    std::vector<std::pair<Value, QString>> m_moves;
+    /// The rows that take each new number.
+    QHash<QString, std::vector<Value>> m_moves;
     std::vector<Record> m_released;
 };
 

@@ -3,6 +3,7 @@
 #include "editions/juniorreport/junior_report_window.h"
 #include "editions/portfolio/earlier_portfolio_window.h"
 #include "editions/portfolio/portfolio_processing_window.h"
+#include "editions/portfolio/student_portfolio_window.h"
 #include "editions/reportcard/older_card_window.h"
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/manual_score_window.h"
@@ -52,6 +53,7 @@ std::span<const frame::WindowKind> editionWindows()
         // The earlier portfolio.
         {"FrmPorto", make<editions::FrmPorto>},
         {"frmTampilanPorto", make<editions::frmTampilanPorto>},
+        {"frmTampilanPortoSatuan", make<editions::frmTampilanPortoSatuan>},
         // The junior-high class report.
         {"frmCetakTesMataMP", make<editions::FrmCetakTesMataMP>},
     };

@@ -25,7 +25,8 @@ protected:
     {
         db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", "MP00001"}, {"NamaMP", "Fisika"}, {"Kelas", Kelas},
                              {"Semester", "SM 1"}, {"Tipe", Tipe}, {"TanggalTest", "04/09/2006"}, {"Aspek", "Gerak"},
-                             {"KD", "topik"}, {"Ekstensi", "FIS"}, {"NamaGuru", "BUDI"}});
+                             {"KD", "topik"}, {"Ekstensi", "FIS"}, {"NamaGuru", "BUDI"}, {"JenisTagihan", "Praktikum"},
+                             {"BentukTes", "Tes Pengamatan"}, {"JumlahSoal", 1}});
     }
 
     void writeScores(const QString& KodeTes, const QString& sheet, const SheetRows& rows)
@@ -128,6 +129,85 @@ TEST_F(ScoreTransfers, ADamagedWorkbookSaysWhyAndStagesNothing)
 
     EXPECT_THAT(table("SELECT KodeTes, Jawaban FROM TabelScan ORDER BY rowid"), ElementsAre("LAIN|50", "T8|70"));
     EXPECT_THAT(table("SELECT * FROM NilaiTes2"), IsEmpty());
+}
+
+} // namespace
+} // namespace sorandi::test
+
+#include "editions/scoring/transfer_window.h"
+#include "frame/main_window.h"
+
+namespace sorandi::test {
+namespace {
+
+/// The set-up that the transfer windows keep behind hidden buttons, worked through the buttons' operations.
+class TransferSetUp : public ScoreTransfers {
+protected:
+    editions::TransferWindow& window(const QString& name)
+    {
+        open(name);
+        return dynamic_cast<editions::TransferWindow&>(*mainWindow().findWindow(name));
+    }
+};
+
+TEST_F(TransferSetUp, ATestOfATypedClassIsSetUpWithoutIndicatorAndThenTransferred)
+{
+    db.insert("matapel", {{"KodeMP", "MP00001"}, {"NIP", "101"}, {"NamaGuru", "BUDI"}, {"NamaMP", "Fisika"},
+                          {"Kelas", "10"}, {"Semester", "SM 1"}});
+    db.insert("Kompetensi", {{"MP", "Fisika"}, {"Aspek", "Gerak"}});
+    plan("T0", "PPK", "8");
+    db.update("tesehb", {{"NIP", "999"}}, "KodeTes = 'T0'");
+    auto& setUp = window("frmTransKog");
+    EXPECT_EQ(text("txtKD"), "topik");
+
+    setUp.Baru();
+    EXPECT_EQ(text("txtKD"), "");
+    fill("txtKD", "vektor");
+    enter("cmbMapel", "Fisika");
+    pickRow("DataGrid1", "Gerak");
+    enterEach({"10", "SM 1"});
+    EXPECT_EQ(text("txtNamaGuru"), "BUDI");
+    press(Qt::Key_Return); // the teacher proposed
+    enterEach({"uh5", "Ulangan Harian", "Tes Uraian", "11/09/2006", "2"});
+    EXPECT_TRUE(isEnabled("cmdSimpan"));
+    willGivePassword("frmPwdGet", "guru");
+    setUp.Simpan();
+    EXPECT_TRUE(takeTexts().join("|").startsWith("Siapkan file TRANSFER NILAI KOGNITIF.XLS"));
+    EXPECT_THAT(table("SELECT KodeTes, KodeMP, NIP, Kelas, Semester, Tipe, TND, Aspek, KD, JumlahSoal, TanggalTest, "
+                      "Komp1, Kompetensi1, Kompetensi FROM tesehb WHERE KodeTes = 'UH5'"),
+                ElementsAre("UH5|MP00001|101|10|SM 1|PPK|NA|Gerak|vektor|2|11/09/2006| |0|0"));
+    EXPECT_THAT(table("SELECT NoSoal FROM datates WHERE KodeTes = 'UH5' ORDER BY NoSoal"), ElementsAre("1", "2"));
+    closeWindow();
+
+    writeScores("UH5", "KOGNITIF", {{"1A01001", 72}});
+    transfer("frmTransKog", "UH5", "Perdana");
+    EXPECT_THAT(table("SELECT KodeTes, NoPeserta, KD, NilaiKomp FROM NilaiTes1"), ElementsAre("UH5|1A01001|vektor|72"));
+}
+
+TEST_F(TransferSetUp, AnEditKeepsTheIndicatorAndADeleteClearsEveryScoreTable)
+{
+    plan("T8", "Tes Psikomotorik", "8");
+    db.update("tesehb", {{"Komp1", "lama"}, {"Kompetensi1", 75}, {"Kompetensi", 75}, {"JumlahSoal", 4}},
+              "KodeTes = 'T8'");
+    for (const QString table : {"NilaiTes2", "NilaiTes3S"})
+        db.insert(table, {{"KodeMP", "MP00001"}, {"KodeTes", "T8"}, {"NoPeserta", "8A01001"}, {"Aspek", "Gerak"}});
+    auto& setUp = window("frmTransPsiko");
+    setUp.Ubah();
+    EXPECT_EQ(text("TxtJumSoal"), "4");
+    fill("txtAspek", "Gaya");
+    fill("TxtJumSoal", "2");
+    willGivePassword("frmPwdGet", "guru");
+    setUp.Simpan();
+    EXPECT_TRUE(takeTexts().join("|").startsWith("Siapkan file TRANSFER NILAI PSIKOMOTORIK.XLS"));
+    EXPECT_THAT(table("SELECT Komp1, Kompetensi1, Kompetensi, JumlahSoal, Aspek FROM tesehb"),
+                ElementsAre("lama|75|75|2|Gaya"));
+    EXPECT_THAT(table("SELECT Aspek FROM NilaiTes2 UNION ALL SELECT Aspek FROM NilaiTes3S"), ElementsAre("Gaya", "Gaya"));
+
+    willGivePassword("frmPwdGet", "guru");
+    setUp.Hapus();
+    EXPECT_THAT(table("SELECT KodeTes FROM tesehb UNION ALL SELECT KodeTes FROM datates UNION ALL SELECT KodeTes FROM "
+                      "NilaiTes2 UNION ALL SELECT KodeTes FROM NilaiTes3S"),
+                IsEmpty());
 }
 
 } // namespace

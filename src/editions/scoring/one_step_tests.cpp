@@ -192,10 +192,11 @@ std::optional<DutyFound> findOlderDuty(Database& db, const QString& NamaGuru, co
 
 std::optional<OneStepRefusal> checkOneStepTest(const OneStepKind& kind, const OneStepTest& test)
 {
-    QStringList required = {test.KodeTes,      test.KodeMP,    test.NamaGuru,   test.namaMP,
-                            test.kelas,        test.Semester,  test.JenisTagihan, test.BentukTes,
-                            test.JumlahSoal,   test.indicator};
-    if (kind.hasStandard)
+    QStringList required = {test.KodeTes, test.KodeMP,       test.NamaGuru,  test.namaMP,    test.kelas,
+                            test.Semester, test.JenisTagihan, test.BentukTes, test.JumlahSoal};
+    if (test.withIndicator)
+        required << test.indicator;
+    if (test.withIndicator && kind.hasStandard)
         required << test.SKBM;
     if (std::ranges::any_of(required, &QString::isEmpty))
         return OneStepRefusal::EmptyField;
@@ -218,8 +219,8 @@ std::optional<OneStepRefusal> saveOneStepTest(Database& db, const OneStepKind& k
             throw RowGone();
         // An edit stays under the duty whose password let it through.
         const QString KodeMP = statusubah ? (*stored)["KodeMP"].text() : test.KodeMP.trimmed();
-        const double standard = kind.hasStandard ? leadingNumber(test.SKBM) : 0;
-        const Assignments header = {
+        const double standard = kind.hasStandard && test.withIndicator ? leadingNumber(test.SKBM) : 0;
+        Assignments header = {
             {"KodeTes", KodeTes},
             {"KodeMP", KodeMP},
             {"NIP", test.NIP.trimmed()},
@@ -235,18 +236,22 @@ std::optional<OneStepRefusal> saveOneStepTest(Database& db, const OneStepKind& k
             {"TanggalTest", numericDate(test.date)},
             {"Aspek", test.Aspek.trimmed()},
             {"TND", kind.TND},
-            {"Komp1", test.indicator.trimmed()},
             {"Komp2", " "},
             {"Komp3", " "},
             {"Komp4", " "},
             {"Komp5", " "},
-            {"Kompetensi1", standard},
             {"Kompetensi2", 0},
             {"Kompetensi3", 0},
             {"Kompetensi4", 0},
             {"Kompetensi5", 0},
-            {"Kompetensi", standard},
         };
+        // Without an indicator box, an edit must not wipe the indicator and standard stored with the test.
+        if (test.withIndicator || !statusubah)
+            header.insert(header.end(), {{"Komp1", test.withIndicator ? test.indicator.trimmed() : QString(" ")},
+                                         {"Kompetensi1", standard},
+                                         {"Kompetensi", standard}});
+        if (test.KD)
+            header.push_back({"KD", *test.KD});
         if (statusubah)
             db.update("tesehb", header, "KodeTes = ?", {KodeTes});
         else

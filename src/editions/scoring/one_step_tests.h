@@ -54,6 +54,10 @@ struct OneStepTest {
     QString JumlahSoal; ///< As typed.
     QString indicator;
     QString SKBM; ///< As typed.
+    /// The transfer windows set tests up without an indicator: a new test gets none, an edit keeps the stored one.
+    bool withIndicator = true;
+    /// The topic, which only the transfer windows write, untrimmed.
+    std::optional<QString> KD;
 };
 
 /// The tests of one type, in table order.

@@ -5,7 +5,9 @@
 #include "domain/dates.h"
 #include "domain/older_types.h"
 #include "editions/scoring/one_step_tests.h"
+#include "editions/scoring/entry_keys.h"
 #include "editions/scoring/transfer_steps.h"
+#include "domain/subjects.h"
 #include "platform/clock.h"
 #include "widgets/record_form.h"
 
@@ -30,6 +32,12 @@ const TransferKind cognitiveTransfer = {
     .noTests = "Belum ada tagihan yang tercatat di dalam database !",
     .notFound = "Tagihan berkode tsb. tidak ditemukan atau tidak tercatat sebagai tagihan bertipe Kognitif !",
     .endMessage = "Proses Transfer dan Proses Penilaian Tes Kognitif ini SUDAH SELESAI.",
+    .setUp = &cognitiveSetUp,
+    .savedMessage = "Siapkan file TRANSFER NILAI KOGNITIF.XLS yang berisi nilai-nilai tagihan Mata Pelajaran ini. "
+                    "Jika data nilai Anda sudah siap segera klik tombol < Transfer > untuk memproses nilai lebih "
+                    "lanjut.",
+    .skillsClass = "10",
+    .skillsSubject = "Bahasa Asing",
 };
 
 const TransferKind practiceTransfer = {
@@ -42,6 +50,12 @@ const TransferKind practiceTransfer = {
     .noTests = "Belum ada tagihan yang tercatat di dalam database !",
     .notFound = "Tagihan berkode tsb. tidak ditemukan atau tidak tercatat sebagai tagihan bertipe Psikomotorik !",
     .endMessage = "Proses Transfer dan Proses Penilaian Tes Psikomotorik ini SUDAH SELESAI.",
+    .setUp = &practiceSetUp,
+    .savedMessage = "Siapkan file TRANSFER NILAI PSIKOMOTORIK.XLS yang berisi nilai-nilai tagihan Mata Pelajaran "
+                    "ini. Jika data nilai Anda sudah siap segera klik tombol < Transfer > untuk memproses nilai lebih "
+                    "lanjut.",
+    .skillsClass = "7",
+    .skillsSubject = "Teknologi Informasi dan Komunikasi",
 };
 
 const TransferKind attitudeTransfer = {
@@ -54,6 +68,11 @@ const TransferKind attitudeTransfer = {
     .noTests = "Data tes masih kosong !",
     .notFound = "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Afektif !",
     .endMessage = "Proses Transfer dan Proses Penilaian Tes Afektif ini SUDAH SELESAI.",
+    .setUp = &attitudeSetUp,
+    .savedMessage = "Jika Anda sudah mempersiapkan file TRANSFER NILAI AFEKTIF.XLS yang berisi nilai-nilai tagihan "
+                    "Mata Pelajaran ini, segera klik tombol < Transfer > untuk memproses nilai lebih lanjut.",
+    .skillsClass = nullptr,
+    .skillsSubject = nullptr,
 };
 
 TransferWindow::TransferWindow(Context& context, const TransferKind* kind)
@@ -97,7 +116,10 @@ TransferWindow::TransferWindow(Context& context, const TransferKind* kind)
     onPick(DataGrid1, [this](const QString& Aspek) {
         txtAspek->setText(Aspek);
         DataGrid1->hide();
-        focusOn(txtKelas);
+        if (statusubah)
+            openAndFocus(txtTagihan);
+        else
+            focusOn(txtKelas);
     });
     if (m_kind.offersAttempt) {
         onClick(cmdTransfer, [this] { offerAttempt(); });
@@ -106,6 +128,11 @@ TransferWindow::TransferWindow(Context& context, const TransferKind* kind)
         onClick(cmdTransfer, [this] { import(); });
     }
     onClick(cmdProses, [this] { process(); });
+    onClick(cmdBaru, [this] { Baru(); });
+    onClick(cmdUbah, [this] { Ubah(); });
+    onClick(cmdSimpan, [this] { Simpan(); });
+    onClick(cmdHapus, [this] { Hapus(); });
+    wireSetUpKeys();
 
     const QStringList codes = oneStepTestCodes(db(), m_kind.type);
     if (codes.isEmpty()) {
@@ -140,6 +167,7 @@ void TransferWindow::TampilkanData(const Record& test)
     }
     txtKD->setText(test["KD"].text());
     vKode = test["Ekstensi"].text();
+    m_NIP = test["NIP"].text();
     DTPicker1->setDate(parseDate(test["TanggalTest"].text()));
 }
 
@@ -153,6 +181,9 @@ void TransferWindow::KunciTextEditor()
 
 void TransferWindow::KondisiHanyaTampilkan()
 {
+    cmdSimpan->setEnabled(false);
+    cmdBaru->setText("Baru");
+    cmdUbah->setEnabled(true);
     setAllEnabled({cmdCari, cmdExit}, true);
     setAllEnabled({cmdTransfer, cmdProses}, false);
     DataGrid1->hide();
@@ -171,7 +202,9 @@ void TransferWindow::KondisiRecordKosong()
     cmdCari->setEnabled(false);
     cmdExit->setEnabled(true);
     // No test is shown, so there is nothing to transfer.
-    setAllEnabled({cmdTransfer, cmdProses}, false);
+    setAllEnabled({cmdTransfer, cmdProses, cmdUbah, cmdHapus}, false);
+    cmdSimpan->setEnabled(true);
+    setAllLocked({cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtBenTes, txtTagihan, TxtJumSoal}, false);
     clearAll({cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtBenTes, txtKodeMapel, txtTagihan, txtAspek,
               TxtJumSoal});
     DTPicker1->setEnabled(false);
@@ -246,6 +279,214 @@ void TransferWindow::process()
         showMessage(m_kind.endMessage);
     setAllEnabled({cmdTransfer, cmdProses}, false);
     focusOn(cmdExit);
+}
+
+void TransferWindow::wireSetUpKeys()
+{
+    onEnter(cmbMapel, [this] { chooseSubject(); });
+    onEnter(txtKelas, [this] { openAndFocus(txtSemester); });
+    onEnter(txtSemester, [this] { offerTeachers(); });
+    onEnter(txtNamaGuru, [this] { CekGuruMapel(); });
+    onEnter(txtKodeTes, [this] { lookUpCode(); });
+    onEnter(txtTagihan, [this] { openAndFocus(txtBenTes); });
+    onEnter(txtBenTes, [this] { openAndFocus(DTPicker1); });
+    onEnter(DTPicker1, [this] { openAndFocus(TxtJumSoal); });
+    onEnter(TxtJumSoal, [this] { openAndFocus(cmdSimpan); });
+    stepBack(txtKelas, cmbMapel, true);
+    stepBack(txtSemester, txtKelas, true);
+    stepBack(txtNamaGuru, cmbMapel, true);
+    stepBack(txtKodeTes, txtNamaGuru, true);
+    stepBack(txtTagihan, txtKodeTes, true);
+    stepBack(txtBenTes, txtTagihan, true);
+    stepBack(DTPicker1, txtBenTes, true);
+    for (Field* box : std::initializer_list<Field*>{cmbMapel, txtKelas, txtSemester, txtNamaGuru})
+        onEdit(box, [this] { forgetDuty(); });
+}
+
+void TransferWindow::forgetDuty()
+{
+    txtKodeMapel->clear();
+    m_NIP.clear();
+}
+
+void TransferWindow::Baru()
+{
+    if (cmdBaru->text() == "Batal")
+        return cancel();
+    KondisiMauIsiData();
+}
+
+void TransferWindow::KondisiMauIsiData()
+{
+    statusubah = false;
+    m_shown.reset();
+    cmdSimpan->setEnabled(true);
+    cmdBaru->setText("Batal");
+    cmdExit->setEnabled(true);
+    setAllEnabled({cmdUbah, cmdCari, cmdHapus}, false);
+    BukaTextEditor();
+    clearAll({cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtBenTes, txtKodeMapel, txtTagihan,
+              cmbPeruntukan, TxtJumSoal, txtAspek, txtKD});
+    // A new test takes no topic and no teacher from the test shown before.
+    m_NIP.clear();
+    txtKD->setLocked(false);
+    // Every "Baru" offers the catalogue once more below what the list holds.
+    cmbMapel->refill(cmbMapel->items() + subjectNames(db()));
+    openAndFocus(cmbMapel);
+}
+
+void TransferWindow::BukaTextEditor()
+{
+    setAllLocked({cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtBenTes, cmbPeruntukan, txtTagihan,
+                  TxtJumSoal},
+                 false);
+    DTPicker1->setEnabled(false);
+    openAndFocus(cmbMapel);
+}
+
+void TransferWindow::cancel()
+{
+    statusubah = false;
+    const QStringList codes = oneStepTestCodes(db(), m_kind.type);
+    if (codes.isEmpty())
+        KondisiRecordKosong();
+    else
+        showTest(codes.first());
+    cmbMapel->refill(cmbMapel->items() + subjectNames(db()));
+    openAndFocus(cmbMapel);
+}
+
+void TransferWindow::Ubah()
+{
+    statusubah = true;
+    cmdUbah->setEnabled(false);
+    cmdSimpan->setEnabled(true);
+    setAllEnabled({cmdBaru, cmdProses, cmdTransfer, cmdCari, cmdHapus}, false);
+    cmdExit->setText("&Batal");
+    setAllLocked({cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtKodeMapel}, true);
+    setAllLocked({txtTagihan, txtBenTes, cmbPeruntukan, TxtJumSoal}, false);
+    DTPicker1->setEnabled(true);
+    if (m_shown)
+        TxtJumSoal->setText((*m_shown)["JumlahSoal"].text());
+    openAndFocus(txtAspek);
+}
+
+void TransferWindow::chooseSubject()
+{
+    const auto choice = editions::chooseSubject(db(), cmbMapel->text());
+    if (!choice)
+        return;
+    cmbMapel->setText(choice->namaMP);
+    if (!choice->hasAspects()) {
+        txtAspek->setText("-");
+        return openAndFocus(txtKelas);
+    }
+    cmdSimpan->setEnabled(false);
+    DG1();
+    txtKelas->setEnabled(true);
+}
+
+void TransferWindow::offerTeachers()
+{
+    const QStringList teachers = teachersOf(db(), cmbMapel->text(), txtKelas->text(), txtSemester->text());
+    if (teachers.isEmpty())
+        return showWarning("Data Mata Pelajaran untuk kelas dan semester tsb. belum terdaftar!");
+    // The box takes one name; it proposes the first of those who teach here, unless it holds one of them.
+    if (!teachers.contains(txtNamaGuru->text())) {
+        txtNamaGuru->setText(teachers.first());
+        forgetDuty();
+    }
+    openAndFocus(txtNamaGuru);
+}
+
+void TransferWindow::CekGuruMapel()
+{
+    const bool underSkills = m_kind.skillsClass && txtKelas->text() == m_kind.skillsClass &&
+                             cmbMapel->text() == m_kind.skillsSubject;
+    const auto duty = findOlderDuty(db(), txtNamaGuru->text(), underSkills ? QString("Keterampilan") : cmbMapel->text(),
+                                    txtKelas->text(), txtSemester->text());
+    if (!duty)
+        return showError("Guru tsb. tidak mengajar Mata Pelajaran dimaksud!");
+    txtKodeMapel->setText(duty->KodeMP);
+    m_NIP = duty->NIP;
+    openAndFocus(txtKodeTes);
+}
+
+void TransferWindow::lookUpCode()
+{
+    if (const auto test = findAnyTest(db(), txtKodeTes->text())) {
+        txtBenTes->setText((*test)["BentukTes"].text());
+        DTPicker1->setDate(parseDate((*test)["TanggalTest"].text()));
+        TxtJumSoal->setText((*test)["JumlahSoal"].text());
+        if (!isAttitude(m_kind))
+            txtKD->setText((*test)["KD"].text());
+    }
+    openAndFocus(txtTagihan);
+}
+
+OneStepTest TransferWindow::entry() const
+{
+    return {
+        .KodeTes = txtKodeTes->text(),
+        .KodeMP = txtKodeMapel->text(),
+        .NIP = m_NIP,
+        .NamaGuru = txtNamaGuru->text(),
+        .namaMP = cmbMapel->text(),
+        .Aspek = txtAspek->text(),
+        .kelas = txtKelas->text(),
+        .Semester = txtSemester->text(),
+        .JenisTagihan = txtTagihan->text(),
+        .BentukTes = txtBenTes->text(),
+        .date = DTPicker1->date(),
+        .JumlahSoal = TxtJumSoal->text(),
+        .withIndicator = false,
+        .KD = isAttitude(m_kind) ? std::nullopt : std::optional(txtKD->text()),
+    };
+}
+
+void TransferWindow::Simpan()
+{
+    const OneStepTest test = entry();
+    if (const auto refusal = checkOneStepTest(*m_kind.setUp, test))
+        return showWarning(refusal == OneStepRefusal::TooManyItems ? "Jumlah Soal paling banyak 100."
+                                                                   : "Ada kolom yang masih kosong....!");
+    // An edit passes the gate of the duty that the test is stored under, whatever the boxes say.
+    const QString KodeMP = statusubah && m_shown ? (*m_shown)["KodeMP"].text() : test.KodeMP;
+    if (!access::passSubjectGate(db(), KodeMP))
+        return cancel();
+    if (saveOneStepTest(db(), *m_kind.setUp, test, statusubah) == OneStepRefusal::CodeTaken) {
+        showInformation("Kode Tes telah tercatat, silahkan isi yang baru", "Perhatian");
+        focusOn(txtKodeTes);
+        return txtKodeTes->clear();
+    }
+    showMessage(m_kind.savedMessage);
+    statusubah = false;
+    showTest(test.KodeTes.trimmed());
+    cmdExit->setText("&Exit");
+    if (isAttitude(m_kind)) {
+        cmdTransfer->setEnabled(true);
+        focusOn(cmdTransfer);
+    } else {
+        cmdTransfer->setEnabled(false);
+        focusOn(cmdExit);
+    }
+}
+
+void TransferWindow::Hapus()
+{
+    if (!m_shown)
+        return;
+    if (!access::passSubjectGate(db(), (*m_shown)["KodeMP"].text(), "Password Tidak Syah, Data tidak di Hapus"))
+        return;
+    removeOneStepTest(db(), (*m_shown)["KodeTes"].text());
+    const QStringList codes = oneStepTestCodes(db(), m_kind.type);
+    if (!codes.isEmpty()) {
+        showTest(codes.last());
+        return KunciTextEditor();
+    }
+    cmdBaru->setText("Baru");
+    KondisiRecordKosong();
+    BukaTextEditor();
 }
 
 } // namespace sorandi::editions

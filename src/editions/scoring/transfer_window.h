@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/test_types.h"
+#include "editions/scoring/one_step_tests.h"
 #include "editions/scoring/score_transfers.h"
 #include "widgets/child_window.h"
 
@@ -17,6 +18,12 @@ struct TransferKind {
     const char* noTests;
     const char* notFound;
     const char* endMessage;
+    /// For the set-up behind the hidden buttons.
+    const OneStepKind* setUp;
+    const char* savedMessage;
+    /// The class and subject whose teacher holds the duty under the skills subject.
+    const char* skillsClass;
+    const char* skillsSubject;
 };
 
 extern const TransferKind cognitiveTransfer;
@@ -29,7 +36,25 @@ class TransferWindow : public ChildWindow {
 public:
     TransferWindow(Context& context, const TransferKind* kind);
 
+    /// The operations of the set-up buttons that the window keeps hidden: "Baru" (or its "Batal"), "Ubah",
+    /// "&Simpan" and "Hapus".
+    void Baru();
+    void Ubah();
+    void Simpan();
+    void Hapus();
+
 private:
+    void wireSetUpKeys();
+    void KondisiMauIsiData();
+    void cancel();
+    void BukaTextEditor();
+    void chooseSubject();
+    void offerTeachers();
+    void CekGuruMapel();
+    void lookUpCode();
+    void forgetDuty();
+    OneStepTest entry() const;
+
     void KondisiHanyaTampilkan();
     void KondisiRecordKosong();
     void KunciTextEditor();
@@ -46,6 +71,9 @@ private:
     std::optional<Record> m_shown;
     /// The `Ekstensi` of the shown test, which every score row carries.
     QString vKode;
+    bool statusubah = false;
+    /// The teacher's NIP, found by the teacher check or shown with a test; no box shows it.
+    QString m_NIP;
 
     Picker* cmbMapel = new Picker(this, "cmbMapel", {}, {.width = 30});
     TextBox* txtAspek = new TextBox(this, "txtAspek", {.width = 30});

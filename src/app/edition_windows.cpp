@@ -4,6 +4,7 @@
 #include "editions/portfolio/earlier_portfolio_window.h"
 #include "editions/portfolio/portfolio_processing_window.h"
 #include "editions/portfolio/student_portfolio_window.h"
+#include "editions/reportcard/alumni_card_window.h"
 #include "editions/reportcard/older_card_window.h"
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/manual_score_window.h"
@@ -50,6 +51,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmPasswordOrtu", make<editions::AdministratorAccess, GuardedRegister::Parents>},
         // The older report cards.
         {"frmRapor", make<editions::frmRapor>},
+        {"frmRaporAlumni", make<editions::frmRaporAlumni>},
         // The earlier portfolio.
         {"FrmPorto", make<editions::FrmPorto>},
         {"frmTampilanPorto", make<editions::frmTampilanPorto>},

@@ -27,6 +27,15 @@ QString commentColumn(int number, const DomainRows& comments)
     return !skills || skills->isEmpty() ? "Asg" : "Ket";
 }
 
+/// The first two lines always take their room; the third only when it says something.
+QStringList threeLines(const QString& first, const QString& second, const QString& third)
+{
+    QStringList lines = {first, second};
+    if (third != "-")
+        lines << third;
+    return lines;
+}
+
 QStringList commentLines(int number, const DomainRows& comments)
 {
     if (number == 1)
@@ -39,13 +48,90 @@ QStringList commentLines(int number, const DomainRows& comments)
         first = std::exchange(second, "-");
     if (second == "-")
         second = std::exchange(third, "-");
-    QStringList lines = {first, second};
-    if (third != "-")
-        lines << third;
-    return lines;
+    return threeLines(first, second, third);
+}
+
+/// The alumni copy's columns of rows 8 to 13 follow the programme; rows 14 to 16 are the same for every class.
+QString alumniColumn(int number, const SchoolClass& schoolClass)
+{
+    const Programme programme = schoolClass.programme;
+    const bool science = programme == Programme::IPA;
+    const bool language = programme == Programme::IPB;
+    switch (number) {
+    case 8:
+        return science ? "Geo" : "Sej";
+    case 9:
+        return science ? "Fis" : language ? "Ant" : "Geo";
+    case 10:
+        return science ? "Kim" : language ? "Sas" : "Eko";
+    case 11:
+        return science ? "Bio" : language ? "Asg" : "Sos";
+    case 12:
+        return schoolClass.grade == 10 ? "Fis" : "Tik";
+    case 13:
+        return schoolClass.grade == 10 ? "Kim" : "Ket";
+    default:
+        return rowCodes[number];
+    }
+}
+
+/// A long concept comment cut at fixed characters, mid-word: what lies beyond the last cut is not printed.
+QStringList slices(const QString& comment, int lastLength)
+{
+    return {comment.mid(0, 80), comment.mid(80, 80), comment.mid(160, lastLength)};
+}
+
+QStringList alumniLines(int number, const SchoolClass& schoolClass, const DomainRows& comments)
+{
+    static const QString firstCodes[] = {"", "Agm", "Wna", "Ind", "Eng", "Mat", "Sen", "Jas"};
+    const QString column = number <= rowsOfEveryClass ? firstCodes[number] : alumniColumn(number, schoolClass);
+    const QString skills = commentOf(comments.conceptRow, "Ket");
+    const bool foreignLanguage = number == completeRows && schoolClass.grade == 10 && skills == "-";
+    const QString code = foreignLanguage ? "Asg" : column;
+    QString first = commentOf(comments.conceptRow, code);
+    QString second = commentOf(comments.practiceRow, code);
+    QString third = commentOf(comments.attitudeRow, code);
+    switch (number) {
+    case 1:
+        return {first.mid(0, 80), first.mid(80, 80), first.mid(160, 60) + " " + second.left(30)};
+    case 2:
+    case 5:
+    case 6:
+        return slices(first, 80);
+    case rowsOfEveryClass:
+        if (first == "-") {
+            first = std::exchange(second, third);
+            third = "-";
+        }
+        break;
+    case completeRows:
+        if (!foreignLanguage && first == "-") {
+            first = std::exchange(second, third);
+            third = "-";
+        }
+        break;
+    default:
+        if (second == "-")
+            second = std::exchange(third, "-");
+    }
+    return threeLines(first, second, third);
 }
 
 } // namespace
+
+OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student)
+{
+    return db.snapshot([&] {
+        const DomainRows comments = BukaKomentar(db, student, CardEdition::Alumni);
+        OlderAttainment page{.edition = CardEdition::Alumni, .complete = true};
+        for (int number = 1; number <= completeRows; ++number)
+            page.rows.push_back({.label = zeroPadded(number, 2) + ".",
+                                 .subject = AmbilMataPelajaran(db, student, number, CardEdition::Alumni),
+                                 .lines = alumniLines(number, student.schoolClass, comments),
+                                 .setOff = number >= 14});
+        return page;
+    });
+}
 
 OlderAttainment readOlderAttainment(Database& db, const CardStudent& student)
 {

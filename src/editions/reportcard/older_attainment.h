@@ -17,14 +17,19 @@ struct OlderAttainmentRow {
 };
 
 struct OlderAttainment {
+    CardEdition edition = CardEdition::Older;
     std::vector<OlderAttainmentRow> rows;
-    /// Only class 10 has rows 8 to 16 and the upright rules.
+    /// The older card gives only class 10 rows 8 to 16 and the upright rules; the alumni copy gives them to all.
     bool complete = false;
 };
 
 /// The older card's page: lines 1, 2 and 3 of a subject are its column in the student's concept, practice and
 /// attitude comment rows, "-" where a row or value is missing. Row 1 prints no comment.
 OlderAttainment readOlderAttainment(Database& db, const CardStudent& student);
+
+/// The alumni copy's page: lines 1, 2 and 3 are the subject's column in the per-class comment rows of the concept,
+/// practice and attitude; some rows cut a long concept comment into three lines instead.
+OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student);
 
 /// The mastery text of a mark against the subject's target, in the bands of the live scale; "-" for a mark in none.
 QString KesimpulanKetuntasan(Number mark, Number target);

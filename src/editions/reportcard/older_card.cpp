@@ -162,6 +162,11 @@ DomainRows BukaLegger(Database& db, const CardStudent& student)
     return rowsOf(db, student, [&](TestType type) { return perClassLedger(student.semester, k, type); });
 }
 
+std::optional<Record> BukaLedger(Database& db, const CardStudent& student)
+{
+    return studentRow(db, perClassSemesterLedger(student.semester, student.schoolClass.NomorKelas), student);
+}
+
 DomainRows BukaKomentar(Database& db, const CardStudent& student, CardEdition edition)
 {
     const int k = student.schoolClass.NomorKelas;

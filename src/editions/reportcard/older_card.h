@@ -54,6 +54,9 @@ struct DomainRows {
 /// The student's rows of the older per-class ledgers of his class and semester.
 DomainRows BukaLegger(Database& db, const CardStudent& student);
 
+/// The student's row of the ledger of the year's final marks, which the alumni copy counts in the second semester.
+std::optional<Record> BukaLedger(Database& db, const CardStudent& student);
+
 /// The student's rows of the comment tables: on the older card the family that only it reads, on the alumni copy the
 /// per-class comments of the portfolio editions. The two families are kept apart because two editions fill them.
 DomainRows BukaKomentar(Database& db, const CardStudent& student, CardEdition edition);

@@ -40,7 +40,7 @@ void headLine(Canvas& page, std::initializer_list<HeadCell> cells)
     page.newLine();
 }
 
-HeadRules tableHead(Canvas& page)
+HeadRules tableHead(Canvas& page, CardEdition edition)
 {
     HeadRules rules{.top = page.y() + 0.4};
     page.horizontalRule(left, right, rules.top);
@@ -52,11 +52,15 @@ HeadRules tableHead(Canvas& page)
 
     rules.underMarksTitle = page.y();
     page.horizontalRule(8.25, right, rules.underMarksTitle);
-    page.setY(rules.underMarksTitle);
-    headLine(page, {{6.25, 9, "Minimal"}, {8.5, 11, "Kognitif"}, {13.35, 11, "Psikomotorik"}, {18.1, 11, "Afektif"}});
-
-    page.horizontalRule(6, right, page.y() + 0.1);
-    page.setY(page.y() + 0.1);
+    if (edition == CardEdition::Older) {
+        headLine(page,
+                 {{6.25, 9, "Minimal"}, {8.5, 11, "Kognitif"}, {13.35, 11, "Psikomotorik"}, {18.1, 11, "Afektif"}});
+        page.down(0.1);
+    } else {
+        headLine(page, {{6.25, 9, "Belajar"}, {8.5, 11, "Pengetahuan dan"}, {13.35, 11, "Praktek"}, {18.1, 11, "Sikap/"}});
+        headLine(page, {{6.25, 9, "Minimal"}, {8.5, 11, "Pemahaman Konsep"}, {18.1, 11, "Minat"}});
+    }
+    page.horizontalRule(6, right, page.y());
     headLine(page, {{6.5, 9, "Angka"}, {8.5, 9, "Angka"}, {9.75, 9, "Huruf"}, {13.35, 9, "Angka"}, {14.6, 9, "Huruf"},
                     {18.1, 9, "Predikat"}});
     page.horizontalRule(left, right, page.y() + 0.2);
@@ -86,30 +90,47 @@ void GarisTabelNilai(Canvas& page, const HeadRules& rules)
     page.separators({13.1, 17.85}, rules.underMarksTitle, page.y());
 }
 
-void attainmentHead(Canvas& page, double top)
+/// Where the second page puts its columns; the alumni copy widens the table by 0.8 cm on both sides.
+struct AttainmentColumns {
+    double left;
+    double right;
+    double number;
+    double subject;
+    double comment;
+    double divider;
+};
+
+AttainmentColumns attainmentColumns(CardEdition edition)
 {
-    page.horizontalRule(left, right, top);
-    page.horizontalRule(left, right, top + 0.1);
+    if (edition == CardEdition::Older)
+        return {left, right, 2, 2.75, 8.25, 8};
+    return {left - 0.8, right + 0.8, 1.2, 1.75, 7.25, 7};
+}
+
+void attainmentHead(Canvas& page, const AttainmentColumns& columns, double top)
+{
+    page.horizontalRule(columns.left, columns.right, top);
+    page.horizontalRule(columns.left, columns.right, top + 0.1);
     page.setFont({.size = 11, .bold = true});
     page.setY(top + 0.2);
     const double headY = page.y();
     page.line({{2, "No."}, {2.75, "Mata Pelajaran"}, {8.25, "Keterangan"}});
-    page.horizontalRule(left, right, headY + 0.5);
+    page.horizontalRule(columns.left, columns.right, headY + 0.5);
     page.setY(headY + 0.5 + 0.2);
 }
 
-void KetercapaianBaris(Canvas& page, const OlderAttainmentRow& row)
+void KetercapaianBaris(Canvas& page, const AttainmentColumns& columns, const OlderAttainmentRow& row)
 {
     if (row.setOff)
         page.down(0.1);
-    page.line({{2, row.label}, {2.75, row.subject.NamaMapel}, {8.25, row.lines.value(0)}});
+    page.line({{columns.number, row.label}, {columns.subject, row.subject.NamaMapel}, {columns.comment, row.lines.value(0)}});
     // A row that no subject carries has no target to tell.
     const QString target =
         row.subject.target ? "(Ketuntasan: " + formatNumber(row.subject.target, "###.##") + "%)" : QString();
-    page.line({{2.75, target}, {8.25, row.lines.value(1)}});
-    if (row.lines.size() > 2)
-        page.line(8.25, row.lines[2]);
-    page.horizontalRule(left, right, page.y() + 0.1);
+    page.line({{columns.subject, target}, {columns.comment, row.lines.value(1)}});
+    for (const QString& line : row.lines.mid(2))
+        page.line(columns.comment, line);
+    page.horizontalRule(columns.left, columns.right, page.y() + 0.1);
     page.setY(page.y() + 0.1);
 }
 
@@ -256,7 +277,7 @@ Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& result
 {
     Canvas page("Rapor " + card.student.NIS + " halaman 1");
     olderIdentityBlock(page, card, "LAPORAN HASIL BELAJAR", 7.5);
-    const HeadRules rules = tableHead(page);
+    const HeadRules rules = tableHead(page, card.edition);
     page.setFont({.size = 9});
     for (const OlderResultRow& row : results.rows)
         CetakBaris(page, row);
@@ -272,13 +293,16 @@ Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
 {
     Canvas page("Rapor " + card.student.NIS + " halaman 2");
     olderIdentityBlock(page, card, "LAPORAN KETERCAPAIAN KOMPETENSI", 6);
+    const AttainmentColumns columns = attainmentColumns(attainment.edition);
     const double top = page.y() + 0.4;
-    attainmentHead(page, top);
+    attainmentHead(page, columns, top);
     page.setFont({.size = 9});
     for (const OlderAttainmentRow& row : attainment.rows)
-        KetercapaianBaris(page, row);
+        KetercapaianBaris(page, columns, row);
     if (attainment.complete)
-        page.separators({left, 8, right}, top, page.y());
+        page.separators({columns.left, columns.divider, columns.right}, top, page.y());
+    if (attainment.edition == CardEdition::Alumni)
+        page.newLine();
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 2});
     return narrowedTo(sheetRight, page.finish());
 }

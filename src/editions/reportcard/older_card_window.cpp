@@ -3,7 +3,6 @@
 #include "domain/school_record.h"
 #include "editions/reportcard/older_card_print.h"
 #include "platform/failure.h"
-#include "reportcard/group_list.h"
 
 namespace sorandi::editions {
 namespace {
@@ -14,7 +13,101 @@ const QString appendixPage = "halaman 3 : LAMPIRAN LAPORAN HASIL BELAJAR";
 
 } // namespace
 
-frmRapor::frmRapor(Context& context) : ChildWindow(context, "Laporan Nilai Akhir Semester (Rapor) Siswa")
+OlderCardWindow::OlderCardWindow(Context& context, const QString& caption, CardEdition edition)
+    : ChildWindow(context, caption), m_edition(edition)
+{
+}
+
+void OlderCardWindow::connectCommon()
+{
+    setAllEnabled({cmbWali, txtNama}, false);
+    for (TextBox* box : {txtNIS, Text1, Text5})
+        box->setLocked(true);
+    cmbHalCetak->setItems({resultsPage, attainmentPage, appendixPage});
+    cmbHalCetak->hide();
+    cmdCetak->setEnabled(false);
+    onClick(cmdCetak, [this] {
+        if (!mayPrint())
+            return;
+        cmbHalCetak->show();
+        openAndFocus(cmbHalCetak);
+    });
+    onEnter(cmbHalCetak, [this] { printChosenPage(); });
+    onClick(cmdExit, [this] { close(); });
+}
+
+void OlderCardWindow::offerHomeroomTeachers()
+{
+    cmbWali->offerTeachers(db());
+    openAndFocus(cmbWali);
+}
+
+void OlderCardWindow::confirmSchoolYear()
+{
+    const QString year = cmbTahunAjaran->text();
+    Text1->setText(year.left(4));
+    Text5->setText(year.mid(5, 4));
+    const std::optional<Teacher> homeroom = cmbWali->teacher(db());
+    if (!homeroom) {
+        showError("Belum ada data guru yang tercatat disini!. Check kembali data Anda!");
+        return;
+    }
+    m_NipWali = homeroom->NIP;
+    openAndFocus(txtNama);
+}
+
+OlderCard OlderCardWindow::cardOf(const CardStudent& student) const
+{
+    const SchoolRecord school = readSchoolRecord(db());
+    return {.edition = m_edition,
+            .student = student,
+            .Namsek = school.Namsek,
+            .NDS = school.NDS,
+            .NamaKasek = school.NamaKasek,
+            .NipKasek = school.NipKasek,
+            .firstYear = Text1->text(),
+            .secondYear = Text5->text(),
+            .homeroom = cmbWali->text(),
+            .NipWali = m_NipWali};
+}
+
+void OlderCardWindow::refusePage()
+{
+    TampilkanErrorData(RowGone());
+    openAndFocus(cmbHalCetak);
+}
+
+void OlderCardWindow::printChosenPage()
+{
+    const QString page = cmbHalCetak->text();
+    if (!cmbHalCetak->items().contains(page))
+        return;
+    cmbHalCetak->setEnabled(false);
+    const std::optional<OlderCard> card = chosenCard();
+    if (!card)
+        return refusePage();
+    const bool alumni = m_edition == CardEdition::Alumni;
+    if (page == resultsPage) {
+        const std::optional<OlderLearningResults> results = readLearningResults(db(), card->student, m_edition);
+        if (!results)
+            return refusePage();
+        print(CetakHalaman1(*card, *results));
+    } else if (page == attainmentPage) {
+        print(CetakHalaman2(*card, alumni ? readAlumniAttainment(db(), card->student)
+                                          : readOlderAttainment(db(), card->student)));
+    } else {
+        print(CetakHalaman3(*card, readOlderAppendix(db(), card->student, m_edition)));
+    }
+
+    cmdCetak->setEnabled(false);
+    if (page == appendixPage)
+        nextStudent();
+    else
+        openAndFocus(cmbHalCetak);
+}
+
+frmRapor::frmRapor(Context& context)
+    : OlderCardWindow(context, "Laporan Nilai Akhir Semester (Rapor) Siswa", CardEdition::Older)
 {
     setBody(Column{
         Group{"Nilai Akhir Semester (Rapor) Siswa",
@@ -28,56 +121,23 @@ frmRapor::frmRapor(Context& context) : ChildWindow(context, "Laporan Nilai Akhir
     });
     orderTabs({cmdExit, DataGrid4});
     DTPicker1->setDate({2003, 12, 18});
+    DTPicker1->setEnabled(false);
     cmbTahunAjaran->setItems({"2004/2005", "2005/2006", "2006/2007", "2007/2008", "2008/2009", "Tuliskan sendiri"});
-    setAllEnabled({cmbWali, DTPicker1, txtNama}, false);
-    for (TextBox* box : {txtNIS, Text1, Text5})
-        box->setLocked(true);
-    cmbHalCetak->setItems({resultsPage, attainmentPage, appendixPage});
-    setAllVisible({cmbHalCetak, DataGrid4}, false);
-    cmdCetak->setEnabled(false);
+    DataGrid4->hide();
+    connectCommon();
 
-    connectChoices();
-    connectGroupList(db(), groupList(), [this](const QString& NIS) { TampilkanData(NIS); });
-    onClick(cmdCetak, [this] {
-        cmbHalCetak->show();
-        openAndFocus(cmbHalCetak);
-    });
-    onEnter(cmbHalCetak, [this] { printChosenPage(); });
-    onClick(cmdExit, [this] { close(); });
-}
-
-void frmRapor::connectChoices()
-{
     onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
     focusChain({cmbPararel, cmbSemester});
-    onEnter(cmbSemester, [this] {
-        cmbWali->offerTeachers(db());
-        openAndFocus(cmbWali);
-    });
+    onEnter(cmbSemester, [this] { offerHomeroomTeachers(); });
     onEnter(cmbWali, [this] { openAndFocus(DTPicker1); });
     focusChain({DTPicker1, cmbTahunAjaran});
-    onEnter(cmbTahunAjaran, [this] {
-        splitSchoolYear();
-        const std::optional<Teacher> homeroom = cmbWali->teacher(db());
-        if (!homeroom) {
-            showError("Belum ada data guru yang tercatat disini!. Check kembali data Anda!");
-            return;
-        }
-        m_NipWali = homeroom->NIP;
-        openAndFocus(txtNama);
-    });
+    onEnter(cmbTahunAjaran, [this] { confirmSchoolYear(); });
+    connectGroupList(db(), groupList(), [this](const QString& NIS) { TampilkanData(NIS); });
 }
 
 reportcard::GroupList frmRapor::groupList() const
 {
     return {cmbKelas, cmbPararel, txtNama, DataGrid4, cmdCetak};
-}
-
-void frmRapor::splitSchoolYear()
-{
-    const QString year = cmbTahunAjaran->text();
-    Text1->setText(year.left(4));
-    Text5->setText(year.mid(5, 4));
 }
 
 void frmRapor::TampilkanData(const QString& NIS)
@@ -95,58 +155,21 @@ std::optional<OlderCard> frmRapor::chosenCard() const
         semesterCodes().contains(cmbSemester->text()) ? findSemester(cmbSemester->text()) : std::nullopt;
     if (!schoolClass || !semester)
         return std::nullopt;
-    const SchoolRecord school = readSchoolRecord(db());
-    return OlderCard{.student = {.NIS = m_picked.student.NIS,
-                                 .Namalengkap = m_picked.student.Namalengkap,
-                                 .schoolClass = *schoolClass,
-                                 .Pararel = cmbPararel->text(),
-                                 .semester = *semester},
-                     .Namsek = school.Namsek,
-                     .NDS = school.NDS,
-                     .NamaKasek = school.NamaKasek,
-                     .NipKasek = school.NipKasek,
-                     .firstYear = Text1->text(),
-                     .homeroom = cmbWali->text(),
-                     .NipWali = m_NipWali,
-                     .guardian = m_picked.guardian,
-                     .date = DTPicker1->date()};
+    OlderCard card = cardOf({.NIS = m_picked.student.NIS,
+                             .Namalengkap = m_picked.student.Namalengkap,
+                             .schoolClass = *schoolClass,
+                             .Pararel = cmbPararel->text(),
+                             .semester = *semester});
+    card.guardian = m_picked.guardian;
+    card.date = DTPicker1->date();
+    return card;
 }
 
-void frmRapor::refusePage()
+void frmRapor::nextStudent()
 {
-    TampilkanErrorData(RowGone());
-    openAndFocus(cmbHalCetak);
-}
-
-void frmRapor::printChosenPage()
-{
-    const QString page = cmbHalCetak->text();
-    if (!cmbHalCetak->items().contains(page))
-        return;
-    cmbHalCetak->setEnabled(false);
-    const std::optional<OlderCard> card = chosenCard();
-    if (!card)
-        return refusePage();
-    if (page == resultsPage) {
-        const std::optional<OlderLearningResults> results =
-            readLearningResults(db(), card->student, CardEdition::Older);
-        if (!results)
-            return refusePage();
-        print(CetakHalaman1(*card, *results));
-    } else if (page == attainmentPage) {
-        print(CetakHalaman2(*card, readOlderAttainment(db(), card->student)));
-    } else {
-        print(CetakHalaman3(*card, readOlderAppendix(db(), card->student, CardEdition::Older)));
-    }
-
-    cmdCetak->setEnabled(false);
-    if (page == appendixPage) {
-        txtNama->clear(); // The card is complete: on to the next student of the group.
-        listGroup(db(), groupList());
-        focusOn(txtNama);
-    } else {
-        openAndFocus(cmbHalCetak);
-    }
+    txtNama->clear();
+    listGroup(db(), groupList());
+    focusOn(txtNama);
 }
 
 } // namespace sorandi::editions

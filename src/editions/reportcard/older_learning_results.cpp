@@ -26,10 +26,23 @@ const RowRule rowRules[completeRows] = {
     {13, "Kim", Cells::Both},   {14, "Bio", Cells::Both},    {15, "Tik", Cells::Both},    {16, "Ket", Cells::Both},
 };
 
-QString rowLabel(int number)
+QString rowLabel(int number, CardEdition edition)
 {
     // The older card sets rows 10 and 11 apart by a blank, as it does rows 1 to 9.
-    return (number <= 11 ? " " : "") + QString::number(number) + ".";
+    const int lastSetApart = edition == CardEdition::Older ? 11 : 9;
+    return (number <= lastSetApart ? " " : "") + QString::number(number) + ".";
+}
+
+/// Rows on which the alumni copy also shows a practice mark, where there is one above 0.
+bool showsPracticeWhenGiven(const RowRule& rule, CardEdition edition)
+{
+    return edition == CardEdition::Alumni && (rule.number == 1 || rule.number == 3 || rule.number == 4);
+}
+
+/// The arts row of the alumni copy shows no concept mark.
+bool hidesConcept(const RowRule& rule, CardEdition edition)
+{
+    return edition == CardEdition::Alumni && rule.number == 6;
 }
 
 /// Row 16 shows the skills subject where the ledger has a mark for it, else the foreign language.
@@ -38,7 +51,7 @@ QString markColumn(const RowRule& rule, const std::optional<Record>& ledger)
     if (rule.number != completeRows)
         return rule.code;
     const Number skills = (*ledger)["Ket"].number();
-    return skills && *skills != 0 ? "Ket" : "Asg";
+    return isAbove(skills, 0) ? "Ket" : "Asg";
 }
 
 QString attitudeColumn(const RowRule& rule, const std::optional<Record>& ledger)
@@ -63,21 +76,40 @@ MarkCells markCells(const Number value)
     return {printedNumber(mark), TerbilangLama(mark), mark};
 }
 
-OlderResultRow resultRow(Database& db, const CardStudent& student, const DomainRows& ledgers, const RowRule& rule,
-                         CardEdition edition)
+/// The alumni copy counts the second semester only, and by the year's final mark where the ledger of the year has
+/// a row; the skills row and a row without a year's ledger count the mark printed.
+bool isBelowTarget(const CardStudent& student, const std::optional<Record>& yearFinal, const RowRule& rule,
+                   Number printed, Number target, CardEdition edition)
 {
-    OlderResultRow row{.label = rowLabel(rule.number),
+    if (edition == CardEdition::Older)
+        return isBelow(printed, target);
+    if (student.semester != Semester::Second)
+        return false;
+    if (yearFinal && rule.number != completeRows) {
+        const Number final = (*yearFinal)[rule.code].number();
+        return isBelow(final ? Number(roundToEven(*final)) : std::nullopt, target);
+    }
+    return isBelow(printed, target);
+}
+
+OlderResultRow resultRow(Database& db, const CardStudent& student, const DomainRows& ledgers,
+                         const std::optional<Record>& yearFinal, const RowRule& rule, CardEdition edition)
+{
+    OlderResultRow row{.label = rowLabel(rule.number, edition),
                        .subject = AmbilMataPelajaran(db, student, rule.number, edition)};
     MarkCells counted;
-    if (rule.cells != Cells::Practice) {
+    if (hidesConcept(rule, edition)) {
+        row.conceptFigure = "--";
+    } else if (rule.cells != Cells::Practice) {
         counted = markCells((*ledgers.conceptRow)[markColumn(rule, ledgers.conceptRow)].number());
         row.conceptFigure = counted.figure;
         row.conceptWords = counted.words;
     } else {
         row.conceptFigure = row.conceptWords = "--";
     }
-    if (rule.cells != Cells::Concept) {
-        const MarkCells practice = markCells((*ledgers.practiceRow)[markColumn(rule, ledgers.practiceRow)].number());
+    const Number practiceMark = (*ledgers.practiceRow)[markColumn(rule, ledgers.practiceRow)].number();
+    if (rule.cells != Cells::Concept || (showsPracticeWhenGiven(rule, edition) && isAbove(practiceMark, 0))) {
+        const MarkCells practice = markCells(practiceMark);
         row.practiceFigure = practice.figure;
         row.practiceWords = practice.words;
         if (rule.cells == Cells::Practice)
@@ -86,7 +118,7 @@ OlderResultRow resultRow(Database& db, const CardStudent& student, const DomainR
         row.practiceFigure = row.practiceWords = "--";
     }
     // A row that no subject carries has no target, so it is never counted.
-    row.belowTarget = isBelow(counted.mark, row.subject.target);
+    row.belowTarget = isBelowTarget(student, yearFinal, rule, counted.mark, row.subject.target, edition);
     row.predicate = KeteranganAfektif((*ledgers.attitudeRow)[attitudeColumn(rule, ledgers.attitudeRow)].text(), edition);
     return row;
 }
@@ -124,11 +156,14 @@ std::optional<OlderLearningResults> readLearningResults(Database& db, const Card
         const DomainRows ledgers = BukaLegger(db, student);
         if (!ledgers.complete())
             return std::nullopt;
+        const std::optional<Record> yearFinal = edition == CardEdition::Alumni && student.semester == Semester::Second
+                                                    ? BukaLedger(db, student)
+                                                    : std::nullopt;
         OlderLearningResults page{.complete = student.schoolClass.grade == 10};
         for (const RowRule& rule : rowRules) {
             if (!page.complete && rule.number > rowsOfEveryClass)
                 break;
-            page.rows.push_back(resultRow(db, student, ledgers, rule, edition));
+            page.rows.push_back(resultRow(db, student, ledgers, yearFinal, rule, edition));
             page.belowTarget += page.rows.back().belowTarget ? 1 : 0;
         }
         page.conclusion = conclusionOf(db, student, page.belowTarget);

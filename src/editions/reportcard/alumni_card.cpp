@@ -1,0 +1,49 @@
+#include "editions/reportcard/alumni_card.h"
+
+#include "domain/parent_links.h"
+#include "domain/school_record.h"
+#include "domain/security_number.h"
+#include "domain/tables.h"
+#include "platform/database.h"
+#include "reportcard/card_holder.h"
+#include "students/register_table.h"
+
+namespace sorandi::editions {
+
+std::vector<Student> alumniList(Database& db)
+{
+    std::vector<Student> alumni;
+    for (const Record& row : db.select("SELECT NIS, Namalengkap, NoPeserta FROM dataprialumni ORDER BY NoPeserta, rowid"))
+        alumni.push_back(
+            {.NIS = row["NIS"].text(), .Namalengkap = row["Namalengkap"].text(), .NoPeserta = row["NoPeserta"].text()});
+    return alumni;
+}
+
+Alumnus readAlumnus(Database& db, const QString& NIS)
+{
+    return db.snapshot([&] {
+        const std::optional<Record> alumnus = students::dataprialumni.read(db, NIS);
+        if (!alumnus)
+            throw RowGone();
+        Alumnus found{.student = {.NIS = NIS, .Namalengkap = (*alumnus)["Namalengkap"].text()},
+                      .guardian = findParent(db, (*alumnus)["Wali"]).value_or(Record())["Nama"].text()};
+        if (const std::optional<Record> current = students::dataprisiswa.read(db, NIS)) {
+            found.student.Kelas = (*current)["Kelas"].text();
+            found.student.Pararel = (*current)["Pararel"].text();
+            found.NoReg = (*current)["TND"].text();
+            found.coverPrinted = reportcard::isRegistered(found.NoReg);
+            return found;
+        }
+        found.NoReg = securityNumber(NIS, readSchoolRecord(db));
+        for (const QString& table : {semesterLedger(Semester::First), QString("Rapor")})
+            if (const std::optional<Record> last =
+                    db.first("SELECT Kelas, Pararel FROM " + table + " WHERE NIS = ? ORDER BY rowid DESC LIMIT 1", {NIS})) {
+                found.student.Kelas = (*last)["Kelas"].text();
+                found.student.Pararel = (*last)["Pararel"].text();
+                break;
+            }
+        return found;
+    });
+}
+
+} // namespace sorandi::editions

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editions/reportcard/alumni_card.h"
+#include "editions/reportcard/older_card_window.h"
+
+namespace sorandi::editions {
+
+/// The older card's three pages for a former student, taken from the alumni register, in his last class and group.
+class frmRaporAlumni : public OlderCardWindow {
+public:
+    explicit frmRaporAlumni(Context& context);
+
+private:
+    void showSemesterDate();
+    void DG1();
+    void TampilkanData(const QString& NIS);
+    std::optional<OlderCard> chosenCard() const override;
+    void nextStudent() override;
+    bool mayPrint() override;
+
+    Picker* cmbKeluar = new Picker(this, "cmbKeluar", {"Tahun Pelajaran ini", "Tahun Pelajaran sebelumnya"},
+                                   {.width = 26});
+    DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
+    DatePicker* DTPicker2 = new DatePicker(this, "DTPicker2");
+    Label* Label9 = new Label(this, "Label9", "Perhatikan dan sesuaikan Tanggal cetak rapor ini");
+    Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"NIS", 15}, {"NAMA SISWA", 50}});
+
+    Alumnus m_picked;
+};
+
+} // namespace sorandi::editions

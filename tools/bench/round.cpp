@@ -161,10 +161,40 @@ double portfolio(User& user)
     return timePrinting(user);
 }
 
+/// The earlier editions' set-up of a group's portfolio, which writes the live ledgers and comments of the group.
+double earlierPortfolioProcessing(User& user)
+{
+    user.open("frmTampilanPorto");
+    user.focus("cmbMapel");
+    user.enterEach({"Fisika", "10", "A", semesterCode(Semester::Second)});
+    const double elapsed = timed([&] { user.click("cmdProses"); });
+    user.expect(0, "Selesai");
+    return elapsed;
+}
+
+double earlierPortfolio(User& user)
+{
+    const Student student = sample::shownStudent(user.db(), "10");
+    user.open("FrmPorto");
+    user.focus("cmbMapel");
+    user.enter("Fisika");
+    user.choose("cmbKodeMP", sample::shownTest(user.db(), TestType::Concept).KodeMP);
+    user.press(Qt::Key_Return);
+    user.enterEach({semesterLabel(Semester::Second), student.Kelas, student.Pararel});
+    user.pickRow("DataGrid1", student.NIS);
+    return timePrinting(user);
+}
+
 constexpr std::pair<const char*, double (*)(User&)> actions[] = {
-    {"save-student", saveStudent},     {"code-group", codeGroup},   {"import-and-score", importAndScore},
-    {"subject-report", subjectReport}, {"report-card", reportCard}, {"class-ledger", classLedger},
+    {"save-student", saveStudent},
+    {"code-group", codeGroup},
+    {"import-and-score", importAndScore},
+    {"subject-report", subjectReport},
+    {"report-card", reportCard},
+    {"class-ledger", classLedger},
     {"portfolio", portfolio},
+    {"old-porto-setup", earlierPortfolioProcessing},
+    {"old-portfolio", earlierPortfolio},
 };
 
 std::vector<Document> threePages(Database& db, const QString& NIS, const reportcard::CardOptions& options)

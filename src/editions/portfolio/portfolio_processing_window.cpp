@@ -1,6 +1,7 @@
 #include "editions/portfolio/portfolio_processing_window.h"
 
 #include "domain/subjects.h"
+#include "editions/portfolio/portfolio_conclusions.h"
 #include "editions/portfolio/portfolio_processing.h"
 
 #include <QScopeGuard>
@@ -106,8 +107,22 @@ void frmTampilanPorto::run()
                                          [this](int done, int total) { ProgressBar1->showProgress(done, total); });
     if (!target)
         return showMessage("Data Tes Mata Pelajaran tsb. belum tercatat!");
+    m_vTarget = *target;
     Label7->hide();
     showInformation("Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai", "Info");
+}
+
+void frmTampilanPorto::AmbilTarget()
+{
+    if (const auto target = editions::AmbilTarget(db(), cmbMapel->text(), cmbKelas->text(), cmbSemester->text()))
+        m_vTarget = *target;
+}
+
+void frmTampilanPorto::HitungUlangKesimpulan()
+{
+    const auto rows = editions::HitungUlangKesimpulan(db(), cmbMapel->text(), cmbKelas->text(), m_vTarget);
+    if (rows == 0)
+        showError("Data nilai siswa untuk mata pelajaran " + cmbMapel->text() + "tidak ditemukan!");
 }
 
 frmWarnForto::frmWarnForto(Context& context) : Dialog("frmWarnForto", "Konfirmasi")

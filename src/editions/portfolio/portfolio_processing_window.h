@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/numbers.h"
 #include "domain/semester.h"
 #include "domain/subjects.h"
 #include "widgets/child_window.h"
@@ -15,6 +16,12 @@ class frmTampilanPorto : public ChildWindow {
 public:
     explicit frmTampilanPorto(Context& context);
 
+    // Operations that no control starts.
+    /// Takes the stored target of the subject, class and semester that the boxes show.
+    void AmbilTarget();
+    /// Works out the conclusions of the class's older score rows of the subject against the target held.
+    void HitungUlangKesimpulan();
+
 private:
     void layOut();
     void confirmSubject();
@@ -25,6 +32,8 @@ private:
     /// The subject's number in this window's own numbering, and its variant code.
     int m_vNOMP = 0;
     QString m_Ekstensi;
+    /// The target of the last run, or of AmbilTarget.
+    Number m_vTarget;
 
     Picker* cmbMapel = new Picker(this, "cmbMapel", subjectNames(db()), {.width = 32});
     Picker* cmbAgama = new Picker(this, "cmbAgama",

@@ -155,9 +155,21 @@ constexpr BandTexts<4> attitudeAdvice = {
 
 } // namespace
 
+std::optional<QString> conceptConclusion(Number score, Number target)
+{
+    return masteryText(score, target, conceptConclusions);
+}
+
+std::optional<QString> attitudeConclusion(Number score)
+{
+    if (score == 0.0)
+        return noBand;
+    return bandText(score, attitudeConclusionScale, attitudeConclusions);
+}
+
 QString KesimpulanKonsep(double score, Number target)
 {
-    return masteryText(score, target, conceptConclusions).value_or(noBand);
+    return conceptConclusion(score, target).value_or(noBand);
 }
 
 QString KesimpulanPraktik(double score, Number target)
@@ -167,7 +179,7 @@ QString KesimpulanPraktik(double score, Number target)
 
 QString KesimpulanSikap(double score)
 {
-    return bandText(score, attitudeConclusionScale, attitudeConclusions).value_or(noBand);
+    return attitudeConclusion(score).value_or(noBand);
 }
 
 Diagnosis DiagnosaSiswa(TestType type, double score, Number target)

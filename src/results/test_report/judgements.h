@@ -8,6 +8,10 @@
 
 namespace sorandi::results {
 
+/// The texts of the mastery scale itself, and of the attitude conclusion; no value for a score in no band.
+std::optional<QString> conceptConclusion(Number score, Number target);
+std::optional<QString> attitudeConclusion(Number score);
+
 /// The conclusion that is stored with a score, for the portfolio.
 QString KesimpulanKonsep(double score, Number target);
 QString KesimpulanPraktik(double score, Number target);

@@ -132,6 +132,30 @@ TEST_F(OneStepSetUp, AnEditAndADeleteGoByTheStoredDutyAndReachEveryScoreTable)
     EXPECT_EQ(text("txtKodeTes"), "AF2");
 }
 
+TEST_F(OneStepSetUp, TheSkillsSubjectInALanguageIsTheForeignLanguageAndSharesItsTeachers)
+{
+    school.chooseVariant(SubjectNumber::Skills, "Bahasa Jepang");
+    addDuty("MP00003", "ANI", "Keterampilan", "10", "ket");
+    addDuty("MP00004", "DEDI", "Bahasa Asing", "10", "asg");
+    db.insert("Kompetensi", {{"MP", "Bahasa Asing"}, {"Aspek", "Membaca"}});
+    open("frmAmbilAfe");
+    click("cmdBaru");
+    enter("Astronomi"); // no such subject: Enter does nothing
+    EXPECT_EQ(focused(), "cmbMapel");
+    enter("Keterampilan");
+    EXPECT_EQ(text("cmbMapel"), "Bahasa Asing");
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre("Membaca"));
+    pickRow("DataGrid1", "Membaca");
+    enterEach({"10", "SM 1"});
+    EXPECT_THAT(items("cmbNamaGuru"), ElementsAre("ANI", "DEDI"));
+
+    db.update("MataAjaran", {{"Keterangan", "Kerajinan"}}, "NoMP = ?", {SubjectNumber::Skills});
+    click("cmdBaru"); // cancels
+    enter("cmbMapel", "Keterampilan");
+    EXPECT_EQ(text("TxtAspek"), "-"); // a subject of its own number, 20, without aspects
+    EXPECT_EQ(focused(), "cmbKelas");
+}
+
 } // namespace
 } // namespace sorandi::test
 

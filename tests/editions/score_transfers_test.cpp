@@ -131,6 +131,27 @@ TEST_F(ScoreTransfers, ADamagedWorkbookSaysWhyAndStagesNothing)
     EXPECT_THAT(table("SELECT * FROM NilaiTes2"), IsEmpty());
 }
 
+TEST_F(ScoreTransfers, NothingIsProcessedWithoutStagedRowsOrATableForTheClass)
+{
+    plan("T8", "PPK", "8");
+    writeScores("T8", "KOGNITIF", {{Value(), 70}}); // no exam number: nothing to stage
+    plan("X1", "PPK", "13");
+    writeScores("X1", "KOGNITIF", {{"8A01001", 70}});
+    for (const QString KodeTes : {"T8", "X1"}) {
+        open("frmTransKog");
+        willType(KodeTes);
+        click("cmdCari");
+        click("cmdTransfer");
+        willGivePassword("frmPwdGet", "guru");
+        enter("Perdana");
+        click("cmdProses");
+        EXPECT_EQ(takeTexts().last(), "Tidak ada nilai yang diproses.") << KodeTes.toStdString();
+        closeWindow();
+    }
+    EXPECT_THAT(table("SELECT KodeTes FROM TabelScan ORDER BY rowid"), ElementsAre("LAIN", "X1"));
+    EXPECT_THAT(table("SELECT KodeTabel FROM KodeTabel"), ElementsAre("Tabel00001"));
+}
+
 } // namespace
 } // namespace sorandi::test
 

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/windows.h"
 #include "domain/dates.h"
+#include "domain/numbers.h"
 #include "platform/settings.h"
 #include "reportcard/appendix/appendix_print.h"
 #include "reportcard/attainment/attainment_print.h"
@@ -185,6 +186,75 @@ double earlierPortfolio(User& user)
     return timePrinting(user);
 }
 
+/// The sample school has no junior-high class: a group of 8 A with ten physics tests comes for the round, and goes.
+class JuniorGroup {
+public:
+    static constexpr int students = 40;
+    static constexpr int tests = 10;
+
+    explicit JuniorGroup(Database& db) : m_db(db)
+    {
+        m_target = db.scalar("SELECT Target2a FROM MataAjaran WHERE NamaMapel = ?", {subject});
+        db.transaction([&] {
+            db.insert("Kompetensi", {{"MP", subject}, {"Aspek", aspect}, {"KODEMP", "FIS"}, {"NOASPEK", 1}});
+            db.insert("KompetensiDasar", {{"NamaMP", subject}, {"Ekstensi", "FIS"}, {"KD", KD}, {"NoKD", 1}});
+            for (int test = 1; test <= tests; ++test)
+                db.insert("tesehb", {{"KodeTes", code(test)}, {"KodeMP", "MPJR001"}, {"NamaMP", subject},
+                                     {"Ekstensi", "FIS"}, {"Kelas", "8"}, {"Semester", "SM 1"}, {"Tipe", "PPK"},
+                                     {"JenisTagihan", "Ulangan Harian"}, {"TanggalTest", "04/09/2006"},
+                                     {"Aspek", aspect}, {"KD", KD}, {"Kompetensi", 70}});
+            for (int student = 1; student <= students; ++student) {
+                const QString NoPeserta = "2A" + zeroPadded(student, 2) + zeroPadded(student, 3);
+                const QString name = "SISWA SMP " + QString::number(student);
+                db.insert("dataprisiswa", {{"NIS", code(student)}, {"Namalengkap", name}, {"Kelas", "8"},
+                                           {"Pararel", "A"}, {"NoPeserta", NoPeserta}});
+                for (int test = 1; test <= tests; ++test)
+                    db.insert("NilaiTes2", {{"KodeMP", "MPJR001"}, {"KodeTes", code(test)}, {"NamaMP", subject},
+                                            {"NIS", code(student)}, {"NoPeserta", NoPeserta}, {"Nama", name},
+                                            {"Kelas", "8"}, {"Pararel", "A"}, {"Semester", "SM 1"},
+                                            {"TipeTes", "PPK"}, {"Aspek", aspect}, {"KD", KD}, {"TND", "FIS"},
+                                            {"NilaiKomp", 50 + (student * 7 + test * 3) % 50}});
+            }
+        });
+    }
+
+    /// The next round must find the school as it was.
+    ~JuniorGroup()
+    {
+        m_db.transaction([&] {
+            for (const char* table : {"dataprisiswa", "NilaiTes2", "LeggerL2K", "KFIS"})
+                m_db.execute(QString("DELETE FROM %1 WHERE NIS LIKE 'JR%'").arg(table));
+            m_db.execute("DELETE FROM tesehb WHERE KodeTes LIKE 'JR%'");
+            m_db.execute("DELETE FROM Kompetensi WHERE MP = ? AND Aspek = ?", {subject, aspect});
+            m_db.execute("DELETE FROM KompetensiDasar WHERE NamaMP = ? AND KD = ?", {subject, KD});
+            m_db.update("MataAjaran", {{"Target2a", m_target}}, "NamaMapel = ?", {subject});
+        });
+    }
+
+    JuniorGroup(const JuniorGroup&) = delete;
+    JuniorGroup& operator=(const JuniorGroup&) = delete;
+
+    static inline const QString subject = "Fisika";
+    static inline const QString aspect = "Pemahaman dan Penerapan Konsep";
+    static inline const QString KD = "Gerak Lurus Beraturan";
+
+private:
+    static QString code(int number) { return "JR" + zeroPadded(number, 2); }
+
+    Database& m_db;
+    Value m_target;
+};
+
+double juniorReport(User& user)
+{
+    const JuniorGroup group(user.db());
+    user.open("frmCetakTesMataMP");
+    user.enter("cmbMapel", JuniorGroup::subject);
+    user.enterEach({"8", "A", "Pemahaman/Penguasaan Konsep", semesterLabel(Semester::First)});
+    user.clickRow("DataGrid2", "0");
+    return timePrinting(user, "KESALAHAN PARAREL KELAS!");
+}
+
 constexpr std::pair<const char*, double (*)(User&)> actions[] = {
     {"save-student", saveStudent},
     {"code-group", codeGroup},
@@ -195,6 +265,7 @@ constexpr std::pair<const char*, double (*)(User&)> actions[] = {
     {"portfolio", portfolio},
     {"old-porto-setup", earlierPortfolioProcessing},
     {"old-portfolio", earlierPortfolio},
+    {"junior-report", juniorReport},
 };
 
 std::vector<Document> threePages(Database& db, const QString& NIS, const reportcard::CardOptions& options)

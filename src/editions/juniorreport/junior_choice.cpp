@@ -1,5 +1,7 @@
 #include "editions/juniorreport/junior_choice.h"
 
+#include "domain/columns.h"
+
 namespace sorandi::editions {
 namespace {
 
@@ -136,6 +138,19 @@ std::optional<VariantBox> variantBoxOf(const QString& NamaMP)
     if (NamaMP == "Keterampilan")
         return VariantBox::Skills;
     return std::nullopt;
+}
+
+Number KeteranganKD(Database& db, const JuniorChoice& choice)
+{
+    const std::optional<SchoolClass> juniorClass = choice.juniorClass();
+    const std::optional<Semester> semester = choice.semester();
+    if (!juniorClass || !semester)
+        return std::nullopt;
+    return db
+        .scalar("SELECT " + subjectTargetColumn(*juniorClass, *semester) +
+                    " FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid",
+                {choice.NamaMP})
+        .number();
 }
 
 int subjectNumber(Database& db, const QString& NamaMapel)

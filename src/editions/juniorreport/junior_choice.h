@@ -81,6 +81,9 @@ std::optional<QString> variantCodeOf(VariantBox box, const QString& text);
 /// The box of "Pendidikan Agama", "Kesenian" or "Keterampilan"; none for any other name.
 std::optional<VariantBox> variantBoxOf(const QString& NamaMP);
 
+/// The subject's stored target for the class and semester, read by the subject's name; no value without one.
+Number KeteranganKD(Database& db, const JuniorChoice& choice);
+
 /// The subject's `NoMP`; 0 for a name that the catalogue does not hold.
 int subjectNumber(Database& db, const QString& NamaMapel);
 

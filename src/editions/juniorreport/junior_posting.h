@@ -25,6 +25,13 @@ QStringList IsiLegger(Database& db, const JuniorChoice& choice, const OpenedLedg
 void IsiKolomKelompok(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger,
                       const PostedStudent& posted);
 
+/// A per-aspect concept posting that no control starts. Below 17 the mean goes into the aspect's column of the
+/// student's concept ledger row, and the subject's value is taken afresh; for arts, sport and skills it goes into the
+/// KD's columns of the competency table instead. From 17 to 26 it goes into a group column, "Satu" for 17.
+/// Returns what the user must be told.
+QStringList IsiLeggerAspek(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger,
+                           const PostedStudent& posted);
+
 /// Carries each student's arts practice mean, the positive mean of his first four KDs in the arts competency table,
 /// into the practice ledger, in one transaction. Only for "Kesenian"; a student without an arts row is left out.
 void IsiPraktikKesenian(Database& db, const JuniorChoice& choice);

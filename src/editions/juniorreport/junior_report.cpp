@@ -73,7 +73,7 @@ QString KeteranganKelas(Database& db, const JuniorChoice& choice, double classMe
     }
     if (choice.model != JuniorModel::Concept)
         return "";
-    const Number target = subjectTarget(db, choice.vNoMapel, choice.juniorClass().value(), choice.semester().value());
+    const Number target = KeteranganKD(db, choice);
     return target ? results::KeteranganKelas(TestType::Concept, classMean, target) : "";
 }
 

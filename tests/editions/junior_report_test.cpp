@@ -483,5 +483,60 @@ TEST_F(JuniorReportTest, ThePerAspectPostingKeepsItsOwnAspectsAndGroupNumbers)
     EXPECT_EQ(table("SELECT Satu, Dua FROM LeggerL2K"), QStringList{"70|NULL"});
 }
 
+TEST_F(JuniorReportTest, TheSecondSemesterTakesTheScoresOfBothAndFillsItsOwnTables)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1", .Kompetensi = 60}), ani, 80);
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K2", .semester = Semester::Second, .Kompetensi = 80}),
+                       ani, 60);
+
+    chooseLine("Pemahaman/Penguasaan Konsep", "Fisika", "SM 2 (Genap)");
+    EXPECT_TRUE(isVisible("txtSemester2"));
+    click("cmdCetak");
+    takeMessages();
+    EXPECT_EQ(lineWith(takeDocument(), "|ANI|"), "1|2A01001|ANI|80.00|60.00|70.00");
+    EXPECT_EQ(table("SELECT Target2a, Target2b FROM MataAjaran WHERE NamaMapel = 'Fisika'"),
+              QStringList{"65|70"});
+    EXPECT_EQ(table("SELECT Kelas8L, Kelas8P FROM Kompetensi"), QStringList{"NULL|70"});
+    EXPECT_EQ(table("SELECT Semester, Fis1 FROM LeggerP2K WHERE NIS = ?", {ani.NIS}), QStringList{"SM 2|70"});
+    EXPECT_EQ(table("SELECT COUNT(*) FROM LeggerL2K"), QStringList{"0"});
+}
+
+TEST_F(JuniorReportTest, AGroupWithAnApostropheIsPrintedAndAnEmptyAverageKeepsTheTargets)
+{
+    const Student eko = school.addJuniorStudent({.Namalengkap = "EKO", .Pararel = "A'1"});
+    // Only an attitude test, whose standard is 0, stands beside the concept test without a standard.
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1", .Kompetensi = 0}), eko, 80);
+    school.planJuniorTest({.KodeTes = "A1", .type = TestType::Attitude});
+    db.update("Kompetensi", {{"Kelas8L", 55}}, "1");
+
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Fisika");
+    enterEach({"8", "A'1", "Pemahaman/Penguasaan Konsep", firstSemester});
+    clickRow("DataGrid2", "0");
+    click("cmdCetak");
+    takeMessages();
+    EXPECT_EQ(lineWith(takeDocument(), "KETUNTASAN"), "KETUNTASAN MINIMAL =");
+    EXPECT_EQ(table("SELECT Target2a FROM MataAjaran WHERE NamaMapel = 'Fisika'"), QStringList{"65"});
+    EXPECT_EQ(table("SELECT Kelas8L FROM Kompetensi"), QStringList{"55"});
+    EXPECT_EQ(table("SELECT Pararel, Fis1 FROM LeggerL2K WHERE NIS = ?", {eko.NIS}), QStringList{"A'1|80"});
+}
+
+TEST_F(JuniorReportTest, AttitudeIsRefusedForTheGroupsOnly)
+{
+    school.nameSubject(22, "PRAMUKA");
+    for (const auto& [subject, refused] : {std::pair{"PRAMUKA", true}, {"Teknologi Informasi dan Komunikasi", false}}) {
+        school.planJuniorTest({.NamaMP = subject, .type = TestType::Attitude, .aspect = "Menerima"});
+        open("frmCetakTesMataMP");
+        enter("cmbMapel", subject);
+        enterEach({"8", "A", "Sikap/Minat"});
+        EXPECT_EQ(takeTexts(), refused ? QStringList{"Tidak ada pengukuran Sikap/Minat untuk kegiatan Ekstra-Kurikuler"}
+                                       : QStringList())
+            << subject;
+        EXPECT_EQ(isEnabled("cmdCetak"), !refused) << subject;
+        EXPECT_EQ(focused(), refused ? "cmdKeluar" : "cmbSemester") << subject;
+        closeWindow();
+    }
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -538,5 +538,73 @@ TEST_F(JuniorReportTest, AttitudeIsRefusedForTheGroupsOnly)
     }
 }
 
+TEST_F(JuniorReportTest, TheGridsListThePlannedTestsTheAspectsAndTheDutiesOfAGroupSubject)
+{
+    db.insert("Kompetensi", {{"MP", "Fisika"}, {"Aspek", "Kinerja Ilmiah"}, {"KODEMP", "FIS2"}, {"NOASPEK", 2}});
+    school.planJuniorTest({.KodeTes = "K1"});
+    school.planJuniorTest({.KodeTes = "K2", .semester = Semester::Second, .aspect = "Kinerja Ilmiah", .KD = "Usaha"});
+    school.planJuniorTest({.KodeTes = "A1", .type = TestType::Attitude, .aspect = "Menerima"});
+    school.planJuniorTest({.KodeTes = "K9", .Kelas = "9"});
+
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Fisika");
+    enterEach({"8", "A", "Pemahaman/Penguasaan Konsep"});
+    click("cmdPrint");
+    // Every test of the subject in the class, of every type and semester, by type, aspect and KD.
+    EXPECT_THAT(rows("DataGrid2"), ElementsAre("|Kinerja Ilmiah|Usaha|K2", "|" + understanding + "|Gerak Lurus|K1",
+                                               "|Menerima|Gerak Lurus|A1"));
+    EXPECT_EQ(focused(), "txtAspek");
+    EXPECT_TRUE(takeDocuments().empty());
+
+    focus("DataGrid2");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(isVisible("DataGrid2"));
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre(understanding, "Kinerja Ilmiah"));
+    clickRow("DataGrid1", "Kinerja Ilmiah");
+    EXPECT_EQ(text("txtAspek"), "Kinerja Ilmiah");
+    EXPECT_EQ(text("txtNoAspek"), "2");
+    EXPECT_FALSE(isVisible("DataGrid1"));
+    closeWindow();
+
+    // A subject from 17 on lists the duties of its tests without an aspect.
+    for (const char* KodeMP : {"MP00012", "MP00011"})
+        school.planJuniorTest({.NamaMP = "Pendidikan Jasmani", .aspect = "-", .KodeMP = KodeMP});
+    db.insert("Kompetensi", {{"MP", "Pendidikan Jasmani"}, {"Aspek", "Permainan dan Olahraga"}, {"KODEMP", "JAS"}});
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Pendidikan Jasmani");
+    enterEach({"8", "A", "Pemahaman/Penguasaan Konsep"});
+    click("cmdPrint");
+    focus("DataGrid2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(items("cmbKodeMP"), QStringList({"MP00011", "MP00012"}));
+    EXPECT_TRUE(isVisible("cmbKodeMP"));
+    EXPECT_EQ(text("txtAspek"), "-");
+    EXPECT_EQ(text("txtKodeMP"), "-");
+}
+
+TEST_F(JuniorReportTest, ThePracticeListOfAGroupSubjectGivesItsTestsTheVariantCode)
+{
+    school.nameSubject(22, "PRAMUKA");
+    db.insert("Kompetensi", {{"MP", "PRAMUKA"}, {"Aspek", understanding}, {"KODEMP", "PRM"}});
+    for (const char* KodeTes : {"P1", "P2"})
+        school.scoreJunior(school.planJuniorTest({.KodeTes = KodeTes, .NamaMP = "PRAMUKA", .Ekstensi = "-",
+                                                  .type = TestType::Practice}),
+                           ani, 80);
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "PRAMUKA");
+    enterEach({"8", "A", "Praktik", firstSemester});
+    takeMessages(); // The practice tests are no listing of the grid.
+    fill("txtAspek", understanding);
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+    window.DaftarTagihanPraktik();
+    const QStringList told = takeTexts();
+    EXPECT_EQ(told.first(), "Ditemukan  2 buah Tagihan Mata Pelajaran : PRAMUKA, beraspek penilaian : " +
+                                understanding + ", di kelas 8 RB : A yang tercatat disini.");
+    EXPECT_EQ(told.size(), 3);
+    EXPECT_EQ(table("SELECT KodeTes, Ekstensi, Bobot FROM tesehb ORDER BY KodeTes"),
+              QStringList({"P1|PRM|1", "P2|PRM|1"}));
+    EXPECT_EQ(window.listedTests().size(), 2U);
+}
+
 } // namespace
 } // namespace sorandi::test

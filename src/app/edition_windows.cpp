@@ -6,6 +6,7 @@
 #include "editions/portfolio/student_portfolio_window.h"
 #include "editions/reportcard/alumni_card_window.h"
 #include "editions/reportcard/older_card_window.h"
+#include "editions/reportcard/older_cover_window.h"
 #include "editions/scoring/answer_sheet_window.h"
 #include "editions/scoring/manual_score_window.h"
 #include "editions/scoring/one_step_window.h"
@@ -52,6 +53,8 @@ std::span<const frame::WindowKind> editionWindows()
         // The older report cards.
         {"frmRapor", make<editions::frmRapor>},
         {"frmRaporAlumni", make<editions::frmRaporAlumni>},
+        {"frmPilihanCetakSampul", make<editions::frmPilihanCetakSampul>},
+        {"frmSampulKelas", make<editions::frmSampulKelas>},
         // The earlier portfolio.
         {"FrmPorto", make<editions::FrmPorto>},
         {"frmTampilanPorto", make<editions::frmTampilanPorto>},

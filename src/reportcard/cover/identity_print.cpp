@@ -3,6 +3,7 @@
 #include "domain/dates.h"
 #include "domain/numbers.h"
 #include "printing/blocks.h"
+#include "printing/fitting.h"
 #include "reportcard/cover/cover_print.h"
 
 #include <QHash>
@@ -76,33 +77,43 @@ void personalItems(Canvas& page, const Record& student, const Record& home)
     addressLines(page, home, colon + home["Telpon"].text());
 }
 
-QString admissionClass(const QString& dikelas)
+QString admissionClass(const QString& dikelas, const IdentityLayout& layout)
 {
     static const QHash<QString, QString> numerals = {{"1", "I"},  {"2", "II"}, {"3", "III"},
                                                      {"4", "IV"}, {"5", "V"},  {"6", "VI"}};
-    return numerals.value(dikelas, dikelas);
+    static const QHash<QString, QString> classes = {
+        {"10", "X"},
+        {"11/IPA", "XI/Ilmu-ilmu Alam"},
+        {"11/IPS", "XI/Ilmu-ilmu Sosial"},
+        {"11/IPB", "XI/Ilmu-ilmu Bahasa"},
+        {"12/IPA", "XII/Ilmu-Ilmu Alam"},
+        {"12/IPS", "XII/Ilmu-Ilmu Sosial"},
+        {"12/IPB", "XII/Ilmu-Ilmu Bahasa"},
+    };
+    return (layout.printsClassCodes ? classes : numerals).value(dikelas, dikelas);
 }
 
-void schoolingItems(Canvas& page, const Record& schooling)
+void schoolingItems(Canvas& page, const Record& schooling, const IdentityLayout& layout)
 {
     section(page, " 9.   Diterima di sekolah ini");
-    subItem(page, "a.  Dikelas", ": " + admissionClass(schooling["Dikelas"].text()));
+    subItem(page, "a.  Dikelas", ": " + admissionClass(schooling["Dikelas"].text(), layout));
     subItem(page, "b.  Tanggal", ": " + longDate(schooling["TglDiterima"].date()));
     section(page, "10.  Sekolah Asal");
     subItem(page, "a.  Nama Sekolah", colon + schooling["Lulusandari"].text());
     subItem(page, "b.  Alamat Sekolah", colon + schooling["AlamatLulusandari"].text());
-    section(page, "11.  Surat Tanda Lulus (STL) SD/MI.");
+    section(page, "11.  Surat Tanda Lulus (STL) " + layout.previousSchool);
     subItem(page, "a.  Tahun", colon + schooling["TahunSTTB"].text());
     subItem(page, "b.  Nomor STTB", colon + schooling["NoSTTB"].text());
 }
 
-void parentItems(Canvas& page, const StudentIdentity& identity)
+void parentItems(Canvas& page, const StudentIdentity& identity, const IdentityLayout& layout)
 {
+    const Record& home = layout.fathersHome ? identity.father : identity.parentsHome();
     section(page, "12.  Orangtua");
     subItem(page, "a.  Nama Ayah", colon + identity.father["Nama"].text());
     subItem(page, "b.  Nama Ibu", colon + identity.mother["Nama"].text());
-    section(page, "13.   Alamat Orangtua", colon + trimmed(identity.parentsHome()["Alamat"]));
-    addressLines(page, identity.parentsHome(), colon + identity.father["Telpon"].text());
+    section(page, "13.   Alamat Orangtua", colon + trimmed(home["Alamat"]));
+    addressLines(page, home, colon + identity.father["Telpon"].text());
     section(page, "14.  Pekerjaan Orangtua");
     subItem(page, "a.  Pekerjaan Ayah", colon + trimmed(identity.father["Pekerjaan"]));
     subItem(page, "b.  Pekerjaan Ibu", colon + trimmed(identity.mother["Pekerjaan"]));
@@ -122,7 +133,8 @@ void guardianItems(Canvas& page, const StudentIdentity& identity)
 
 } // namespace
 
-Document CetakIdentitasSiswa(const StudentIdentity& identity, const QImage& photo, QDate date)
+Document CetakIdentitasSiswa(const StudentIdentity& identity, const QImage& photo, QDate date,
+                             const IdentityLayout& layout)
 {
     const SchoolRecord& school = identity.school;
     Canvas page("Identitas Siswa " + identity.student["NIS"].text());
@@ -134,15 +146,15 @@ Document CetakIdentitasSiswa(const StudentIdentity& identity, const QImage& phot
     page.newLine();
 
     personalItems(page, identity.student, identity.home);
-    schoolingItems(page, identity.schooling);
-    parentItems(page, identity);
+    schoolingItems(page, identity.schooling, layout);
+    parentItems(page, identity, layout);
     guardianItems(page, identity);
 
     page.setFont(labelFont);
     page.down(0.2);
     signatureBlock(page, {13.25, {longDate(date), "KEPALA SEKOLAH,"}, school.NamaKasek, school.NipKasek, 3});
-    page.picture(photo, 5, page.y() - 2.5, 3, 4);
-    return finishCoverPage(page, labelFont.face);
+    page.picture(photo, layout.photoX, page.y() - 2.5, 3, 4);
+    return layout.footer ? finishCoverPage(page, labelFont.face) : narrowedTo(20, page.finish());
 }
 
 } // namespace sorandi::reportcard

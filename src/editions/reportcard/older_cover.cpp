@@ -1,0 +1,23 @@
+#include "editions/reportcard/older_cover.h"
+
+#include "domain/parent_links.h"
+#include "platform/database.h"
+
+namespace sorandi::editions {
+
+int repairGuardians(Database& db)
+{
+    return db.transaction([&] { return db.execute("UPDATE dataprisiswa SET Wali = IDOrtu WHERE Wali = ?", {noLink}); });
+}
+
+std::optional<reportcard::StudentIdentity> prepareCoverSet(Database& db, const QString& NIS)
+{
+    std::optional<reportcard::StudentIdentity> identity = reportcard::prepareIdentity(db, NIS);
+    if (identity) {
+        identity->guardian = findFatherOrGuardian(db, identity->student["Wali"]);
+        identity->hasGuardian = identity->guardian.has_value();
+    }
+    return identity;
+}
+
+} // namespace sorandi::editions

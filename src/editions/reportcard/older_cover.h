@@ -1,0 +1,16 @@
+#pragma once
+
+#include "reportcard/cover/identity.h"
+
+// The older cover set, printed for a whole class and group: a cover page and the identity page of each student.
+
+namespace sorandi::editions {
+
+/// Names the father or guardian in charge as guardian wherever nobody is named; returns how many rows changed.
+int repairGuardians(Database& db);
+
+/// The identity page of one student, who is given his registration number as the live cover gives it. The older set
+/// names the guardian whenever his row exists. No value, and no number, while the father is not recorded.
+std::optional<reportcard::StudentIdentity> prepareCoverSet(Database& db, const QString& NIS);
+
+} // namespace sorandi::editions

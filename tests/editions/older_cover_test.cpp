@@ -1,0 +1,85 @@
+#include "older_card_fixture.h"
+
+namespace sorandi::test {
+namespace {
+
+using OlderCoverSet = OlderCardTest;
+
+TEST_F(OlderCoverSet, PrintsASetForEachStudentOfTheGroupWithAFatherAndNumbersThemAsTheLiveCoverDoes)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI"}); // No father recorded.
+    const Student cici = school.addStudent({.Namalengkap = "CICI"});
+    const Student other = school.addStudent({.Namalengkap = "DEDI", .Kelas = "11/IPA"}); // Same group, other class.
+    school.addParents({.father = "H. AHMAD", .children = {ani}});
+    const ParentKeys cicisParents = school.addParents({.father = "H. UMAR", .children = {cici, other}});
+    db.update("dataprisiswa", {{"Wali", "-"}}, "NIS = ?", {cici.NIS});
+    school.set("datapendsiswa", ani, {{"Dikelas", "11/IPA"}});
+    addPicture(ani.NIS);
+
+    open("frmPilihanCetakSampul");
+    focus("optRombongan");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(isOpen("frmSampulKelas"));
+    EXPECT_THAT(table("SELECT Wali FROM dataprisiswa WHERE NIS = ?", {cici.NIS}), ElementsAre(cicisParents.father));
+    focus("cmbKelas");
+    enterEach({"10", "A"});
+    EXPECT_EQ(focused(), "cmdCetak");
+    press(Qt::Key_Return);
+
+    EXPECT_THAT(takeTexts(), ElementsAre("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!"));
+    const std::vector<Document> sets = takeDocuments();
+    ASSERT_EQ(sets.size(), 2);
+    // NIS + PIN 1234 + 49, the digits of the school number, + 250000 + 4817.
+    EXPECT_THAT(table("SELECT NIS, TND, TglCetakSampul FROM dataprisiswa ORDER BY rowid"),
+                ElementsAre("1001|257101|05-03-2007", "1002|-|NULL", "1003|257103|05-03-2007", "1004|-|NULL"));
+
+    const Document& first = sets[0];
+    ASSERT_EQ(first.pages.size(), 2);
+    const QStringList cover = linesOf(first.pages[0]);
+    EXPECT_EQ(cover.mid(0, 5), QStringList({"DUVEZEVAR", "2004", "LAPORAN HASIL BELAJAR SISWA", "SEKOLAH MENENGAH ATAS",
+                                            "MA NEGERI CONTOH"}));
+    EXPECT_TRUE(cover.value(5).startsWith("Alamat Sekolah :|"));
+    EXPECT_EQ(cover.mid(cover.size() - 2), QStringList({"Nama Siswa|:  ANI", "No. Induk Siswa|:  1001"}));
+    // The two name lines stand inside the frame.
+    const Text name = findText(first.pages[0], "Nama Siswa");
+    std::vector<double> frame;
+    for (const Rule& rule : first.pages[0].rules)
+        if (rule.x1 == 2.5 && rule.x2 == 18.5)
+            frame.push_back(rule.y1);
+    ASSERT_EQ(frame.size(), 2);
+    EXPECT_LT(frame[0], name.y);
+    EXPECT_GT(frame[1], findText(first.pages[0], "No. Induk Siswa").y);
+    EXPECT_EQ(first.pages[0].pictures.size(), 0); // No province logo beside the database.
+
+    const QStringList identity = linesOf(first.pages[1]);
+    EXPECT_EQ(identity.value(1), "No.ID Rapor : 131234567890/257101");
+    EXPECT_THAT(identity, Contains("a.  Dikelas|: XI/Ilmu-ilmu Alam"));
+    EXPECT_THAT(identity, Contains("11.  Surat Tanda Lulus (STL) SMP/MTs."));
+    EXPECT_THAT(identity, Contains("15.   Nama Wali|:  H. AHMAD")); // The guardian's row is the father's.
+    EXPECT_EQ(first.pages[1].pictures.size(), 1);
+    EXPECT_THAT(identity, Not(Contains("Velkira (VKQ)")));
+    EXPECT_EQ(linesOf(sets[1].pages[1]).value(1), "No.ID Rapor : 131234567890/257103");
+
+    // A second run prints the stored numbers and keeps the date of the first.
+    db.update("dataprisiswa", {{"TglCetakSampul", "01-01-2007"}}, "NIS = ?", {ani.NIS});
+    press(Qt::Key_Return);
+    takeTexts();
+    EXPECT_EQ(linesOf(takeDocuments().front().pages[1]).value(1), "No.ID Rapor : 131234567890/257101");
+    EXPECT_THAT(table("SELECT TND, TglCetakSampul FROM dataprisiswa WHERE NIS = ?", {ani.NIS}),
+                ElementsAre("257101|01-01-2007"));
+}
+
+TEST_F(OlderCoverSet, AnEmptyGroupPrintsNothing)
+{
+    school.addStudent({.Pararel = "A"});
+    open("frmSampulKelas");
+    focus("cmbKelas");
+    enter("10");
+    fill("cmbPararel", "KOSONG");
+    click("cmdCetak");
+    EXPECT_THAT(takeDocuments(), IsEmpty());
+}
+
+} // namespace
+} // namespace sorandi::test

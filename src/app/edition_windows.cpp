@@ -4,6 +4,7 @@
 #include "editions/portfolio/earlier_portfolio_window.h"
 #include "editions/portfolio/portfolio_processing_window.h"
 #include "editions/portfolio/student_portfolio_window.h"
+#include "editions/portfolio/sub_area_window.h"
 #include "editions/reportcard/alumni_card_window.h"
 #include "editions/reportcard/older_card_window.h"
 #include "editions/reportcard/older_cover_window.h"
@@ -59,6 +60,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"FrmPorto", make<editions::FrmPorto>},
         {"frmTampilanPorto", make<editions::frmTampilanPorto>},
         {"frmTampilanPortoSatuan", make<editions::frmTampilanPortoSatuan>},
+        {"frmTampilanPortoSem2", make<editions::frmTampilanPortoSem2>},
         // The junior-high class report.
         {"frmCetakTesMataMP", make<editions::FrmCetakTesMataMP>},
     };

@@ -1,0 +1,92 @@
+#include "support/window_test.h"
+
+namespace sorandi::test {
+namespace {
+
+const QString done = "Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai";
+
+/// The sub-area processing, `frmTampilanPortoSem2`, which files each student's KDs of class "10" in "SM 2".
+class SubAreas : public WindowTest {
+protected:
+    SubAreas()
+    {
+        school.nameSchool();
+        school.nameSubject(23, "Kepanduan");
+    }
+
+    void process(const QString& subject, const QString& semester = "SM 2 (Genap)")
+    {
+        if (!isOpen("frmTampilanPortoSem2"))
+            open("frmTampilanPortoSem2");
+        focus("cmbMapel");
+        enterEach({subject, semester, "10"});
+        click("cmdProses");
+    }
+
+    void score(const Student& student, const QString& NamaMP, const QString& KD, double NilaiKomp,
+               const QString& TipeTes = "PPK")
+    {
+        db.insert("nilaites1", {{"KodeMP", "MP1"},
+                                {"KodeTes", QString("T%1").arg(++m_tests)},
+                                {"NoPeserta", student.NoPeserta},
+                                {"NIS", student.NIS},
+                                {"Kelas", "10"},
+                                {"NamaMP", NamaMP},
+                                {"TipeTes", TipeTes},
+                                {"KD", KD},
+                                {"NilaiKomp", NilaiKomp}});
+    }
+
+    QStringList lists(const QString& mastered, const QString& notYet)
+    {
+        return table("SELECT s.NIS, s.NoPeserta, s." + mastered + ", t." + notYet +
+                     " FROM KomentarST1P s JOIN KomentarTT1P t ON t.NIS = s.NIS ORDER BY s.NIS");
+    }
+
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI"});
+
+private:
+    int m_tests = 0;
+};
+
+TEST_F(SubAreas, FilesEachKDAsMasteredOrNotYetAndASecondRunTheSame)
+{
+    db.execute("UPDATE MataAjaran SET Target1b = 70 WHERE NamaMapel = 'Fisika'");
+    for (const QString KD : {"Gerak", "Gaya", "Kalor"})
+        db.insert("KompetensiDasar", {{"NamaMP", "Fisika"}, {"Kelas", "10"}, {"KD", KD}});
+    score(ani, "Fisika", "Gerak", 80);
+    score(ani, "Fisika", "Gerak", 1, "Sikap/Minat"); // attitude does not count in the mean
+    score(ani, "Fisika", "Gaya", 70);                // at the target: mastered
+    score(budi, "Fisika", "Gerak", 60);
+    score(budi, "Fisika", "Gaya", 0); // a mean of 0 is below the target; Kalor has no score and goes nowhere
+    db.insert("KomentarST1P", {{"NIS", ani.NIS}, {"NoPeserta", ani.NoPeserta}, {"FisST", ",Lama"}});
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        process("Fisika");
+        EXPECT_THAT(takeTexts(), ElementsAre(done));
+        EXPECT_THAT(lists("FisST", "FisTT"), ElementsAre("1001|1A01001|,Gerak,Gaya|", "1002|1A02002||,Gerak,Gaya"));
+    }
+
+    // The other semester files nothing.
+    db.execute("UPDATE KomentarST1P SET FisST = 'tetap'");
+    process("Fisika", "SM 1 (Ganjil)");
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+    EXPECT_THAT(table("SELECT FisST FROM KomentarST1P"), ElementsAre("tetap", "tetap"));
+}
+
+TEST_F(SubAreas, AnActivityGetsASentenceOnItsMeanOrABlankWithoutScores)
+{
+    // This window numbers the activities from 20, so the catalogue's 23 is its fourth, "Empat".
+    db.execute("UPDATE MataAjaran SET Target1b = 60 WHERE NamaMapel = 'Kepanduan'");
+    score(ani, "Kepanduan", "Baris", 90); // from 80, halfway from 60 to 100, up to 100
+    score(budi, "Kepanduan", "Sikap", 4, "SKP");
+    process("Kepanduan");
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+    EXPECT_THAT(lists("Empat", "Empat"),
+                ElementsAre("1001|1A01001|Pemahaman dan Penerapan Konsep baik sekali.|", "1002|1A02002| | "));
+}
+
+} // namespace
+} // namespace sorandi::test

@@ -606,5 +606,45 @@ TEST_F(JuniorReportTest, ThePracticeListOfAGroupSubjectGivesItsTestsTheVariantCo
     EXPECT_EQ(window.listedTests().size(), 2U);
 }
 
+TEST_F(JuniorReportTest, ATestWhoseHeaderIsGoneIsListedWithWeightOneAndNoHeaderIsMade)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), ani, 80);
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K2", .more = {{"Bobot", 4}}}), ani, 50);
+    db.execute("DELETE FROM tesehb WHERE KodeTes = 'K2'");
+
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    EXPECT_THAT(takeTexts(), Contains("Tagihan ke :  2. Tipe Tagihan : Pemahaman/Penguasaan Konsep. Jenis Tagihan : . "
+                                      "Kode Tes : K2. Tanggal Tes : "));
+    const Document report = takeDocument();
+    EXPECT_EQ(lineWith(report, "|ANI|"), "1|2A01001|ANI|80.00|50.00|65.00");
+    EXPECT_EQ(lineWith(report, "bobot="), "bobot=1|bobot=1");
+    EXPECT_EQ(table("SELECT KodeTes FROM tesehb"), QStringList{"K1"});
+}
+
+TEST_F(JuniorReportTest, ClassSevenSendsAGroupsAttitudeMeansToTheRowsOfItsSummary)
+{
+    const Student eko = school.addJuniorStudent({.Namalengkap = "EKO", .Kelas = "7"});
+    const Student fajar = school.addJuniorStudent({.Namalengkap = "FAJAR", .Kelas = "7"});
+    db.insert("LeggerL1ASum", {{"NIS", eko.NIS}, {"Pararel", "A"}});
+    db.insert("Kompetensi", {{"MP", "Pendidikan Jasmani"}, {"Aspek", "Menerima"}, {"KODEMP", "JAS"}});
+    const QString A1 = school.planJuniorTest(
+        {.NamaMP = "Pendidikan Jasmani", .Ekstensi = "JAS", .Kelas = "7", .type = TestType::Attitude,
+         .aspect = "Menerima"});
+    school.scoreJunior(A1, eko, 3);
+    school.scoreJunior(A1, fajar, 2);
+
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Pendidikan Jasmani");
+    enterEach({"7", "A", "Sikap/Minat", firstSemester});
+    clickRow("DataGrid2", "0");
+    click("cmdCetak");
+    takeMessages();
+    EXPECT_EQ(lineWith(takeDocument(), "|EKO|"), "1|1A01001|EKO|Bk|Baik");
+    // Its number 18 names the first group column; only a row that is there takes the mean.
+    EXPECT_EQ(table("SELECT NIS, Satu FROM LeggerL1ASum"), QStringList{eko.NIS + "|3"});
+    EXPECT_EQ(table("SELECT COUNT(*), SUM(Satu IS NULL) FROM LeggerL1A"), QStringList{"2|2"});
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -25,13 +25,17 @@ protected:
         db.update("MataAjaran", {{"Target2a", 65}}, "NamaMapel = 'Fisika'");
     }
 
-    /// Leads the window to the first line of the test grid, by Enter, as the teacher does.
+    /// Leads the window to the test grid by Enter, as the teacher does, and chooses the first line of the aspect that
+    /// the model's first test has.
     void chooseLine(const QString& model, const QString& subject = "Fisika", const QString& semester = firstSemester)
     {
         open("frmCetakTesMataMP");
         enter("cmbMapel", subject);
         enterEach({"8", "A", model, semester});
-        clickRow("DataGrid2", "0");
+        const QString aspect = model == "Sikap/Minat" ? "Menilai" : understanding;
+        const QStringList lines = rows("DataGrid2");
+        const auto line = std::ranges::find_if(lines, [&](const QString& row) { return row.section('|', 1, 1) == aspect; });
+        clickRow("DataGrid2", QString::number(line == lines.end() ? 0 : line - lines.begin()));
     }
 
     /// The messages of one run's test list, found message first.
@@ -290,6 +294,8 @@ TEST_F(JuniorReportTest, AStudentKeepsHisOneCompetencyRowAndAnUnnumberedKDPostsO
     // Her row from class 7 B, under her exam number of then.
     db.insert("KFIS", {{"NIS", ani.NIS}, {"NoPeserta", "1B01001"}, {"Kelas", "7"}, {"Pararel", "B"}, {"Nilai1", 66},
                        {"ST1", "Bilangan"}});
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K9", .aspect = "Kinerja Ilmiah", .KD = "Usaha"}), cici, 90);
+    db.insert("LeggerL2K", {{"NIS", cici.NIS}, {"Kelas", "8"}, {"Pararel", "A"}, {"Fis1", 55}, {"Fis2", 0}});
 
     chooseLine("Pemahaman/Penguasaan Konsep");
     click("cmdCetak");
@@ -297,6 +303,9 @@ TEST_F(JuniorReportTest, AStudentKeepsHisOneCompetencyRowAndAnUnnumberedKDPostsO
     takeDocument();
     EXPECT_EQ(table("SELECT NoPeserta, Kelas, Pararel, Nilai1, ST1, Nilai3, ST3 FROM KFIS WHERE NIS = ?", {ani.NIS}),
               QStringList{"2A01001|8|A|66|Bilangan|80|Gerak Lurus"});
+    // CICI has no score of the aspect: her stored aspect stays, and physics is worked out from it again.
+    EXPECT_EQ(table("SELECT Fis1, Fis2, Fis FROM LeggerL2K WHERE NIS = ?", {cici.NIS}), QStringList{"55|0|55"});
+    EXPECT_EQ(table("SELECT Nilai3 FROM KFIS WHERE NIS = ?", {cici.NIS}), QStringList{"0"});
 
     // A KD numbered beyond the sixteen columns has none of its own; the aspect is posted all the same.
     db.insert("KompetensiDasar", {{"NamaMP", "Fisika"}, {"Ekstensi", "FIS"}, {"KD", "Usaha"}, {"NoKD", 20}});

@@ -129,7 +129,9 @@ TEST_F(AnswerSheets, TenThousandSheetsAreStagedWithinASecond)
     timer.start();
     const auto sheets = editions::readAnswerSheets(editions::answerFilePath("SK1").value());
     editions::ImporFileScan(db, std::get<std::vector<editions::AnswerSheet>>(sheets), "SK1");
+#ifndef __SANITIZE_ADDRESS__ // The sanitizers slow every read several times over; the time is measured without them.
     EXPECT_LT(timer.elapsed(), 1000);
+#endif
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TabelScan WHERE length(Jawaban) = 100"), 10000);
 }
 

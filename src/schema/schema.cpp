@@ -31,6 +31,29 @@ void merge(Table& into, const Table& other)
             into.indexes.push_back(index);
 }
 
+/// Counts the tables and columns of `tables` that the file lacks, and adds them when `add` is set.
+int addMissing(Database& db, const Tables& tables, bool add)
+{
+    int missing = 0;
+    for (const Table& table : tables) {
+        if (!db.hasTable(table.name)) {
+            if (add)
+                create(db, table);
+            ++missing;
+            continue;
+        }
+        const QStringList present = db.columns(table.name);
+        for (const Columns& columns : table.columns)
+            for (const QString& name : columns.names)
+                if (!present.contains(name, Qt::CaseInsensitive)) {
+                    if (add)
+                        addColumn(db, table.name, name, columns);
+                    ++missing;
+                }
+    }
+    return missing;
+}
+
 } // namespace
 
 Tables allTables()
@@ -69,24 +92,11 @@ void createAttendanceRuleTable(Database& db)
 int completeSchoolDatabase(Database& db)
 {
     using namespace schema;
-    return db.transaction([&] {
-        int added = 0;
-        for (const Table& table : allTables()) {
-            if (!db.hasTable(table.name)) {
-                create(db, table);
-                ++added;
-                continue;
-            }
-            const QStringList present = db.columns(table.name);
-            for (const Columns& columns : table.columns)
-                for (const QString& name : columns.names)
-                    if (!present.contains(name, Qt::CaseInsensitive)) {
-                        addColumn(db, table.name, name, columns);
-                        ++added;
-                    }
-        }
-        return added;
-    });
+    // It looks before it writes: a file of ours lacks nothing, and then it needs no lock and no writable file.
+    const Tables tables = allTables();
+    if (addMissing(db, tables, false) == 0)
+        return 0;
+    return db.transaction([&] { return addMissing(db, tables, true); });
 }
 
 } // namespace sorandi

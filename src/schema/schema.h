@@ -11,7 +11,8 @@ Database createSchoolDatabase(const QString& path, const QString& password);
 void createAttendanceRuleTable(Database& db);
 
 /// Gives a file every table and column that a new one has, in one transaction, and touches no stored value: a column
-/// added to a table with rows starts with its default, or with no value. Returns how many tables and columns it added.
+/// added to a table with rows starts with its default, or with no value. A file that lacks nothing is only read, so
+/// it needs no lock and may be read-only. Returns how many tables and columns it added.
 int completeSchoolDatabase(Database& db);
 
 } // namespace sorandi

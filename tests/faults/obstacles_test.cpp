@@ -7,6 +7,7 @@
 #include "common/workbook_writer.h"
 #include "frame/database/backup_window.h"
 #include "platform/settings.h"
+#include "schema/schema.h"
 #include "support/window_test.h"
 
 #include <QDir>
@@ -240,6 +241,18 @@ TEST_F(ObstructedFiles, TheProgramStartsOnAReadOnlyFile)
     for (const QString& text : takeTexts())
         EXPECT_TRUE(text.contains(readOnly)) << qPrintable(text);
     EXPECT_EQ(filesIn(folder.path()).size(), 2);
+}
+
+TEST_F(ObstructedFiles, EveryStartCompletesAFileThatLacksNothingWithoutWritingIt)
+{
+    {
+        const WriteProtection protection(db.path());
+        Database readOnly = Database::open(db.path(), PasswordDatabase());
+        EXPECT_EQ(completeSchoolDatabase(readOnly), 0);
+    }
+    const LockHolder writer(db.path(), "BEGIN IMMEDIATE");
+    db.setBusyTimeout(10ms);
+    EXPECT_EQ(completeSchoolDatabase(db), 0);
 }
 
 } // namespace

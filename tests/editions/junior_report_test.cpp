@@ -167,6 +167,13 @@ TEST_F(JuniorReportTest, PrintsTheAttitudeReportWithItsWordsAndPostsTheLevelAndT
     db.insert("LeggerL2A", {{"NIS", ani.NIS}, {"NoPeserta", "-"}, {"Kelas", "8"}, {"Pararel", "A"}, {"Fis1", 3},
                             {"Fis5", 2}});
     db.insert("LeggerL2ASum", {{"NIS", ani.NIS}, {"NoPeserta", "-"}, {"Fis", "Rd"}, {"Mat", "AB"}});
+    // The senior student of the same group and class index, with an attitude score of the same test code's subject.
+    db.insert("LeggerL2A", {{"NIS", senior.NIS}, {"Kelas", "11/IPA"}, {"Pararel", "A"}, {"Fis3", 2.5}});
+    db.insert("LeggerL2ASum", {{"NIS", senior.NIS}, {"Kelas", "11/IPA"}, {"Pararel", "A"}, {"Fis", "Ck"}});
+    school.planJuniorTest({.KodeTes = "S1", .Kelas = "11/IPA", .type = TestType::Attitude, .aspect = "Menilai",
+                           .KodeMP = "MP09002"});
+    school.scoreJunior("S1", senior, 3.5);
+    const QStringList seniorBefore = seniorRows();
 
     chooseLine("Sikap/Minat");
     EXPECT_EQ(text("txtAspek"), "Menilai");
@@ -187,14 +194,15 @@ TEST_F(JuniorReportTest, PrintsTheAttitudeReportWithItsWordsAndPostsTheLevelAndT
                             "pelajarn ini.",
                             "Velkira (VKQ)|Velkira (VKQ)"));
 
-    EXPECT_THAT(table("SELECT NoPeserta, Fis1, Fis3, Fis5 FROM LeggerL2A ORDER BY NoPeserta"),
+    EXPECT_THAT(table("SELECT NoPeserta, Fis1, Fis3, Fis5 FROM LeggerL2A WHERE Kelas = '8' ORDER BY NoPeserta"),
                 ElementsAre("2A01001|3|4|2", "2A02002|NULL|3|NULL", "2A03003|NULL|1.6|NULL", "2A04004|NULL|0|NULL"));
     // ANI's code is that of her three levels' mean, (3 + 4 + 2) / 3 = 3.
     EXPECT_THAT(table("SELECT NoPeserta, Nama, Kelas, Pararel, Semester, Fis, Mat FROM LeggerL2ASum "
-                      "ORDER BY NoPeserta"),
+                      "WHERE Kelas = '8' ORDER BY NoPeserta"),
                 ElementsAre("2A01001|NULL|8|A|NULL|Bk|AB", "2A02002|BUDI|8|A|SM 1|Bk|NULL",
                             "2A03003|CICI|8|A|SM 1|Kr|NULL", "2A04004|DEDI|8|A|SM 1|-|NULL"));
     EXPECT_EQ(table("SELECT COUNT(*) FROM KFIS WHERE Kelas = '8'"), QStringList{"0"});
+    EXPECT_EQ(seniorRows(), seniorBefore);
 }
 
 TEST_F(JuniorReportTest, StopsWithoutWritingAnythingWhenThereIsNoTestOrNoSuchModel)

@@ -75,12 +75,15 @@ TEST(Document, ListsTheTextsThatAReaderWouldLose)
 {
     Canvas page("Uji", Orientation::Landscape);
     page.line({{25, "di dalam"}, {25, "tertimpa"}});
+    // The same text drawn again in its place reads as one; moved a little, it is blurred.
+    page.line({{5, "kaki"}, {5, "kaki"}});
+    page.line({{5, "geser"}, {5.05, "geser"}});
     page.setY(20.8);
     page.line(1, "di bawah");
 
     const Document document = page.finish();
     EXPECT_THAT(document.textsOffSheet(), ElementsAre("page 1 (1, 20.8) \"di bawah\""));
-    EXPECT_EQ(document.overprintedTexts().size(), 1);
+    EXPECT_EQ(document.overprintedTexts().size(), 2);
 }
 
 TEST(PagedList, BreaksByCountAndByHeightAndKeepsABlockWhole)

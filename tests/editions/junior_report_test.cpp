@@ -658,9 +658,34 @@ TEST_F(JuniorReportTest, ClassSevenSendsAGroupsAttitudeMeansToTheRowsOfItsSummar
     click("cmdCetak");
     takeMessages();
     EXPECT_EQ(lineWith(takeDocument(), "|EKO|"), "1|1A01001|EKO|Bk|Baik");
+    // The attitude list marks a group's tests as of no variant.
+    EXPECT_EQ(table("SELECT Ekstensi FROM tesehb"), QStringList{"-"});
     // Its number 18 names the first group column; only a row that is there takes the mean.
     EXPECT_EQ(table("SELECT NIS, Satu FROM LeggerL1ASum"), QStringList{eko.NIS + "|3"});
     EXPECT_EQ(table("SELECT COUNT(*), SUM(Satu IS NULL) FROM LeggerL1A"), QStringList{"2|2"});
+}
+
+TEST_F(JuniorReportTest, ThePreparationAloneRefusesAGroupWithoutCompetencyRows)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), ani, 80);
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+
+    window.SiapkanCetak();
+    EXPECT_EQ(takeTexts().last(), "KESALAHAN PARAREL KELAS!. Tidak ditemukan data siswa di kelas 8 dengan pararel "
+                                  "(rombongan belajar) A. Chek data Anda. ");
+    EXPECT_FALSE(isEnabled("cmdCetak"));
+    EXPECT_EQ(focused(), "cmdKeluar");
+    // The ledger rows are made all the same, and the weights stored; nothing is printed.
+    EXPECT_EQ(table("SELECT NoPeserta FROM LeggerL2K ORDER BY NoPeserta"),
+              QStringList({"2A01001", "2A02002", "2A03003", "2A04004"}));
+    EXPECT_TRUE(takeDocuments().empty());
+
+    db.insert("KFIS", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}});
+    window.SiapkanCetak();
+    takeMessages();
+    EXPECT_TRUE(isEnabled("cmdCetak"));
+    EXPECT_EQ(focused(), "cmdCetak");
 }
 
 } // namespace

@@ -508,6 +508,20 @@ std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen)
     return plan;
 }
 
+void FrmCetakTesMataMP::SiapkanCetak()
+{
+    vNoMapel = subjectNumber(db(), cmbMapel->text());
+    const JuniorChoice chosen = choice();
+    if (chosen.model != JuniorModel::Concept && chosen.model != JuniorModel::Attitude)
+        return;
+    const std::optional<JuniorPlan> plan = prepare(chosen);
+    if (!plan)
+        return;
+    if (lacksCompetencyRows(*plan))
+        return cmdCetak->setEnabled(false);
+    openAndFocus(cmdCetak);
+}
+
 void FrmCetakTesMataMP::printReport()
 {
     // The subject's number is read afresh: the one of the last grid choice may be of another subject.

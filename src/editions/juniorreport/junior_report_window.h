@@ -16,6 +16,9 @@ public:
     void PembobotanTesKD();
     void DaftarTagihanPraktik();
     void IsiPraktikKesenian() { editions::IsiPraktikKesenian(db(), choice()); }
+    /// The print's preparation alone: the test list and the ledger of the model. A subject without competency rows
+    /// of the group cannot be printed; otherwise the print button takes the focus.
+    void SiapkanCetak();
     /// The tests that the page walks, each with its weight, as the last list left them.
     const std::vector<JuniorTest>& listedTests() const { return m_tests; }
 

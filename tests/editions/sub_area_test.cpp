@@ -1,3 +1,4 @@
+#include "editions/portfolio/sub_area_comments.h"
 #include "support/window_test.h"
 
 namespace sorandi::test {
@@ -86,6 +87,77 @@ TEST_F(SubAreas, AnActivityGetsASentenceOnItsMeanOrABlankWithoutScores)
     EXPECT_THAT(takeTexts(), ElementsAre(done));
     EXPECT_THAT(lists("Empat", "Empat"),
                 ElementsAre("1001|1A01001|Pemahaman dan Penerapan Konsep baik sekali.|", "1002|1A02002| | "));
+}
+
+} // namespace
+} // namespace sorandi::test
+
+namespace sorandi::test {
+namespace {
+
+/// The composers of the sub-area comments, for class "11/IPA" in "SM 2 (Genap)", against a target of 80 (q = 20).
+class SubAreaComments : public WindowTest {
+protected:
+    SubAreaComments()
+    {
+        db.execute("UPDATE MataAjaran SET Target2b = 80");
+        for (const Student& student : {ani, budi})
+            for (const char* table : {"KomentarK2P", "KomentarP2P", "KomentarA2P"})
+                db.insert(table, {{"NIS", student.NIS}, {"NoPeserta", student.NoPeserta}, {"Kelas", "11/IPA"}});
+    }
+
+    void compose(const QString& subject)
+    {
+        const editions::SubAreaChoice choice{subject, "11/IPA", "SM 2 (Genap)"};
+        editions::KomentarKognitif(db, choice);
+        editions::KomentarPraktik(db, choice);
+        editions::KomentarSikap(db, choice);
+    }
+
+    void ledger(const QString& table, const Student& student, const Assignments& values)
+    {
+        Assignments row = {{"NIS", student.NIS}, {"NoPeserta", student.NoPeserta}};
+        row.insert(row.end(), values.begin(), values.end());
+        db.insert(table, row);
+    }
+
+    const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI", .Kelas = "11/IPA"});
+};
+
+TEST_F(SubAreaComments, AgamaSplitsItsTwoSubAreasIntoMasteredAndNotYet)
+{
+    ledger("LeggerP2K", ani, {{"Agm1", 90}, {"Agm2", 70}}); // from 90 and below 80
+    ledger("LeggerP2P", ani, {{"Agm1", 100}, {"Agm2", 0}});
+    ledger("LeggerP2A", ani, {{"Agm1", 2.5}, {"Agm2", 0}}); // mastered from 2.5; its word turns above 2.5
+    compose("Pendidikan Agama");
+    const auto agama = [&](const QString& name) { return table("SELECT AgmST, AgmTT FROM " + name + " ORDER BY NIS"); };
+    EXPECT_THAT(agama("KomentarK2P"), ElementsAre("Pemahaman Konsep dan Nilai Agama baik sekali. | Penerapan kurang "
+                                                  "memuaskan.",
+                                                  "-|-")); // Budi has no ledger row
+    EXPECT_THAT(agama("KomentarP2P"),
+                ElementsAre("Praktik Pemahaman Konsep dan Nilai Agama sangat memuaskan. | ", "-|-"));
+    EXPECT_THAT(agama("KomentarA2P"), ElementsAre("Pemahaman Konsep dan Nilai Agama kurang. | -", "-|-"));
+}
+
+TEST_F(SubAreaComments, MathematicsNamesItsSubAreasAndPracticeTakesTheConceptValues)
+{
+    ledger("LeggerP2K", ani, {{"Mat1", 85}, {"Mat3", 60}});
+    ledger("LeggerP2P", ani, {});
+    ledger("LeggerP2A", ani, {{"Mat1", 3.55}, {"Mat5", 1.5}});
+    compose("Matematika");
+    EXPECT_THAT(table("SELECT k.Mat, p.Mat, a.Mat FROM KomentarK2P k JOIN KomentarP2P p USING (NIS) JOIN "
+                       "KomentarA2P a USING (NIS) WHERE NIS = ?",
+                       {ani.NIS}),
+                ElementsAre("Kompetensi pada Geometri sudah tercapai.Aljabar kurang memuaskan.|"
+                            "Kompetensi pada Geometri sudah tercapai.Aljabar kurang tercapai.|"
+                            "Kompetensi pada Geometri sangat baik.Kalkulus tidak tampak."));
+
+    // Class "10" has no such tables open: nothing is written.
+    const editions::SubAreaChoice first{"Matematika", "10", "SM 2 (Genap)"};
+    db.execute("UPDATE KomentarK2P SET Mat = 'tetap'");
+    editions::KomentarKognitif(db, first);
+    EXPECT_THAT(table("SELECT DISTINCT Mat FROM KomentarK2P"), ElementsAre("tetap"));
 }
 
 } // namespace

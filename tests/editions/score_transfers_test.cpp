@@ -131,6 +131,25 @@ TEST_F(ScoreTransfers, ADamagedWorkbookSaysWhyAndStagesNothing)
     EXPECT_THAT(table("SELECT * FROM NilaiTes2"), IsEmpty());
 }
 
+TEST_F(ScoreTransfers, ASearchFindsOnlyTheWindowsOwnTypeAndReadiesItsTransfer)
+{
+    plan("K1", "PPK", "8");
+    plan("A1", "SKP", "8");
+    plan("K2", "PPK", "8");
+    open("frmTransKog");
+    EXPECT_EQ(text("txtKodeTes"), "K2");
+    const auto search = [&](const QString& answer) {
+        willType(answer);
+        click("cmdCari");
+        return takeTexts().mid(1).join("|") + "|" + text("txtKodeTes") + "|" +
+               (isEnabled("cmdTransfer") ? "transfer" : "-");
+    };
+    EXPECT_EQ(search("k1"), "|K1|transfer");
+    EXPECT_EQ(search(" "), "|K1|transfer");
+    EXPECT_EQ(search("A1"),
+              "Tagihan berkode tsb. tidak ditemukan atau tidak tercatat sebagai tagihan bertipe Kognitif !|K1|-");
+}
+
 TEST_F(ScoreTransfers, NothingIsProcessedWithoutStagedRowsOrATableForTheClass)
 {
     plan("T8", "PPK", "8");

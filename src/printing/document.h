@@ -46,6 +46,27 @@ struct Page {
     std::vector<Picture> pictures;
 };
 
+/// The least room that a text's letters leave before what follows them on their line: a millimetre, which the eye
+/// needs to see where one text ends and a column begins.
+inline constexpr double clearance = 0.1;
+
+/// Something that a text meets to its right on its line.
+struct Obstacle {
+    enum class Kind {
+        Text,   ///< Another text, unless it goes on where this one ends.
+        Rule,   ///< An upright rule.
+        RowEnd, ///< The end of the rules above and below, between which the text stands as in a table's row.
+    };
+    Kind kind;
+    /// Where it begins.
+    double left;
+    /// Of the page's texts, for a text.
+    std::size_t text = 0;
+};
+
+/// For each text of the page, what lies ahead of it on its line, in no order.
+std::vector<std::vector<Obstacle>> obstaclesAhead(const Page& page);
+
 /// A finished print-out as plain data: tests read it, and one output step sends it to a printer or a PDF.
 struct Document {
     /// Names the print job and the PDF file.
@@ -61,6 +82,8 @@ struct Document {
     QStringList textsOffSheet() const;
     /// Pairs of texts that are printed over each other. A text drawn again in its own place is no such pair.
     QStringList overprintedTexts() const;
+    /// Texts that end within the clearance of what lies ahead of them.
+    QStringList crowdedTexts() const;
 };
 
 } // namespace sorandi

@@ -8,23 +8,9 @@ namespace {
 
 /// Narrower letters cannot be read. A text that needs more is a fault of the layout, and is left to be seen as one.
 constexpr double narrowest = 0.4;
-constexpr double gapBeforeRule = 0.05;
 constexpr double rightMargin = 0.3;
-/// A text that goes on where the one before it ended touches that one, and is no obstacle to it.
-constexpr double touching = 0.005;
-
-/// Where the texts and upright rules of a page stand.
-std::vector<QRectF> obstaclesOf(const Page& page)
-{
-    std::vector<QRectF> obstacles;
-    obstacles.reserve(page.texts.size());
-    for (const Text& text : page.texts)
-        obstacles.push_back(text.ink());
-    for (const Rule& rule : page.rules)
-        if (rule.x1 == rule.x2)
-            obstacles.push_back(QRectF(QPointF(rule.x1, rule.y1), QPointF(rule.x2, rule.y2)).normalized());
-    return obstacles;
-}
+/// Below this, a text already keeps its distance.
+constexpr double tolerance = 0.0005;
 
 /// Printers differ in which way they turn a landscape page, so either of two opposite edges may be the wider one.
 QRectF printableArea(const QMarginsF& unprintable, const Document& document)
@@ -68,24 +54,19 @@ void shrink(Page& page, double scale, QPointF corner)
 
 void fitTexts(Page& page, double sheetWidth)
 {
-    const std::vector<QRectF> obstacles = obstaclesOf(page);
+    const std::vector<std::vector<Obstacle>> ahead = obstaclesAhead(page);
     for (std::size_t index = 0; index < page.texts.size(); ++index) {
         Text& text = page.texts[index];
-        const QRectF& ink = obstacles[index];
-        const double middle = ink.center().y();
-        const auto squeezeTo = [&](double limit) { return (limit - text.x) / (ink.right() - text.x); };
+        const double end = text.ink().right();
+        const auto squeezeTo = [&](double limit) { return (limit - text.x) / (end - text.x); };
 
         if (const double squeeze = squeezeTo(sheetWidth - rightMargin); squeeze > 0 && squeeze < 1)
             text.squeeze = squeeze;
         // With less than a blank between them, two texts read as one.
-        const double blank = textWidth(" ", text.font);
-        for (const QRectF& other : obstacles) {
-            const bool isAhead = other.top() < middle && middle < other.bottom() && other.left() > ink.left();
-            if (!isAhead || std::abs(other.left() - ink.right()) < touching)
-                continue;
-            const bool isRule = other.width() == 0;
-            const double limit = other.left() - (isRule ? gapBeforeRule : blank);
-            if (limit < ink.right() - touching && squeezeTo(limit) >= narrowest)
+        const double blank = std::max(textWidth(" ", text.font), clearance);
+        for (const Obstacle& obstacle : ahead[index]) {
+            const double limit = obstacle.left - (obstacle.kind == Obstacle::Kind::Text ? blank : clearance);
+            if (limit < end - tolerance && squeezeTo(limit) >= narrowest)
                 text.squeeze = std::min(text.squeeze, squeezeTo(limit));
         }
     }

@@ -4,8 +4,8 @@
 
 namespace sorandi {
 
-/// Narrows the letters of every text that would run into the next text of its line, through a column's rule or off
-/// the sheet. Layouts are fixed while names and competencies are as long as the school types them, and a narrow
+/// Narrows the letters of every text that would come within the clearance of the next text of its line, of a column's
+/// rule or of the end of its row's rules, or run off the sheet. Layouts are fixed while names and competencies are as long as the school types them, and a narrow
 /// name is better than a cut or overprinted one.
 void fitTexts(Page& page, double sheetWidth);
 

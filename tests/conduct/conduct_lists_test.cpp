@@ -69,7 +69,14 @@ TEST_F(ConductLists, AnAbsenceNoteTooLongForTheSheetIsWrappedInItsColumn)
 
     EXPECT_THAT(linesOf(list).mid(7, 4),
                 ElementsAre("1|04-Sep-2006|Ijin|" + words(4), "2|04-Sep-2006|Sakit|" + words(3), words(3), words(1)));
-    EXPECT_THAT(list.pages.at(0).texts, testing::Each(testing::Field(&Text::squeeze, 1)));
+    // The note on one line is narrowed to end a millimetre before its row's rules, which end at 16.5.
+    for (const Text& text : list.pages.at(0).texts) {
+        SCOPED_TRACE(text.text.toStdString());
+        if (text.text == words(4))
+            EXPECT_NEAR(text.ink().right(), 16.4, 0.001);
+        else
+            EXPECT_EQ(text.squeeze, 1);
+    }
 }
 
 TEST_F(ConductLists, ABehaviourNotePrintsAllItsLinesAndAtLeastTwo)

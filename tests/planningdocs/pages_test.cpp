@@ -39,7 +39,9 @@ ListedTest testWith(int indicators)
 /// How many lines of each page hold the text. Also checks that all can be read.
 QList<int> countOnPages(const Document& document, const QString& text)
 {
-    EXPECT_THAT(document.textsOffSheet() + document.overprintedTexts() + document.overlongWords, IsEmpty());
+    EXPECT_THAT(document.textsOffSheet() + document.overprintedTexts() + document.crowdedTexts() +
+                    document.overlongWords,
+                IsEmpty());
     QList<int> counts;
     for (const Page& page : document.pages)
         counts << linesOf(page).filter(text).size();

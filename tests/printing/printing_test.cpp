@@ -50,7 +50,7 @@ TEST(Canvas, ALongTextIsNarrowedIntoItsColumnAndOnTheSheet)
     EXPECT_LT(texts[0].ink().right(), 5);
     EXPECT_LT(texts[2].ink().right(), 11);
     EXPECT_EQ(texts[4].squeeze, 1);
-    EXPECT_THAT(document.textsOffSheet() + document.overprintedTexts(), IsEmpty());
+    EXPECT_THAT(document.textsOffSheet() + document.overprintedTexts() + document.crowdedTexts(), IsEmpty());
 }
 
 TEST(Canvas, NeighboursStayABlankApartUnlessOneGoesOnFromTheOther)
@@ -69,6 +69,57 @@ TEST(Canvas, NeighboursStayABlankApartUnlessOneGoesOnFromTheOther)
         EXPECT_NEAR(texts[left + 1].ink().left() - texts[left].ink().right(), 0.108, 0.001);
     for (const int piece : {4, 5})
         EXPECT_EQ(texts[piece].squeeze, 1);
+}
+
+TEST(Canvas, NarrowingLeavesAMillimetreBeforeARuleTheEndOfTheRowAndTheNextText)
+{
+    const QString name = "MUHAMMAD ABDURRAHMAN WAHID";
+    Canvas page("Uji");
+    page.setFont({.size = 8}); // Its blank, 0.278 em or 0.078 cm, is less than a millimetre.
+    page.horizontalRule(1, 10, 1);
+    page.horizontalRule(1, 10, 2);
+    page.separators({5}, 1, 2);
+    page.setY(1.2);
+    page.line({{1.2, name}, {5.2, name}});
+    page.setY(3);
+    page.line({{1, name}, {4.5, "75"}});
+
+    const std::vector<Text> texts = page.finish().pages.at(0).texts;
+    EXPECT_NEAR(texts[0].ink().right(), 4.9, 1e-6);
+    EXPECT_NEAR(texts[1].ink().right(), 9.9, 1e-6);
+    EXPECT_NEAR(texts[2].ink().right(), 4.4, 1e-6);
+}
+
+TEST(Document, ListsTheTextsThatComeWithinAMillimetreOfWhatFollowsThem)
+{
+    const Font font;
+    const QString word = "Nilai";
+    const double width = textWidth(word, font);
+    // Two rows between rules from 1 to 10 cm: in the first a column's rule at 5 and "75" at 7; a line below them.
+    const Page table{.texts = {{7, 1.1, "75", font}},
+                     .rules = {{1, 1, 10, 1}, {1, 1.6, 10, 1.6}, {1, 2.2, 10, 2.2}, {5, 1, 5, 1.6}}};
+    const struct {
+        const char* where;
+        double end;
+        double y;
+        bool crowded;
+    } cases[] = {
+        {"1.5 mm before the column's rule", 4.85, 1.1, false},
+        {"half a millimetre before the column's rule", 4.95, 1.1, true},
+        {"1.5 mm before the next text", 6.85, 1.1, false},
+        {"half a millimetre before the next text", 6.95, 1.1, true},
+        {"where the next text goes on", 7, 1.1, false},
+        {"1.5 mm before the end of its row", 9.85, 1.7, false},
+        {"half a millimetre before the end of its row", 9.95, 1.7, true},
+        {"past the end of its row", 10.2, 1.7, true},
+        {"past the end of the rules, below them", 10.2, 2.5, false},
+    };
+    for (const auto& [where, end, y, crowded] : cases) {
+        SCOPED_TRACE(where);
+        Document document{.title = "Uji", .pages = {table}};
+        document.pages[0].texts.push_back({end - width, y, word, font});
+        EXPECT_EQ(document.crowdedTexts().size(), crowded ? 1 : 0) << document.crowdedTexts().join('\n').toStdString();
+    }
 }
 
 TEST(Document, ListsTheTextsThatAReaderWouldLose)

@@ -268,7 +268,7 @@ QString Driver::print(const Document& document)
     interrupted();
     for (const QString& text : document.textsOffSheet())
         misprinted(document.title + ": off the sheet: " + text);
-    for (const QString& texts : document.overprintedTexts())
+    for (const QString& texts : document.overprintedTexts() + document.crowdedTexts())
         misprinted(document.title + ": " + texts);
     m_documents.push_back(document);
     printed(document);

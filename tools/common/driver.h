@@ -74,7 +74,8 @@ public:
         return &dynamic_cast<Control&>(*findControl(name));
     }
 
-    /// The documents printed since the last call. Text off the sheet or over other text was a complaint already.
+    /// The documents printed since the last call. Text off the sheet, over other text or within a millimetre of what
+    /// follows it on its line was a complaint already.
     std::vector<Document> takeDocuments() { return std::exchange(m_documents, {}); }
     /// Throws unless exactly one was printed.
     Document takeDocument();
@@ -85,7 +86,7 @@ public:
 protected:
     /// Sees every document as it is printed.
     virtual void printed(const Document&) {}
-    /// Hears of text that is off the sheet or over other text.
+    /// Hears of text that is off the sheet, over other text or crowding what follows it.
     virtual void misprinted(const QString& what) { complain(what); }
     /// Closes the main window; the database may go afterwards.
     void stop();

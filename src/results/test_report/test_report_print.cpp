@@ -87,10 +87,11 @@ void indicatorText(Canvas& page, const planning::PlannedTest& test, int number)
         page.line(test.isAttitude() ? 7 : 5.5, line);
 }
 
-/// The numbers of the indicator's items. Those that the line cannot hold go on below the first.
+/// The numbers of the indicator's items. Those that the line cannot hold go on below the first, so that none runs
+/// past the rules above and below the list, nor off the sheet.
 void itemList(Canvas& page, const TestReport& report, int indicator)
 {
-    constexpr double rightEdge = 20.5;
+    const double rightEdge = std::min(20.5, columnsOf(report).posxakhir - clearance);
     QString text = QString("Sebaran Soal Indikator %1  ").arg(indicator);
     const double numbersX = 1 + page.textWidth(text);
     double x = 1;

@@ -14,9 +14,15 @@ protected:
     AnswerSheets() : m_workingFolder(QDir::currentPath())
     {
         QDir::setCurrent(folder.path());
-        db.insert("tesehb", {{"KodeTes", "SK1"}, {"KodeMP", "MP00005"}, {"NamaMP", "Fisika"}, {"Kelas", "11/IPA"},
-                             {"BentukTes", "Tes Sikap"}, {"Tipe", "SKP"}, {"TanggalTest", "04/09/2006"},
-                             {"Aspek", "Menerima"}, {"TND", "AF"}});
+        db.insert("tesehb", {{"KodeTes", "SK1"},
+                             {"KodeMP", "MP00005"},
+                             {"NamaMP", "Fisika"},
+                             {"Kelas", "11/IPA"},
+                             {"BentukTes", "Tes Sikap"},
+                             {"Tipe", "SKP"},
+                             {"TanggalTest", "04/09/2006"},
+                             {"Aspek", "Menerima"},
+                             {"TND", "AF"}});
         // Stored out of order: an answer belongs to its item by number.
         for (const auto& [NoSoal, NoInd] : {std::pair(3, "2"), {1, "1"}, {4, "3"}, {2, "1"}})
             db.insert("datates", {{"KodeTes", "SK1"}, {"NoSoal", NoSoal}, {"NoInd", NoInd}});
@@ -66,8 +72,9 @@ TEST_F(AnswerSheets, EachSheetIsScoredByItsItemsInOrderOfNumber)
 
     // Items 1 and 2 are indicator 1, item 3 indicator 2, item 4 indicator 3: A B C D give (5 + 4) / 2, 3, 2 and
     // 14 / 4 over all; E E E a give (1 + 1) / 2, 1, 0 and 3 / 4.
-    EXPECT_THAT(scores(), ElementsAre("2A01001|" + ani.NIS + "|ANI|A|SM 1|SKP|11/IPA|Menerima|2006-09-04|4.5|3|2|0|3.5|MP00005",
-                                      "9X99999| | |X|SM 1|SKP|11/IPA|Menerima|2006-09-04|1|1|0|0|0.75|MP00005"));
+    EXPECT_THAT(scores(),
+                ElementsAre("2A01001|" + ani.NIS + "|ANI|A|SM 1|SKP|11/IPA|Menerima|2006-09-04|4.5|3|2|0|3.5|MP00005",
+                            "9X99999| | |X|SM 1|SKP|11/IPA|Menerima|2006-09-04|1|1|0|0|0.75|MP00005"));
     EXPECT_EQ(db.scalar("SELECT TND FROM tesehb").text(), "OK");
 
     click("cmdKeluar");

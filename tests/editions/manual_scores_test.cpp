@@ -7,16 +7,27 @@ class ManualScores : public WindowTest {
 protected:
     void plan(const QString& KodeTes, const QString& BentukTes, const QString& Kelas, int JumlahInd)
     {
-        db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", "MP00003"}, {"NamaMP", "Fisika"}, {"Kelas", Kelas},
-                             {"Semester", "SM 1"}, {"BentukTes", BentukTes}, {"JumlahInd", JumlahInd},
-                             {"TanggalTest", "04/09/2006"}, {"Komp1", "gerak"}, {"Komp2", "gaya"}, {"TND", "NA"}});
+        db.insert("tesehb", {{"KodeTes", KodeTes},
+                             {"KodeMP", "MP00003"},
+                             {"NamaMP", "Fisika"},
+                             {"Kelas", Kelas},
+                             {"Semester", "SM 1"},
+                             {"BentukTes", BentukTes},
+                             {"JumlahInd", JumlahInd},
+                             {"TanggalTest", "04/09/2006"},
+                             {"Komp1", "gerak"},
+                             {"Komp2", "gaya"},
+                             {"TND", "NA"}});
     }
 
     /// Items by number: indicator, weight, maximum.
     void addItems(const QString& KodeTes, const std::vector<std::tuple<int, QString, double, Value>>& items)
     {
         for (const auto& [NoSoal, NoInd, weight, maximum] : items)
-            db.insert("datates", {{"KodeTes", KodeTes}, {"NoSoal", NoSoal}, {"NoInd", NoInd}, {"BobotSoal", weight},
+            db.insert("datates", {{"KodeTes", KodeTes},
+                                  {"NoSoal", NoSoal},
+                                  {"NoInd", NoInd},
+                                  {"BobotSoal", weight},
                                   {"SkorMax", maximum}});
     }
 
@@ -47,8 +58,12 @@ TEST_F(ManualScores, WeightedRawScoresBecomeIndicatorScoresAndTheirMean)
     plan("UH1", "Tes Uraian", "10", 3);
     addItems("UH1", {{1, "1", 1, 4}, {2, "1", 2, 5}, {3, "1", 1, 10}, {4, "2", 1, 10}});
     const Student ani = school.addStudent({.Namalengkap = "ANI"});
-    db.insert("NilaiTes1", {{"KodeMP", "MP00003"}, {"KodeTes", "UH1"}, {"NoPeserta", ani.NoPeserta}, {"Kelas", "10"},
-                            {"Pararel", "A"}, {"NilaiKomp3", 90}});
+    db.insert("NilaiTes1", {{"KodeMP", "MP00003"},
+                            {"KodeTes", "UH1"},
+                            {"NoPeserta", ani.NoPeserta},
+                            {"Kelas", "10"},
+                            {"Pararel", "A"},
+                            {"NilaiKomp3", 90}});
 
     chooseTest("frmNilUraian", "UH1", "A"); // the full code comes before UH10
     EXPECT_EQ(text("txtKodeTes"), "UH1");
@@ -56,15 +71,18 @@ TEST_F(ManualScores, WeightedRawScoresBecomeIndicatorScoresAndTheirMean)
     EXPECT_EQ(text("txtKompetensi"), "gerak");
     click("cmdSimpan");
     // 1 x 3/4 + 2 x 5/5 + 1 x 5/10 = 3.25 of the weights' 4: 81.25; the test's three indicators hold 81.25, 0 and 90.
-    EXPECT_THAT(table("SELECT Nilai FROM TempSoal WHERE NoKomp = '1' ORDER BY NoSoal"), ElementsAre("0.75", "2", "0.5"));
+    EXPECT_THAT(table("SELECT Nilai FROM TempSoal WHERE NoKomp = '1' ORDER BY NoSoal"),
+                ElementsAre("0.75", "2", "0.5"));
     EXPECT_THAT(table("SELECT NilaiKomp1, round(NilaiKomp, 4) FROM NilaiTes1"), ElementsAre("81.25|57.0833"));
 
     enterScores(ani, "2", {{"4", "8"}});
     click("cmdSimpan");
-    EXPECT_THAT(table("SELECT KodeMP, KodeTes, NoPeserta, NIS, Nama, TipeTes, Semester, Tanggal, NilaiKomp1, NilaiKomp2, "
-                      "NilaiKomp3, NilaiKomp FROM NilaiTes1"),
-                ElementsAre("MP00003|UH1|" + ani.NoPeserta + "|" + ani.NIS + "|ANI|PPK|SM 1|2006-09-04|81.25|80|90|"
-                            "83.75"));
+    EXPECT_THAT(
+        table("SELECT KodeMP, KodeTes, NoPeserta, NIS, Nama, TipeTes, Semester, Tanggal, NilaiKomp1, NilaiKomp2, "
+              "NilaiKomp3, NilaiKomp FROM NilaiTes1"),
+        ElementsAre("MP00003|UH1|" + ani.NoPeserta + "|" + ani.NIS +
+                    "|ANI|PPK|SM 1|2006-09-04|81.25|80|90|"
+                    "83.75"));
     EXPECT_THAT(rows("DataGrid4"), ElementsAre(ani.NoPeserta + "|ANI|81.25|80.|90.|.|."));
 
     click("cmdExit");

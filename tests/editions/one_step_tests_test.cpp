@@ -20,8 +20,12 @@ protected:
     void addDuty(const QString& KodeMP, const QString& NamaGuru, const QString& subject, const QString& kelas,
                  const QString& password)
     {
-        db.insert("matapel", {{"KodeMP", KodeMP}, {"NIP", "N" + NamaGuru}, {"NamaGuru", NamaGuru},
-                              {"NamaMP", subject}, {"Kelas", kelas}, {"Semester", "SM 1"}});
+        db.insert("matapel", {{"KodeMP", KodeMP},
+                              {"NIP", "N" + NamaGuru},
+                              {"NamaGuru", NamaGuru},
+                              {"NamaMP", subject},
+                              {"Kelas", kelas},
+                              {"Semester", "SM 1"}});
         db.insert("matapelpwd", {{"KodeMP", KodeMP}, {"Password", password}});
     }
 
@@ -91,10 +95,19 @@ TEST_F(OneStepSetUp, ASaveIsRefusedWithoutADutyFoundOrWithATakenCodeOrTooManyIte
 TEST_F(OneStepSetUp, AnEditAndADeleteGoByTheStoredDutyAndReachEveryScoreTable)
 {
     const auto plan = [&](const QString& KodeTes, const QString& KodeMP) {
-        db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", KodeMP}, {"NamaGuru", "SITI"}, {"NamaMP", "Fisika"},
-                             {"Kelas", "11/IPS"}, {"Semester", "SM 1"}, {"Tipe", "SKP"}, {"JenisTagihan", "Responsi"},
-                             {"BentukTes", "Tes Sikap"}, {"JumlahSoal", 10}, {"TanggalTest", "04/09/2006"},
-                             {"Aspek", "lama"}, {"Komp1", "minat"}});
+        db.insert("tesehb", {{"KodeTes", KodeTes},
+                             {"KodeMP", KodeMP},
+                             {"NamaGuru", "SITI"},
+                             {"NamaMP", "Fisika"},
+                             {"Kelas", "11/IPS"},
+                             {"Semester", "SM 1"},
+                             {"Tipe", "SKP"},
+                             {"JenisTagihan", "Responsi"},
+                             {"BentukTes", "Tes Sikap"},
+                             {"JumlahSoal", 10},
+                             {"TanggalTest", "04/09/2006"},
+                             {"Aspek", "lama"},
+                             {"Komp1", "minat"}});
         for (const QString table : {"NilaiTes1", "NilaiTes2S", "NilaiTes6"})
             db.insert(table, {{"KodeMP", KodeMP}, {"KodeTes", KodeTes}, {"NoPeserta", "2S01001"}, {"Aspek", "lama"}});
     };
@@ -175,8 +188,14 @@ protected:
 
     void plan(const QString& KodeTes, const QString& Tipe, const QString& Kelas, const QString& sheet, double score)
     {
-        db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", "MP00001"}, {"NamaMP", "Fisika"}, {"Kelas", Kelas},
-                             {"Semester", "SM 2"}, {"Tipe", Tipe}, {"TanggalTest", "04/09/2006"}, {"KD", "topik"}});
+        db.insert("tesehb", {{"KodeTes", KodeTes},
+                             {"KodeMP", "MP00001"},
+                             {"NamaMP", "Fisika"},
+                             {"Kelas", Kelas},
+                             {"Semester", "SM 2"},
+                             {"Tipe", Tipe},
+                             {"TanggalTest", "04/09/2006"},
+                             {"KD", "topik"}});
         writeWorkbook(QDir(folder.path()).filePath(KodeTes + ".xls"), sheet,
                       {{"NOUJIAN", "JAWABAN"}, {"9A01001", score}});
     }

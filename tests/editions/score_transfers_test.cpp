@@ -18,15 +18,26 @@ protected:
 
     Student junior(const QString& NoPeserta, const QString& name)
     {
-        return school.addStudent({.Namalengkap = name, .Kelas = "8", .coded = false, .more = {{"NoPeserta", NoPeserta}}});
+        return school.addStudent(
+            {.Namalengkap = name, .Kelas = "8", .coded = false, .more = {{"NoPeserta", NoPeserta}}});
     }
 
     void plan(const QString& KodeTes, const QString& Tipe, const QString& Kelas)
     {
-        db.insert("tesehb", {{"KodeTes", KodeTes}, {"KodeMP", "MP00001"}, {"NamaMP", "Fisika"}, {"Kelas", Kelas},
-                             {"Semester", "SM 1"}, {"Tipe", Tipe}, {"TanggalTest", "04/09/2006"}, {"Aspek", "Gerak"},
-                             {"KD", "topik"}, {"Ekstensi", "FIS"}, {"NamaGuru", "BUDI"}, {"JenisTagihan", "Praktikum"},
-                             {"BentukTes", "Tes Pengamatan"}, {"JumlahSoal", 1}});
+        db.insert("tesehb", {{"KodeTes", KodeTes},
+                             {"KodeMP", "MP00001"},
+                             {"NamaMP", "Fisika"},
+                             {"Kelas", Kelas},
+                             {"Semester", "SM 1"},
+                             {"Tipe", Tipe},
+                             {"TanggalTest", "04/09/2006"},
+                             {"Aspek", "Gerak"},
+                             {"KD", "topik"},
+                             {"Ekstensi", "FIS"},
+                             {"NamaGuru", "BUDI"},
+                             {"JenisTagihan", "Praktikum"},
+                             {"BentukTes", "Tes Pengamatan"},
+                             {"JumlahSoal", 1}});
     }
 
     void writeScores(const QString& KodeTes, const QString& sheet, const SheetRows& rows)
@@ -70,10 +81,12 @@ TEST_F(ScoreTransfers, AConceptTestOfAJuniorClassTakesItsFirstAndRemedialScores)
     transfer("frmTransKog", "T8", "Perdana");
 
     EXPECT_THAT(scores("NilaiTes2"),
-                ElementsAre("8A01001|" + ani.NIS + "|ANI|A|MP00001|PPK|Perdana|78.5|0|78.5|0|FIS|Gerak|topik|8|SM 1|"
-                            "2006-09-04|-",
-                            "8A01002|" + budi.NIS + "|BUDI|A|MP00001|PPK|Perdana|66|0|66|0|FIS|Gerak|topik|8|SM 1|"
-                            "2006-09-04|-",
+                ElementsAre("8A01001|" + ani.NIS +
+                                "|ANI|A|MP00001|PPK|Perdana|78.5|0|78.5|0|FIS|Gerak|topik|8|SM 1|"
+                                "2006-09-04|-",
+                            "8A01002|" + budi.NIS +
+                                "|BUDI|A|MP00001|PPK|Perdana|66|0|66|0|FIS|Gerak|topik|8|SM 1|"
+                                "2006-09-04|-",
                             "8Z99999| | |Z|MP00001|PPK|Perdana|0|0|0|0|FIS|Gerak|topik|8|SM 1|2006-09-04|-"));
     EXPECT_THAT(table("SELECT KodeTes FROM TabelScan UNION ALL SELECT KodeTabel FROM KodeTabel"), IsEmpty());
 
@@ -192,8 +205,12 @@ protected:
 
 TEST_F(TransferSetUp, ATestOfATypedClassIsSetUpWithoutIndicatorAndThenTransferred)
 {
-    db.insert("matapel", {{"KodeMP", "MP00001"}, {"NIP", "101"}, {"NamaGuru", "BUDI"}, {"NamaMP", "Fisika"},
-                          {"Kelas", "10"}, {"Semester", "SM 1"}});
+    db.insert("matapel", {{"KodeMP", "MP00001"},
+                          {"NIP", "101"},
+                          {"NamaGuru", "BUDI"},
+                          {"NamaMP", "Fisika"},
+                          {"Kelas", "10"},
+                          {"Semester", "SM 1"}});
     db.insert("Kompetensi", {{"MP", "Fisika"}, {"Aspek", "Gerak"}});
     plan("T0", "PPK", "8");
     db.update("tesehb", {{"NIP", "999"}}, "KodeTes = 'T0'");
@@ -241,7 +258,8 @@ TEST_F(TransferSetUp, AnEditKeepsTheIndicatorAndADeleteClearsEveryScoreTable)
     EXPECT_TRUE(takeTexts().join("|").startsWith("Siapkan file TRANSFER NILAI PSIKOMOTORIK.XLS"));
     EXPECT_THAT(table("SELECT Komp1, Kompetensi1, Kompetensi, JumlahSoal, Aspek FROM tesehb"),
                 ElementsAre("lama|75|75|2|Gaya"));
-    EXPECT_THAT(table("SELECT Aspek FROM NilaiTes2 UNION ALL SELECT Aspek FROM NilaiTes3S"), ElementsAre("Gaya", "Gaya"));
+    EXPECT_THAT(table("SELECT Aspek FROM NilaiTes2 UNION ALL SELECT Aspek FROM NilaiTes3S"),
+                ElementsAre("Gaya", "Gaya"));
 
     willGivePassword("frmPwdGet", "guru");
     setUp.Hapus();

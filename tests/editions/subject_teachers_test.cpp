@@ -25,7 +25,8 @@ protected:
 
     void scoreUnder(const QString& table, const QString& KodeMP, const QString& Semester)
     {
-        db.insert(table, {{"KodeMP", KodeMP}, {"KodeTes", "T" + table}, {"NoPeserta", "1A01001"}, {"Semester", Semester}});
+        db.insert(table,
+                  {{"KodeMP", KodeMP}, {"KodeTes", "T" + table}, {"NoPeserta", "1A01001"}, {"Semester", Semester}});
     }
 
     const Teacher budi = school.addTeacher({"101", "BUDI"});
@@ -103,8 +104,13 @@ TEST_F(SubjectTeachers, NoDutyIsStoredOnceTheCodesAreUsedUp)
 TEST_F(SubjectTeachers, AnEditRewritesTheShownDutysConceptsAndCannotMoveIt)
 {
     const auto duty = [&](const QString& KodeMP, const QString& Semester) {
-        db.insert("matapel", {{"KodeMP", KodeMP}, {"NIP", "101"}, {"NamaGuru", "BUDI"}, {"namaMP", "Fisika"},
-                              {"kelas", "10"}, {"Semester", Semester}, {"Konsep1", "lama"}});
+        db.insert("matapel", {{"KodeMP", KodeMP},
+                              {"NIP", "101"},
+                              {"NamaGuru", "BUDI"},
+                              {"namaMP", "Fisika"},
+                              {"kelas", "10"},
+                              {"Semester", Semester},
+                              {"Konsep1", "lama"}});
     };
     duty("MP00001", "SM 1");
     duty("MP00002", "SM 2");

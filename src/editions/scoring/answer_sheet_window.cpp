@@ -21,7 +21,7 @@ frmAfektifScan::frmAfektifScan(Context& context) : ChildWindow(context, "Proses 
                   {"Tgl. Tes", txtTanggalTes},
                   {"Aspek", Text4},
               }},
-        ButtonBar{cmdScan, cmdNilai, cmdKeluar},
+        ButtonBar{ProgressBar1, Stretch{}, cmdScan, cmdNilai, cmdKeluar},
     });
     setAllVisible({txtTipeTes, txtKodeMP, txtKodeTabel}, false);
     setAllLocked({txtNamaGuru, txtKelas, txtTanggalTes, Text4}, true);
@@ -77,7 +77,8 @@ void frmAfektifScan::transfer()
 void frmAfektifScan::process()
 {
     showMessage("Tunggu...... Program akan segera menghitung nilai afeksi. Klik tombol OK untuk mulai...");
-    if (scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text()) == 0)
+    const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
+    if (scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress) == 0)
         showMessage("Tidak ada nilai yang diproses.");
     else
         showMessage("Proses Perhitungan Nilai Tes Afektif Selesai.");

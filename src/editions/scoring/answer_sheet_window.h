@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/child_window.h"
+#include "widgets/progress_bar.h"
 
 namespace sorandi::editions {
 
@@ -29,6 +30,7 @@ private:
     TextBox* txtTipeTes = new TextBox(this, "txtTipeTes");
     TextBox* txtKodeMP = new TextBox(this, "txtKodeMP");
     TextBox* txtKodeTabel = new TextBox(this, "txtKodeTabel");
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     Button* cmdScan = new Button(this, "cmdScan", "Transfer Scan");
     Button* cmdNilai = new Button(this, "cmdNilai", "Proses Nilai");
     Button* cmdKeluar = new Button(this, "cmdKeluar", "&Exit");

@@ -16,7 +16,6 @@ constexpr qsizetype examColumns = 7;
 constexpr qsizetype answersFrom = 8; // column 9, counted from 0
 constexpr qsizetype lastColumn = 108;
 
-
 QString numbered(const QString& column, int k)
 {
     return column + QString::number(k);
@@ -89,7 +88,8 @@ int answerPoints(QChar answer)
     return letter >= u'A' && letter <= u'E' ? 5 - (letter - u'A') : 0;
 }
 
-int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry)
+int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
+                      const Progress& progress)
 {
     return db.transaction([&] {
         const auto header = db.first("SELECT * FROM tesehb WHERE KodeTes = ?", {KodeTes});
@@ -112,7 +112,7 @@ int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaM
 
         const QString table = scoreTable(*schoolClass);
         const QString KodeMP = (*header)["KodeMP"].text();
-        for (const Record& sheet : sheets) {
+        for (int done = 0; const Record& sheet : sheets) {
             // Every run counts from nothing, so a second run gives the same scores.
             std::array<double, indicators> points{};
             double total = 0;
@@ -156,6 +156,8 @@ int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaM
             if (db.update(table, row, "KodeMP = ? AND KodeTes = ? AND NoPeserta = ?", {KodeMP, KodeTes, NoPeserta}) ==
                 0)
                 db.insert(table, row);
+            if (progress)
+                progress(++done, static_cast<int>(sheets.size()));
         }
         db.update("tesehb", {{"TND", "OK"}}, "KodeTes = ?", {KodeTes});
         return static_cast<int>(sheets.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/progress.h"
 
 #include <variant>
 
@@ -38,7 +39,8 @@ int answerPoints(QChar answer);
 /// Scores the staged sheets of an attitude test into the score table of its class, and marks the test scored.
 /// Returns how many sheets were scored; 0, and nothing written, when the test, its items, its sheets, its class or the
 /// semester is missing.
-int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry);
+int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
+                      const Progress& progress = {});
 
 /// Removes the test's staged rows, as leaving the window does.
 void clearAnswerSheets(Database& db, const QString& KodeTes);

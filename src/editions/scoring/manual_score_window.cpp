@@ -26,14 +26,24 @@ ManualScoreWindow::ManualScoreWindow(Context& context, const ManualKind* kind)
     : ChildWindow(context, kind->caption), m_kind(*kind)
 {
     DataGrid1 = new Grid(this, "DataGrid1", m_kind.testListCaption,
-                         {{"Kode Tes", 10}, {"Mata Ajaran", 16}, {"Tgl.Tes", 10}, Grid::centred("Kelas", 6),
-                          Grid::centred("Smt", 5), Grid::centred("  KD", 4), {"Bentuk Tes", 14}});
+                         {{"Kode Tes", 10},
+                          {"Mata Ajaran", 16},
+                          {"Tgl.Tes", 10},
+                          Grid::centred("Kelas", 6),
+                          Grid::centred("Smt", 5),
+                          Grid::centred("  KD", 4),
+                          {"Bentuk Tes", 14}});
     DataGrid2 = new Grid(this, "DataGrid2", {},
-                         {Grid::centred(" NIS", 8), Grid::centred("No.Ujian", 9), {"Nama Siswa", 24},
-                          Grid::centred(" KLS", 6), Grid::centred(" PAR", 5)});
+                         {Grid::centred(" NIS", 8),
+                          Grid::centred("No.Ujian", 9),
+                          {"Nama Siswa", 24},
+                          Grid::centred(" KLS", 6),
+                          Grid::centred(" PAR", 5)});
     DataGrid3 = new Grid(this, "DataGrid3", "Nilai Tes Psikomotorik",
-                         {Grid::centred("No.Tema", 7), Grid::centred("No.Soal", 7),
-                          {"Skor Maximumm", 9, true, Qt::AlignHCenter}, {"Skor Mentah", 9, true, Qt::AlignHCenter}});
+                         {Grid::centred("No.Tema", 7),
+                          Grid::centred("No.Soal", 7),
+                          {"Skor Maximumm", 9, true, Qt::AlignHCenter},
+                          {"Skor Mentah", 9, true, Qt::AlignHCenter}});
     std::vector<Grid::Column> recorded = {{"Nama Siswa", 24}};
     if (m_kind.showsExamNumber)
         recorded.insert(recorded.begin(), Grid::centred("No.Ujian", 9));
@@ -47,20 +57,19 @@ ManualScoreWindow::ManualScoreWindow(Context& context, const ManualKind* kind)
                              "<Escape>  Batal",
                              Label::Style::Hint);
     setBody(Column{
-        Group{m_kind.frameCaption,
-              Row{Form{
-                      {"Kode Tes", txtKodeTes},
-                      {"Nama Mata Pelajaran", txtMapel},
-                      {"Kelas", txtKelas},
-                      {"Semester", txtSemester},
-                      {"Tanggal Tes", txtTanggalTes},
-                      {"Pararel", txtPararel},
-                      {"No.Peserta", txtNoPeserta},
-                      {"Nama Siswa", txtNamaPeserta},
-                      {m_kind.indicatorLabel, cmbNoKomp},
-                      {m_kind.competenceLabel, txtKompetensi},
-                  },
-                  Column{DataGrid1, DataGrid2, DataGrid3}}},
+        Group{m_kind.frameCaption, Row{Form{
+                                           {"Kode Tes", txtKodeTes},
+                                           {"Nama Mata Pelajaran", txtMapel},
+                                           {"Kelas", txtKelas},
+                                           {"Semester", txtSemester},
+                                           {"Tanggal Tes", txtTanggalTes},
+                                           {"Pararel", txtPararel},
+                                           {"No.Peserta", txtNoPeserta},
+                                           {"Nama Siswa", txtNamaPeserta},
+                                           {m_kind.indicatorLabel, cmbNoKomp},
+                                           {m_kind.competenceLabel, txtKompetensi},
+                                       },
+                                       Column{DataGrid1, DataGrid2, DataGrid3}}},
         DataGrid4,
         legend,
         ButtonBar{dataControlTitle(), cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdBaru, cmdSimpan,
@@ -164,10 +173,10 @@ void ManualScoreWindow::DG1(const Records& tests)
 {
     std::vector<Grid::Entry> entries;
     for (const Record& test : tests)
-        entries.push_back({test["KodeTes"].text(),
-                           {test["KodeTes"].text(), test["NamaMP"].text(), test["TanggalTest"].text(),
-                            test["Kelas"].text(), test["Semester"].text(), test["JumlahInd"].text(),
-                            test["BentukTes"].text()}});
+        entries.push_back(
+            {test["KodeTes"].text(),
+             {test["KodeTes"].text(), test["NamaMP"].text(), test["TanggalTest"].text(), test["Kelas"].text(),
+              test["Semester"].text(), test["JumlahInd"].text(), test["BentukTes"].text()}});
     DataGrid1->setEntries(std::move(entries));
     DataGrid1->show();
 }
@@ -223,8 +232,8 @@ void ManualScoreWindow::enterGroup()
 {
     std::vector<Grid::Entry> entries;
     for (const Student& student : studentsInEntryOrder(db(), txtKelas->text(), txtPararel->text()))
-        entries.push_back({student.NIS,
-                           {student.NIS, student.NoPeserta, student.Namalengkap, student.Kelas, student.Pararel}});
+        entries.push_back(
+            {student.NIS, {student.NIS, student.NoPeserta, student.Namalengkap, student.Kelas, student.Pararel}});
     DataGrid2->setEntries(std::move(entries));
     DataGrid2->show();
     DataGrid3->hide();
@@ -276,9 +285,9 @@ void ManualScoreWindow::chooseIndicator()
     txtKompetensi->setLocked(true);
     std::vector<Grid::Entry> entries;
     for (const Record& item : startIndicator(db(), m_kind, txtKodeTes->text(), cmbNoKomp->text()))
-        entries.push_back({item["NoSoal"].text(),
-                           {item["NoKomp"].text(), item["NoSoal"].text(), shown(item["SkorMax"]),
-                            shown(item["Skor"])}});
+        entries.push_back(
+            {item["NoSoal"].text(),
+             {item["NoKomp"].text(), item["NoSoal"].text(), shown(item["SkorMax"]), shown(item["Skor"])}});
     DataGrid3->setEntries(std::move(entries));
     DataGrid3->show();
     DlgKetentuan().showModal();
@@ -290,8 +299,7 @@ void ManualScoreWindow::chooseIndicator()
 void ManualScoreWindow::editItem(const QString& key, int column, const QString& text)
 {
     if (column == maximumColumn || column == rawScoreColumn)
-        setItemValue(db(), txtKodeTes->text(), key, column == maximumColumn ? "SkorMax" : "Skor",
-                     leadingNumber(text));
+        setItemValue(db(), txtKodeTes->text(), key, column == maximumColumn ? "SkorMax" : "Skor", leadingNumber(text));
 }
 
 void ManualScoreWindow::stepBackFromGroup()

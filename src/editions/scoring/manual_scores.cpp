@@ -141,7 +141,9 @@ std::optional<ManualRefusal> saveManualScore(Database& db, const ManualKind& kin
         const QString key = "KodeTes = ? AND NoPeserta = ? AND Kelas = ? AND Pararel = ?";
         const Parameters keyValues = {entry.KodeTes, entry.NoPeserta, entry.kelas, entry.Pararel};
         if (!db.exists("SELECT 1 FROM " + *table + " WHERE " + key, keyValues)) {
-            Assignments added = {{"KodeTes", entry.KodeTes}, {"NoPeserta", entry.NoPeserta}, {"Kelas", entry.kelas},
+            Assignments added = {{"KodeTes", entry.KodeTes},
+                                 {"NoPeserta", entry.NoPeserta},
+                                 {"Kelas", entry.kelas},
                                  {"Pararel", entry.Pararel}};
             for (int k = 1; k <= indicators; ++k)
                 added.push_back({numberedColumn("NilaiKomp", k), 0});

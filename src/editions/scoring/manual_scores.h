@@ -19,8 +19,8 @@ struct ManualKind {
     const char* notFound;
     const char* testListCaption;
     const char* TipeTes;
-    bool keepsValues;   ///< Whether the items' weighted values are shown and zeroed with the raw scores.
-    bool marksTested;   ///< Whether leaving the window marks its test scored.
+    bool keepsValues; ///< Whether the items' weighted values are shown and zeroed with the raw scores.
+    bool marksTested; ///< Whether leaving the window marks its test scored.
     bool showsExamNumber;
 };
 

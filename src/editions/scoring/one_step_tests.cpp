@@ -13,8 +13,8 @@ namespace {
 
 QStringList cognitiveKinds()
 {
-    return {"Tugas Individu", "Tugas Kelompok", "Ulangan Harian", "Ulangan Semester", "Ulangan Kenaikan",
-            "Ujian Akhir"};
+    return {"Tugas Individu",   "Tugas Kelompok",   "Ulangan Harian",
+            "Ulangan Semester", "Ulangan Kenaikan", "Ujian Akhir"};
 }
 
 QStringList cognitiveForms()
@@ -90,8 +90,7 @@ const OneStepKind cognitiveSetUp = {
     .TND = "NA",
     .savedMessage = "Siapkan file TRANSFER NILAI KOGNITIF.XLS yang berisi nilai-nilai tagihan Mata Pelajaran ini. Jika "
                     "data nilai Anda sudah siap lakukan Transfer Nilai untuk memproses nilai lebih lanjut.",
-    .notFoundMessage =
-        "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Kognitif !",
+    .notFoundMessage = "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Kognitif !",
     .sheetName = "KOGNITIF",
     .importError = transferFileMissing,
     .endMessage = "Proses Transfer Nilai Tagihan Kognitif Selesai.",
@@ -128,8 +127,7 @@ const OneStepKind practiceSetUp = {
     .TND = "NA",
     .savedMessage = "Siapkan file TRANSFER NILAI PSIKOMOTORIK.XLS yang berisi nilai-nilai tagihan Mata Pelajaran "
                     "ini. Jika data nilai Anda sudah siap lakukan Transfer Nilai untuk memproses nilai lebih lanjut.",
-    .notFoundMessage =
-        "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Psikomotorik !",
+    .notFoundMessage = "Tes berkode tsb. tidak ditemukan atau tidak tercatat sebagai tes bertipe Tes Psikomotorik !",
     .sheetName = "PSIKOMOTORIK",
     .importError = transferFileMissing,
     .endMessage = "Proses Transfer Nilai Tagihan Psikomotorik Selesai.",
@@ -167,8 +165,7 @@ std::optional<SubjectChoice> chooseSubject(Database& db, const QString& NamaMape
 
 QStringList olderAspectsOf(Database& db, const QString& namaMP)
 {
-    return db.texts("SELECT Aspek FROM Kompetensi WHERE substr(MP, 1, length(?)) = ? ORDER BY rowid",
-                    {namaMP, namaMP});
+    return db.texts("SELECT Aspek FROM Kompetensi WHERE substr(MP, 1, length(?)) = ? ORDER BY rowid", {namaMP, namaMP});
 }
 
 QStringList teachersOf(Database& db, const QString& namaMP, const QString& kelas, const QString& Semester)
@@ -192,7 +189,7 @@ std::optional<DutyFound> findOlderDuty(Database& db, const QString& NamaGuru, co
 
 std::optional<OneStepRefusal> checkOneStepTest(const OneStepKind& kind, const OneStepTest& test)
 {
-    QStringList required = {test.KodeTes, test.KodeMP,       test.NamaGuru,  test.namaMP,    test.kelas,
+    QStringList required = {test.KodeTes,  test.KodeMP,       test.NamaGuru,  test.namaMP,    test.kelas,
                             test.Semester, test.JenisTagihan, test.BentukTes, test.JumlahSoal};
     if (test.withIndicator)
         required << test.indicator;
@@ -267,7 +264,8 @@ std::optional<OneStepRefusal> saveOneStepTest(Database& db, const OneStepKind& k
 void removeOneStepTest(Database& db, const QString& KodeTes)
 {
     db.transaction([&] {
-        const QStringList tables = everyScoreTable() << "datates" << "tesehb";
+        const QStringList tables = everyScoreTable() << "datates"
+                                                     << "tesehb";
         for (const QString& table : tables)
             db.execute("DELETE FROM " + table + " WHERE KodeTes = ?", {KodeTes});
     });

@@ -1,14 +1,14 @@
 #include "editions/scoring/one_step_window.h"
 
 #include "access/gates.h"
-#include "editions/scoring/aspect_grid.h"
-#include "editions/scoring/entry_keys.h"
-#include "editions/scoring/score_transfers.h"
-#include "editions/scoring/transfer_steps.h"
 #include "domain/classes.h"
 #include "domain/dates.h"
 #include "domain/older_types.h"
 #include "domain/subjects.h"
+#include "editions/scoring/aspect_grid.h"
+#include "editions/scoring/entry_keys.h"
+#include "editions/scoring/score_transfers.h"
+#include "editions/scoring/transfer_steps.h"
 #include "platform/clock.h"
 #include "widgets/record_form.h"
 
@@ -24,26 +24,25 @@ OneStepSetUpWindow::OneStepSetUpWindow(Context& context, const OneStepKind* kind
 {
     auto* lblPersen = new Label(this, "lblPersen", "%");
     setBody(Column{
-        Group{m_kind.frameCaption,
-              Row{Form{
-                      {"Mata Ajaran", cmbMapel},
-                      {"Aspek", TxtAspek},
-                      {"Kelas", cmbKelas},
-                      {"Semester", cmbSemester},
-                      {"Nama Guru", cmbNamaGuru},
-                      {"Kode Mata Pel.", txtKodeMapel},
-                      {"Ketik/Isi Kode Tes ini", txtKodeTes},
-                      {"Jenis Tagihan", cmbTagihan},
-                      {"Bentuk Tes", cmbBenTes},
-                      {"Tanggal Tes :", DTPicker1},
-                      {"Jumlah Soal :", TxtJumSoal},
-                      {"Uraian Indikator yang ditargetkan pada tagihan/tes ini :", TxtIndikator},
-                      {"SKBM :", Row{txtSKBM, lblPersen, Stretch{}}},
-                      {lblPeruntukan, cmbPeruntukan},
-                  },
-                  DataGrid1}},
-        ButtonBar{dataControlTitle(), Stretch{}, cmdBaru, cmdUbah, cmdSimpan, cmdHapus, cmdCari, cmdTransfer, cmdProses,
-                  cmdExit},
+        Group{m_kind.frameCaption, Row{Form{
+                                           {"Mata Ajaran", cmbMapel},
+                                           {"Aspek", TxtAspek},
+                                           {"Kelas", cmbKelas},
+                                           {"Semester", cmbSemester},
+                                           {"Nama Guru", cmbNamaGuru},
+                                           {"Kode Mata Pel.", txtKodeMapel},
+                                           {"Ketik/Isi Kode Tes ini", txtKodeTes},
+                                           {"Jenis Tagihan", cmbTagihan},
+                                           {"Bentuk Tes", cmbBenTes},
+                                           {"Tanggal Tes :", DTPicker1},
+                                           {"Jumlah Soal :", TxtJumSoal},
+                                           {"Uraian Indikator yang ditargetkan pada tagihan/tes ini :", TxtIndikator},
+                                           {"SKBM :", Row{txtSKBM, lblPersen, Stretch{}}},
+                                           {lblPeruntukan, cmbPeruntukan},
+                                       },
+                                       DataGrid1}},
+        ButtonBar{dataControlTitle(), ProgressBar1, Stretch{}, cmdBaru, cmdUbah, cmdSimpan, cmdHapus, cmdCari,
+                  cmdTransfer, cmdProses, cmdExit},
     });
     showClock("dd-mmm-yyyy");
     cmbKelas->setItems(m_kind.seniorClasses ? classCodes() : juniorClassCodes());
@@ -131,8 +130,8 @@ bool OneStepSetUpWindow::browse(const std::optional<QString>& KodeTes, bool firs
     if (codes.isEmpty())
         return false;
     const QString code = KodeTes && codes.contains(*KodeTes, Qt::CaseInsensitive) ? *KodeTes
-                         : first                                                 ? codes.first()
-                                                                                 : codes.last();
+                         : first                                                  ? codes.first()
+                                                                                  : codes.last();
     const auto test = readOneStepTest(db(), code);
     if (!test)
         throw RowGone();
@@ -196,8 +195,8 @@ void OneStepSetUpWindow::KondisiMauIsiData()
     cmdBaru->setText("Batal");
     cmdExit->setEnabled(true);
     setAllEnabled({cmdUbah, cmdCari, cmdHapus}, false);
-    setAllLocked({cmbMapel, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeTes, cmbBenTes, cmbTagihan, TxtJumSoal, TxtAspek},
-                 false);
+    setAllLocked(
+        {cmbMapel, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeTes, cmbBenTes, cmbTagihan, TxtJumSoal, TxtAspek}, false);
     DTPicker1->setEnabled(false);
     clearAll({cmbMapel, TxtAspek, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeMapel, txtKodeTes, cmbTagihan, cmbBenTes,
               TxtJumSoal, TxtIndikator});
@@ -230,8 +229,8 @@ void OneStepSetUpWindow::KondisiRecordKosong()
     cmdSimpan->setEnabled(true);
     cmdExit->setEnabled(true);
     setAllEnabled({cmdUbah, cmdCari, cmdHapus}, false);
-    setAllLocked({cmbMapel, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeTes, cmbBenTes, cmbTagihan, TxtJumSoal, TxtAspek},
-                 false);
+    setAllLocked(
+        {cmbMapel, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeTes, cmbBenTes, cmbTagihan, TxtJumSoal, TxtAspek}, false);
     DTPicker1->setEnabled(false);
     clearAll({cmbMapel, cmbKelas, cmbSemester, cmbNamaGuru, txtKodeTes, cmbBenTes, txtKodeMapel, cmbTagihan, TxtAspek,
               TxtJumSoal});
@@ -297,8 +296,7 @@ void OneStepSetUpWindow::offerTeachers()
 
 void OneStepSetUpWindow::checkTeacher()
 {
-    const auto duty = findOlderDuty(db(), cmbNamaGuru->text(), cmbMapel->text(), cmbKelas->text(),
-                                    cmbSemester->text());
+    const auto duty = findOlderDuty(db(), cmbNamaGuru->text(), cmbMapel->text(), cmbKelas->text(), cmbSemester->text());
     if (!duty)
         return showError("Guru tsb. tidak mengajar Mata Pelajaran dimaksud!");
     txtKodeMapel->setText(duty->KodeMP);
@@ -368,7 +366,8 @@ void OneStepSetUpWindow::remove()
     if (!access::passSubjectGate(db(), (*m_shown)["KodeMP"].text(), "Password Tidak Syah, Data tidak di Hapus"))
         return;
     removeOneStepTest(db(), (*m_shown)["KodeTes"].text());
-    showInformation("Data Tes ini dan semua nilai yang berkaitan dengan tes ini SUDAH DIHAPUS...", "Menghapus Data Tes");
+    showInformation("Data Tes ini dan semua nilai yang berkaitan dengan tes ini SUDAH DIHAPUS...",
+                    "Menghapus Data Tes");
     if (browse()) {
         KunciTextEditor();
         return;
@@ -434,7 +433,7 @@ void OneStepSetUpWindow::Proses()
         .Tagihan = attitude ? QString("-") : cmbPeruntukan->text(),
         .counting = attitude ? RemedialCount::None : RemedialCount::TndCounter,
     };
-    if (processTransfer(db(), run) == 0)
+    if (processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); }) == 0)
         showMessage("Tidak ada nilai yang diproses.");
     else
         showMessage(m_kind.endMessage);

@@ -2,6 +2,7 @@
 
 #include "editions/scoring/one_step_tests.h"
 #include "widgets/child_window.h"
+#include "widgets/progress_bar.h"
 
 namespace sorandi::editions {
 
@@ -76,6 +77,7 @@ private:
     Button* cmdExit = new Button(this, "cmdExit", "Exit");
     Button* cmdTransfer = new Button(this, "cmdTransfer", "&Transfer Nilai");
     Button* cmdProses = new Button(this, "cmdProses", "&Proses Nilai");
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     Label* lblPeruntukan = new Label(this, "lblPeruntukan", "Tagihan ini diperuntukan untuk ");
     Picker* cmbPeruntukan = new Picker(this, "cmbPeruntukan", {"Perdana", "Remedial"});
 };

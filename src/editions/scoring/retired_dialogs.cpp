@@ -22,8 +22,8 @@ Item formulaRow(QWidget* window)
     underlined.setUnderline(true);
     numerator->setFont(underlined);
     return Row{new Label(window, "lblRumus", "Rumus Nilai = "),
-               Column{numerator, new Label(window, "lblMaksimum", "Skor Maksimum")},
-               new Label(window, "lblKali", "X"), new Label(window, "lblBobot", "Bobot Soal"), Stretch{}};
+               Column{numerator, new Label(window, "lblMaksimum", "Skor Maksimum")}, new Label(window, "lblKali", "X"),
+               new Label(window, "lblBobot", "Bobot Soal"), Stretch{}};
 }
 
 PictureBox* picture(QWidget* window)
@@ -79,9 +79,9 @@ frmKetentuanSoal::frmKetentuanSoal() : Dialog("frmKetentuanSoal", "Form1")
 dlgSekorNilai::dlgSekorNilai() : Dialog("dlgSekorNilai", "Ketentuan Pensekoran Butir Soal")
 {
     auto* OKButton = new Button(this, "OKButton", "OK");
-    auto* warning = new Label(this, "Label2",
-                              "Sekor Perolehan TIDAK BOLEH melebihi Sekor Maksimum yang telah ditetapkan.",
-                              Label::Style::Warning);
+    auto* warning =
+        new Label(this, "Label2", "Sekor Perolehan TIDAK BOLEH melebihi Sekor Maksimum yang telah ditetapkan.",
+                  Label::Style::Warning);
     setBody(Column{
         Row{Column{paragraph(this, "Label1", "Isikan Sekor Perolehan setiap butir soal."), warning}, picture(this)},
         Buttons{OKButton},

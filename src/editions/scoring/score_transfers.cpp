@@ -69,7 +69,7 @@ QString nextRemedialCounter(const QString& stored, const QString& Tagihan)
     return " " + QString::number(static_cast<int>(leadingNumber(counter)) + 1);
 }
 
-int processTransfer(Database& db, const TransferRun& run)
+int processTransfer(Database& db, const TransferRun& run, const Progress& progress)
 {
     return db.transaction([&] {
         const auto table = olderScoreTableOf(run.Kelas);
@@ -79,14 +79,14 @@ int processTransfer(Database& db, const TransferRun& run)
             return 0;
         // The rows go under the duty whose gate let the transfer through.
         const QString KodeMP = db.scalar("SELECT KodeMP FROM tesehb WHERE KodeTes = ?", {run.KodeTes}).text();
-        for (const Record& row : staged) {
+        for (int done = 0; const Record& row : staged) {
             const double score = leadingNumber(row["Jawaban"].text());
             db.update("TabelScan", {{"Komp1", score}, {"Komp", score}}, "rowid = ?", {row["rowid"]});
 
             const QString NoPeserta = row["NoUjian"].text();
-            const auto student = db.first(
-                "SELECT NIS, Namalengkap, Pararel FROM dataprisiswa WHERE Kelas = ? AND NoPeserta = ?",
-                {run.Kelas, NoPeserta});
+            const auto student =
+                db.first("SELECT NIS, Namalengkap, Pararel FROM dataprisiswa WHERE Kelas = ? AND NoPeserta = ?",
+                         {run.Kelas, NoPeserta});
             const QString key = "KodeMP = ? AND KodeTes = ? AND NoPeserta = ?";
             const Parameters keyValues = {KodeMP, run.KodeTes, NoPeserta};
             const auto stored = db.first("SELECT Jumrem, TND FROM " + *table + " WHERE " + key, keyValues);
@@ -123,7 +123,8 @@ int processTransfer(Database& db, const TransferRun& run)
                     values.push_back({"Jumrem", 0});
                 break;
             case RemedialCount::TndCounter:
-                values.push_back({"TND", nextRemedialCounter(stored ? (*stored)["TND"].text() : QString(), run.Tagihan)});
+                values.push_back(
+                    {"TND", nextRemedialCounter(stored ? (*stored)["TND"].text() : QString(), run.Tagihan)});
                 break;
             case RemedialCount::None:
                 break;
@@ -135,6 +136,8 @@ int processTransfer(Database& db, const TransferRun& run)
                 db.update(*table, values, key, keyValues);
             else
                 db.insert(*table, values);
+            if (progress)
+                progress(++done, static_cast<int>(staged.size()));
         }
         db.execute("DELETE FROM TabelScan");
         db.execute("DELETE FROM KodeTabel");

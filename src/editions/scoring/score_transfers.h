@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/database.h"
 #include "planning/refusal.h"
+#include "platform/database.h"
+#include "platform/progress.h"
 
 #include <QDate>
 
@@ -22,8 +23,8 @@ std::optional<QString> olderScoreTableOf(const QString& kelas);
 
 /// How a transfer counts remedial attempts.
 enum class RemedialCount {
-    Jumrem,      ///< "Remedial" adds one to `Jumrem`, "Perdana" sets it to 0.
-    TndCounter,  ///< "Perdana" makes `Tnd` "-", "Remedial" counts it up: "1", " 2", " 3".
+    Jumrem,     ///< "Remedial" adds one to `Jumrem`, "Perdana" sets it to 0.
+    TndCounter, ///< "Perdana" makes `Tnd` "-", "Remedial" counts it up: "1", " 2", " 3".
     None,
 };
 
@@ -45,7 +46,7 @@ struct TransferRun {
 /// Writes a score row for each staged row of the test, under the duty of its header, then empties the whole staging
 /// table and the table-code counter. Returns how many rows it wrote; with none to write, or no table for the class,
 /// it writes and empties nothing and returns 0.
-int processTransfer(Database& db, const TransferRun& run);
+int processTransfer(Database& db, const TransferRun& run, const Progress& progress = {});
 
 /// The remedial counter that `Tnd` holds after one more processing of this attempt.
 QString nextRemedialCounter(const QString& stored, const QString& Tagihan);

@@ -2,9 +2,9 @@
 
 #include "access/duty_password_windows.h"
 #include "access/gates.h"
-#include "editions/scoring/entry_keys.h"
 #include "domain/roster.h"
 #include "domain/subjects.h"
+#include "editions/scoring/entry_keys.h"
 #include "platform/failure.h"
 #include "school/duties/duty_changes.h"
 
@@ -145,8 +145,7 @@ void frmTransferGuru::confirmSubject()
         return openAndFocus(cmbKlsDatGur);
     if (variant != OlderVariant::Religion)
         box->setText(subject->Keterangan == "-" ? QString() : subject->Keterangan);
-    openAndFocus(variant == OlderVariant::Skill && isLanguage(box->text()) ? static_cast<QWidget*>(cmbKlsDatGur)
-                                                                            : box);
+    openAndFocus(variant == OlderVariant::Skill && isLanguage(box->text()) ? static_cast<QWidget*>(cmbKlsDatGur) : box);
 }
 
 Picker* frmTransferGuru::variantBox(OlderVariant variant) const

@@ -39,17 +39,15 @@ private:
     TextBox* txtNIPDatGur = new TextBox(this, "txtNIPDatGur", {.limit = 9, .width = 12});
     TextBox* txtNmGuruDatGur = new TextBox(this, "txtNmGuruDatGur", {.limit = 30, .upper = true});
     Picker* cmbMaPelDatGur = new Picker(this, "cmbMaPelDatGur", {}, {.width = 34});
-    Picker* cmbAgama = new Picker(this, "cmbAgama",
-                                  {"Islam", "Katholik Roma", "Kristen Protestan", "Saksi Yehuwa", "Hindu", "Budha",
-                                   "Kong Hu Cu"},
-                                  {.width = 20});
-    Picker* cmbKesenian = new Picker(this, "cmbKesenian", {"Seni Rupa", "Seni Musik", "Seni Tari", "Seni Teater"},
-                                     {.width = 20});
+    Picker* cmbAgama = new Picker(
+        this, "cmbAgama",
+        {"Islam", "Katholik Roma", "Kristen Protestan", "Saksi Yehuwa", "Hindu", "Budha", "Kong Hu Cu"}, {.width = 20});
+    Picker* cmbKesenian =
+        new Picker(this, "cmbKesenian", {"Seni Rupa", "Seni Musik", "Seni Tari", "Seni Teater"}, {.width = 20});
     Picker* cmbKeterampilan = new Picker(this, "cmbKeterampilan", {"Kerajinan", "Teknologi"}, {.width = 20});
-    Picker* cmbBahasa = new Picker(this, "cmbBahasa",
-                                   {"Bahasa Arab", "Bahasa Jepang", "Bahasa Jerman", "Bahasa Prancis",
-                                    "Bahasa Mandarin"},
-                                   {.width = 20});
+    Picker* cmbBahasa = new Picker(
+        this, "cmbBahasa", {"Bahasa Arab", "Bahasa Jepang", "Bahasa Jerman", "Bahasa Prancis", "Bahasa Mandarin"},
+        {.width = 20});
     Picker* cmbKlsDatGur = classPicker(this, "cmbKlsDatGur");
     Picker* cmbSemDatGur = new Picker(this, "cmbSemDatGur", {"SM 1", "SM 2"});
     TextBox* txtKonsep1 = new TextBox(this, "txtKonsep1", {.limit = 40});

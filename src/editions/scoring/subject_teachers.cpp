@@ -29,7 +29,7 @@ void writeTeacher(Database& db, const OlderDuty& duty)
 Assignments dutyRow(const OlderDuty& duty)
 {
     return {
-        {"KodeMP", duty.KodeMP.trimmed()}, {"NIP", duty.NIP.trimmed()},   {"NamaGuru", duty.NamaGuru.trimmed()},
+        {"KodeMP", duty.KodeMP.trimmed()}, {"NIP", duty.NIP.trimmed()},           {"NamaGuru", duty.NamaGuru.trimmed()},
         {"kelas", duty.kelas.trimmed()},   {"Semester", duty.Semester.trimmed()}, {"Konsep1", duty.Konsep[0]},
         {"Konsep2", duty.Konsep[1]},       {"Konsep3", duty.Konsep[2]},
     };
@@ -39,9 +39,8 @@ Assignments dutyRow(const OlderDuty& duty)
 
 OlderVariant olderVariantOf(const QString& subject)
 {
-    const auto* found = std::ranges::find_if(variantSubjects, [&](const VariantSubject& entry) {
-        return subject.trimmed() == entry.subject;
-    });
+    const auto* found = std::ranges::find_if(
+        variantSubjects, [&](const VariantSubject& entry) { return subject.trimmed() == entry.subject; });
     return found == std::end(variantSubjects) ? OlderVariant::None : found->variant;
 }
 

@@ -1,19 +1,18 @@
 #include "editions/scoring/transfer_window.h"
 
 #include "access/gates.h"
-#include "editions/scoring/aspect_grid.h"
 #include "domain/dates.h"
 #include "domain/older_types.h"
-#include "editions/scoring/one_step_tests.h"
-#include "editions/scoring/entry_keys.h"
-#include "editions/scoring/transfer_steps.h"
 #include "domain/subjects.h"
+#include "editions/scoring/aspect_grid.h"
+#include "editions/scoring/entry_keys.h"
+#include "editions/scoring/one_step_tests.h"
+#include "editions/scoring/transfer_steps.h"
 #include "platform/clock.h"
 #include "widgets/record_form.h"
 
 namespace sorandi::editions {
 namespace {
-
 
 bool isAttitude(const TransferKind& kind)
 {
@@ -84,25 +83,24 @@ TransferWindow::TransferWindow(Context& context, const TransferKind* kind)
     cmdCari = new Button(this, "cmdCari", attitude ? "&Cari" : "Cari");
     cmdExit = new Button(this, "cmdExit", attitude ? "&Exit" : "Exit");
     setBody(Column{
-        Group{m_kind.frameCaption,
-              Row{Form{
-                      {"Mata Ajaran", cmbMapel},
-                      {"Aspek", txtAspek},
-                      {"Kelas", txtKelas},
-                      {"Semester", txtSemester},
-                      {"Nama Guru", txtNamaGuru},
-                      {attitude ? "Kode MP." : "Kode Mata Pel.", txtKodeMapel},
-                      {"Kode Tes", txtKodeTes},
-                      {"Jenis Tagihan", txtTagihan},
-                      {attitude ? "Bentuk Tes" : "Bentuk Tagihan", txtBenTes},
-                      {attitude ? "Tanggal Tes :" : "Tanggal Tagihan ", DTPicker1},
-                      {attitude ? "Jumlah Soal :" : "Banyak Soal :", TxtJumSoal},
-                      {attitude ? "Topik/Materi" : "Materi/Topik", txtKD},
-                      {lblPeruntukan, cmbPeruntukan},
-                  },
-                  DataGrid1}},
-        ButtonBar{dataControlTitle(), Stretch{}, cmdBaru, cmdUbah, cmdHapus, cmdSimpan, cmdCari, cmdTransfer, cmdProses,
-                  cmdExit},
+        Group{m_kind.frameCaption, Row{Form{
+                                           {"Mata Ajaran", cmbMapel},
+                                           {"Aspek", txtAspek},
+                                           {"Kelas", txtKelas},
+                                           {"Semester", txtSemester},
+                                           {"Nama Guru", txtNamaGuru},
+                                           {attitude ? "Kode MP." : "Kode Mata Pel.", txtKodeMapel},
+                                           {"Kode Tes", txtKodeTes},
+                                           {"Jenis Tagihan", txtTagihan},
+                                           {attitude ? "Bentuk Tes" : "Bentuk Tagihan", txtBenTes},
+                                           {attitude ? "Tanggal Tes :" : "Tanggal Tagihan ", DTPicker1},
+                                           {attitude ? "Jumlah Soal :" : "Banyak Soal :", TxtJumSoal},
+                                           {attitude ? "Topik/Materi" : "Materi/Topik", txtKD},
+                                           {lblPeruntukan, cmbPeruntukan},
+                                       },
+                                       DataGrid1}},
+        ButtonBar{dataControlTitle(), ProgressBar1, Stretch{}, cmdBaru, cmdUbah, cmdHapus, cmdSimpan, cmdCari,
+                  cmdTransfer, cmdProses, cmdExit},
     });
     showClock("dd-mmm-yyyy");
     // The set-up of tests that these buttons would offer is kept in the set-up windows.
@@ -273,7 +271,7 @@ void TransferWindow::process()
         .counting = attitude ? RemedialCount::None : RemedialCount::Jumrem,
         .Tnd = vKode,
     };
-    if (processTransfer(db(), run) == 0)
+    if (processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); }) == 0)
         showMessage("Tidak ada nilai yang diproses.");
     else
         showMessage(m_kind.endMessage);
@@ -337,9 +335,9 @@ void TransferWindow::KondisiMauIsiData()
 
 void TransferWindow::BukaTextEditor()
 {
-    setAllLocked({cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtBenTes, cmbPeruntukan, txtTagihan,
-                  TxtJumSoal},
-                 false);
+    setAllLocked(
+        {cmbMapel, txtKelas, txtSemester, txtNamaGuru, txtKodeTes, txtBenTes, cmbPeruntukan, txtTagihan, TxtJumSoal},
+        false);
     DTPicker1->setEnabled(false);
     openAndFocus(cmbMapel);
 }
@@ -401,8 +399,8 @@ void TransferWindow::offerTeachers()
 
 void TransferWindow::CekGuruMapel()
 {
-    const bool underSkills = m_kind.skillsClass && txtKelas->text() == m_kind.skillsClass &&
-                             cmbMapel->text() == m_kind.skillsSubject;
+    const bool underSkills =
+        m_kind.skillsClass && txtKelas->text() == m_kind.skillsClass && cmbMapel->text() == m_kind.skillsSubject;
     const auto duty = findOlderDuty(db(), txtNamaGuru->text(), underSkills ? QString("Keterampilan") : cmbMapel->text(),
                                     txtKelas->text(), txtSemester->text());
     if (!duty)

@@ -4,6 +4,7 @@
 #include "editions/scoring/one_step_tests.h"
 #include "editions/scoring/score_transfers.h"
 #include "widgets/child_window.h"
+#include "widgets/progress_bar.h"
 
 namespace sorandi::editions {
 
@@ -91,6 +92,7 @@ private:
     Label* lblPeruntukan;
     Picker* cmbPeruntukan = new Picker(this, "cmbPeruntukan", {"Perdana", "Remedial"});
 
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     Button* cmdCari;
     Button* cmdTransfer = new Button(this, "cmdTransfer", "&Transfer Nilai");
     Button* cmdProses = new Button(this, "cmdProses", "&Proses Nilai");

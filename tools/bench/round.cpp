@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "domain/dates.h"
 #include "domain/numbers.h"
+#include "domain/older_tables.h"
 #include "platform/settings.h"
 #include "reportcard/appendix/appendix_print.h"
 #include "reportcard/attainment/attainment_print.h"
@@ -255,6 +256,100 @@ double juniorReport(User& user)
     return timePrinting(user, "KESALAHAN PARAREL KELAS!");
 }
 
+/// The older card reads ledgers that only the earlier editions fill: the shown student gets his rows for the round.
+class OlderLedgerRows {
+public:
+    OlderLedgerRows(Database& db, const Student& student) : m_db(db), m_student(student)
+    {
+        db.transaction([&] {
+            for (const TestType type : allTestTypes) {
+                Assignments row = {{"NIS", student.NIS}, {"Kelas", student.Kelas}, {"Pararel", student.Pararel},
+                                   {"Semester", semesterCode(Semester::Second)}};
+                for (const char* code : {"Agm", "Wna", "Ind", "Eng", "Mat", "Sen", "Jas", "Sej", "Geo", "Eko", "Sos",
+                                         "Fis", "Kim", "Bio", "Tik", "Ket", "Asg"})
+                    row.push_back({code, type == TestType::Attitude ? Value("B") : Value(70 + QString(code).size())});
+                db.insert(perClassLedger(Semester::Second, 1, type), row);
+            }
+        });
+    }
+
+    ~OlderLedgerRows()
+    {
+        m_db.transaction([&] {
+            for (const TestType type : allTestTypes)
+                m_db.execute("DELETE FROM " + perClassLedger(Semester::Second, 1, type) + " WHERE NIS = ?",
+                             {m_student.NIS});
+        });
+    }
+
+    OlderLedgerRows(const OlderLedgerRows&) = delete;
+    OlderLedgerRows& operator=(const OlderLedgerRows&) = delete;
+
+private:
+    Database& m_db;
+    Student m_student;
+};
+
+double olderReportCard(User& user)
+{
+    const Student student = sample::shownStudent(user.db(), "10");
+    const OlderLedgerRows rows(user.db(), student);
+    user.open("frmRapor");
+    user.focus("cmbKelas");
+    user.enterEach({student.Kelas, student.Pararel, semesterCode(Semester::Second),
+                    sample::homeroomTeacher(user.db(), "10").NamaGuru, formatDate(sample::lastSchoolDay, "dd/mm/yyyy"),
+                    SchoolYear::of(sample::lastSchoolDay).text()});
+    user.type(student.Namalengkap.left(1));
+    user.pickRow("DataGrid4", student.NIS);
+    user.click("cmdCetak");
+    user.chooseAt("cmbHalCetak", 0);
+    const double elapsed = timed([&] { user.press(Qt::Key_Return); });
+    user.expect(1);
+    return elapsed;
+}
+
+/// A group of 45 in class 10, all children of one father, comes for the round and goes.
+class CoverGroup {
+public:
+    static constexpr int students = 45;
+    static inline const QString group = "COVER";
+
+    explicit CoverGroup(Database& db) : m_db(db)
+    {
+        const Value father = db.scalar("SELECT KTP FROM dataortu ORDER BY rowid LIMIT 1");
+        db.transaction([&] {
+            for (int student = 1; student <= students; ++student)
+                db.insert("dataprisiswa", {{"NIS", code(student)}, {"Namalengkap", "SISWA SAMPUL " + code(student)},
+                                           {"Kelas", "10"}, {"Pararel", group}, {"Ayah", father}, {"IDOrtu", father},
+                                           {"Wali", father}, {"TND", "-"}});
+        });
+    }
+
+    ~CoverGroup()
+    {
+        m_db.transaction([&] { m_db.execute("DELETE FROM dataprisiswa WHERE Pararel = ?", {group}); });
+    }
+
+    CoverGroup(const CoverGroup&) = delete;
+    CoverGroup& operator=(const CoverGroup&) = delete;
+
+private:
+    static QString code(int number) { return "CV" + zeroPadded(number, 2); }
+
+    Database& m_db;
+};
+
+double olderCoverSet(User& user)
+{
+    const CoverGroup group(user.db());
+    user.open("frmSampulKelas");
+    user.focus("cmbKelas");
+    user.enterEach({"10", CoverGroup::group});
+    const double elapsed = timed([&] { user.click("cmdCetak"); });
+    user.expect(CoverGroup::students);
+    return elapsed;
+}
+
 constexpr std::pair<const char*, double (*)(User&)> actions[] = {
     {"save-student", saveStudent},
     {"code-group", codeGroup},
@@ -266,6 +361,8 @@ constexpr std::pair<const char*, double (*)(User&)> actions[] = {
     {"old-porto-setup", earlierPortfolioProcessing},
     {"old-portfolio", earlierPortfolio},
     {"junior-report", juniorReport},
+    {"old-report-card", olderReportCard},
+    {"old-cover-set", olderCoverSet},
 };
 
 std::vector<Document> threePages(Database& db, const QString& NIS, const reportcard::CardOptions& options)

@@ -1,6 +1,7 @@
 #include "editions/reportcard/older_cover.h"
 
 #include "domain/parent_links.h"
+#include "domain/roster.h"
 #include "platform/database.h"
 
 namespace sorandi::editions {
@@ -18,6 +19,16 @@ std::optional<reportcard::StudentIdentity> prepareCoverSet(Database& db, const Q
         identity->hasGuardian = identity->guardian.has_value();
     }
     return identity;
+}
+
+std::vector<CoverSet> prepareCoverSets(Database& db, const QString& Kelas, const QString& Pararel)
+{
+    return db.transaction([&] {
+        std::vector<CoverSet> sets;
+        for (const Student& student : studentsInEntryOrder(db, Kelas, Pararel))
+            sets.push_back({student.NIS, prepareCoverSet(db, student.NIS)});
+        return sets;
+    });
 }
 
 } // namespace sorandi::editions

@@ -13,4 +13,13 @@ int repairGuardians(Database& db);
 /// names the guardian whenever his row exists. No value, and no number, while the father is not recorded.
 std::optional<reportcard::StudentIdentity> prepareCoverSet(Database& db, const QString& NIS);
 
+struct CoverSet {
+    QString NIS;
+    /// No value while the father is not recorded.
+    std::optional<reportcard::StudentIdentity> identity;
+};
+
+/// The sets of the students of a class and group in register order, numbered in one transaction.
+std::vector<CoverSet> prepareCoverSets(Database& db, const QString& Kelas, const QString& Pararel);
+
 } // namespace sorandi::editions

@@ -1,6 +1,5 @@
 #include "editions/reportcard/older_cover_window.h"
 
-#include "domain/roster.h"
 #include "editions/reportcard/older_cover.h"
 #include "editions/reportcard/older_cover_print.h"
 #include "platform/clock.h"
@@ -46,13 +45,12 @@ void frmSampulKelas::opened()
 void frmSampulKelas::printGroup()
 {
     const QImage logo = loadPicture(FolderDatabase(), "LogoZUL");
-    for (const Student& student : studentsInEntryOrder(db(), cmbKelas->text(), cmbPararel->text())) {
-        const std::optional<reportcard::StudentIdentity> identity = prepareCoverSet(db(), student.NIS);
-        if (!identity) {
+    for (const CoverSet& set : prepareCoverSets(db(), cmbKelas->text(), cmbPararel->text())) {
+        if (!set.identity) {
             showWarning("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!");
             continue;
         }
-        print(CetakSampul(*identity, {logo, loadPicture(FolderDatabase(), student.NIS.trimmed())}, today()));
+        print(CetakSampul(*set.identity, {logo, loadPicture(FolderDatabase(), set.NIS.trimmed())}, today()));
     }
 }
 

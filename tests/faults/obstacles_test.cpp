@@ -145,6 +145,24 @@ TEST_F(ObstructedSave, TheScoringOfARemedial)
     EXPECT_THAT(table("SELECT NilaiKomp, Jumrem FROM NilaiTes1"), ElementsAre("50|1")); // Counted once.
 }
 
+TEST_F(ObstructedSave, TheTransferOfAnOlderTestsScores)
+{
+    db.insert("tesehb", {{"KodeTes", "UH8"}, {"KodeMP", physics.KodeMP}, {"NamaMP", "Fisika"}, {"Kelas", "10"},
+                         {"Semester", "SM 1"}, {"Tipe", "PPK"}, {"TanggalTest", "04/09/2006"}});
+    writeWorkbook(folder.filePath("UH8.xls"), "KOGNITIF", {{"NOUJIAN", "JAWABAN"}, {ani.NoPeserta, 80}});
+    open("frmTransKog");
+    willType("UH8");
+    click("cmdCari");
+    click("cmdTransfer");
+    willGivePassword("frmPwdGet", "guru");
+    enter("Perdana");
+    takeMessages();
+
+    EXPECT_TRUE(saveDespiteObstacles("cmdProses", 1).value(1).endsWith("SUDAH SELESAI."));
+    EXPECT_THAT(table("SELECT KodeTes, NoPeserta, NilaiKomp FROM NilaiTes1 WHERE KodeTes = 'UH8'"),
+                ElementsAre("UH8|" + ani.NoPeserta + "|80"));
+}
+
 TEST_F(ObstructedSave, ThePostingOfASubjectReport)
 {
     const QString KodeTes = school.planTest(physics);

@@ -217,3 +217,47 @@ TEST_F(PortfolioProcessing, TheConclusionsOfTheClassAreWorkedOutAgainstTheStored
 
 } // namespace
 } // namespace sorandi::test
+
+namespace sorandi::test {
+namespace {
+
+TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
+{
+    const Duty maths = school.addDuty({.subject = "Matematika"});
+    const Student dewi = school.addStudent({.Namalengkap = "DEWI", .Pararel = "B"});
+    competency(maths, 1, "Aljabar", Semester::First);
+    const QString test = school.planTest(maths, {.KD = "Aljabar", .standards = {70}});
+    school.score(test, ani, {80});
+    school.score(test, budi, {50});
+    school.score(test, dewi, {90});
+    process({"Matematika", "10", "A"}, "SM 1");
+    EXPECT_THAT(takeTexts(), ElementsAre(done));
+
+    editions::frmTampilanPorto* window = nullptr;
+    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
+        if (auto* processing = dynamic_cast<editions::frmTampilanPorto*>(widget))
+            window = processing;
+    ASSERT_NE(window, nullptr);
+    school.set("KMAT", ani, {{"ST2", "-"}, {"TT2", "Geometri"}});
+    school.set("LeggerLA", ani, {{"Mat", "Kr"}});
+
+    window->BukaTabelPorto(); // the first semester's rows of group A
+    EXPECT_THAT(table("SELECT ST2 FROM KMAT WHERE NIS = ?", {ani.NIS}), ElementsAre(" "));
+    window->SusunKomentarKD();
+    window->SusunKomentarSikap();
+    EXPECT_THAT(posted("KomentarKL", "Mat"), ElementsAre("Aljabar sudah tuntas. Geometri belum tuntas.",
+                                                         "Aljabar belum tuntas.", "", "NULL"));
+    EXPECT_THAT(posted("KomentarAL", "Mat"),
+                ElementsAre("Agak kurang menyukai pelajaran ini. Kurang bersemangat.", "-", "-", "NULL"));
+
+    // A student without a KD row stops the mastery composer there.
+    db.execute("UPDATE KomentarKL SET Mat = 'lama'");
+    db.execute("DELETE FROM KMAT WHERE NIS = ?", {budi.NIS});
+    window->SusunKomentarKD();
+    EXPECT_THAT(takeTexts(), ElementsAre("Peserta tidak ketemu di kjas"));
+    EXPECT_THAT(posted("KomentarKL", "Mat"),
+                ElementsAre("Aljabar sudah tuntas. Geometri belum tuntas.", "lama", "lama", "lama"));
+}
+
+} // namespace
+} // namespace sorandi::test

@@ -118,32 +118,6 @@ std::optional<QString> conceptScoreTable(const ProcessingChoice& choice)
     return std::nullopt;
 }
 
-/// A text slot of the competency table that holds a KD. The live posting leaves "-" in the other one.
-bool holdsKD(const Value& slot)
-{
-    const QString text = slot.text().trimmed();
-    return !text.isEmpty() && text != "-";
-}
-
-/// The mastered KDs joined by ",", then those not yet mastered, each list with its closing words.
-QString masterySentence(const Record& competencies)
-{
-    QStringList mastered;
-    QStringList notYet;
-    for (int NoKD = 1; NoKD <= maxCompetencies; ++NoKD) {
-        if (const Value ST = competencies[masteredColumn(NoKD)]; holdsKD(ST))
-            mastered << ST.text();
-        if (const Value TT = competencies[notMasteredColumn(NoKD)]; holdsKD(TT))
-            notYet << TT.text();
-    }
-    QString sentence;
-    if (!mastered.isEmpty())
-        sentence += mastered.join(',') + " sudah tuntas. ";
-    if (!notYet.isEmpty())
-        sentence += notYet.join(',') + " belum tuntas. ";
-    return sentence.left(255);
-}
-
 double positiveMean(const Record& row, int count, const std::function<QString(int)>& column)
 {
     std::vector<double> values;
@@ -218,7 +192,7 @@ void conceptPass(Database& db, const Run& run, const ProcessingChoice& choice, c
         rows.write(aspectLedger(LedgerSide::Eks, choice.semester, TestType::Concept), {{run.slot.kolomMapel, value}});
     else
         writeByNIS(db, intermediateLedger(choice.semester, TestType::Concept), student, {{run.slot.kolomMapel, value}});
-    rows.write(commentTable(TestType::Concept, choice.semester), {{run.slot.kolomMapel, masterySentence(*competencies)}});
+    rows.write(commentTable(TestType::Concept, choice.semester), {{run.slot.kolomMapel, masterySentence(*competencies, " belum tuntas. ")}});
 }
 
 void attitudePass(Database& db, const Run& run, const ProcessingChoice& choice, const Student& student)
@@ -253,6 +227,29 @@ void attitudePass(Database& db, const Run& run, const ProcessingChoice& choice, 
 }
 
 } // namespace
+
+QString masterySentence(const Record& competencies, const QString& notYetClosing)
+{
+    // A slot holding the live posting's filler "-" names no KD.
+    const auto holdsKD = [](const Value& slot) {
+        const QString text = slot.text().trimmed();
+        return !text.isEmpty() && text != "-";
+    };
+    QStringList mastered;
+    QStringList notYet;
+    for (int NoKD = 1; NoKD <= maxCompetencies; ++NoKD) {
+        if (const Value ST = competencies[masteredColumn(NoKD)]; holdsKD(ST))
+            mastered << ST.text();
+        if (const Value TT = competencies[notMasteredColumn(NoKD)]; holdsKD(TT))
+            notYet << TT.text();
+    }
+    QString sentence;
+    if (!mastered.isEmpty())
+        sentence += mastered.join(',') + " sudah tuntas. ";
+    if (!notYet.isEmpty())
+        sentence += notYet.join(',') + notYetClosing;
+    return sentence.left(255);
+}
 
 int windowNumber(int NoMP)
 {

@@ -39,6 +39,11 @@ struct ProcessingChoice {
     Semester semester = Semester::First;
 };
 
+/// The mastered KDs of a competency row joined by ",", then those not yet mastered, each list with its closing words;
+/// at most 255 characters. The run closes the second list with " belum tuntas. ", the window's composer without the
+/// last blank, and both forms are stored.
+QString masterySentence(const Record& competencies, const QString& notYetClosing);
+
 /// The attitude letter of a mean on the scale of 1 to 4: "Rd", "Kr", "Bk", "AB", or "-" outside them.
 QString attitudeLetter(double mean);
 /// The attitude sentence of a letter; "-" for one without a sentence.

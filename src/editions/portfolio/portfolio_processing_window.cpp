@@ -108,6 +108,10 @@ void frmTampilanPorto::run()
     if (!target)
         return showMessage("Data Tes Mata Pelajaran tsb. belum tercatat!");
     m_vTarget = *target;
+    if (const auto slot = processingSlot(findSubject(db(), cmbMapel->text()).value())) {
+        m_kolomMapel = slot->kolomMapel;
+        m_opened = postedTables(slot->KDTable, *semester);
+    }
     Label7->hide();
     showInformation("Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai", "Info");
 }
@@ -123,6 +127,25 @@ void frmTampilanPorto::HitungUlangKesimpulan()
     const auto rows = editions::HitungUlangKesimpulan(db(), cmbMapel->text(), cmbKelas->text(), m_vTarget);
     if (rows == 0)
         showError("Data nilai siswa untuk mata pelajaran " + cmbMapel->text() + "tidak ditemukan!");
+}
+
+void frmTampilanPorto::BukaTabelPorto()
+{
+    if (const auto semester = findSemester(cmbSemester->text()))
+        m_opened = editions::BukaTabelPorto(db(), cmbMapel->text(), m_vNOMP, cmbKelas->text(), cmbPararel->text(),
+                                            *semester);
+}
+
+void frmTampilanPorto::SusunKomentarKD()
+{
+    if (m_opened && !m_kolomMapel.isEmpty() && !editions::SusunKomentarKD(db(), *m_opened, m_kolomMapel))
+        showMessage("Peserta tidak ketemu di kjas");
+}
+
+void frmTampilanPorto::SusunKomentarSikap()
+{
+    if (m_opened && !m_kolomMapel.isEmpty())
+        editions::SusunKomentarSikap(db(), *m_opened, m_kolomMapel);
 }
 
 frmWarnForto::frmWarnForto(Context& context) : Dialog("frmWarnForto", "Konfirmasi")

@@ -3,6 +3,7 @@
 #include "domain/numbers.h"
 #include "domain/semester.h"
 #include "domain/subjects.h"
+#include "editions/portfolio/mastery_comments.h"
 #include "widgets/child_window.h"
 #include "widgets/dialog.h"
 #include "widgets/pickers.h"
@@ -21,6 +22,11 @@ public:
     void AmbilTarget();
     /// Works out the conclusions of the class's older score rows of the subject against the target held.
     void HitungUlangKesimpulan();
+    /// Opens the KD rows of the class, and in the first semester its group's comment tables, for the composers.
+    void BukaTabelPorto();
+    /// Compose the comments of the rows held open, in the column of the subject of the last run.
+    void SusunKomentarKD();
+    void SusunKomentarSikap();
 
 private:
     void layOut();
@@ -34,6 +40,8 @@ private:
     QString m_Ekstensi;
     /// The target of the last run, or of AmbilTarget.
     Number m_vTarget;
+    QString m_kolomMapel;
+    std::optional<OpenedTables> m_opened;
 
     Picker* cmbMapel = new Picker(this, "cmbMapel", subjectNames(db()), {.width = 32});
     Picker* cmbAgama = new Picker(this, "cmbAgama",

@@ -11,12 +11,6 @@ namespace sorandi::editions {
 namespace {
 
 /// The catalogue's column that holds a subject's row on the card of the class.
-QString rowColumn(const SchoolClass& schoolClass)
-{
-    static const QString columns[] = {"Kelas10", "JurusanIPA", "JurusanIPS", "JurusanIPB"};
-    return columns[static_cast<int>(schoolClass.programme)];
-}
-
 /// Where the name of the variant that a student took is kept, and under which column.
 struct VariantRegister {
     QString table;
@@ -130,6 +124,12 @@ DomainRows rowsOf(Database& db, const CardStudent& student, TableOf tableOf)
 }
 
 } // namespace
+
+QString rowColumn(const SchoolClass& schoolClass)
+{
+    static const QString columns[] = {"Kelas10", "JurusanIPA", "JurusanIPS", "JurusanIPB"};
+    return columns[static_cast<int>(schoolClass.programme)];
+}
 
 CardSubject AmbilMataPelajaran(Database& db, const CardStudent& student, int row, CardEdition edition)
 {

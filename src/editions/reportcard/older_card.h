@@ -37,6 +37,9 @@ struct CardSubject {
     Number target; ///< No value when no subject carries the row.
 };
 
+/// The catalogue's column that holds a subject's row on the card of the class: "Kelas10", "JurusanIPA", ...
+QString rowColumn(const SchoolClass& schoolClass);
+
 /// The subject on row `row` (1 to 16) of the student's card. The older card always takes the class-10 target of the
 /// first semester, as it was made for class 10; the alumni copy takes that of the semester, and an unset one counts
 /// as 1, or on the class-10 skills row as the target of "Bahasa Asing".

@@ -14,7 +14,9 @@ namespace {
 const QString notAssessed = "--";
 const QStringList withoutPractice = {"Wna", "Mat", "Sej", "Geo", "Eko", "Sos", "Ant"};
 
-QStringList columnsOf(Programme programme)
+} // namespace
+
+QStringList ledgerColumns(Programme programme)
 {
     static const std::map<Programme, QStringList> ownSubjects = {
         {Programme::None, {"Mat", "Fis", "Kim", "Bio", "Sej", "Geo", "Eko", "Sos"}},
@@ -25,6 +27,8 @@ QStringList columnsOf(Programme programme)
     return QStringList{"Agm", "Wna", "Ind", "Arb", "Eng"} + ownSubjects.at(programme) +
            QStringList{"Sen", "Jas", "Tik", "Ket", "Mlk"};
 }
+
+namespace {
 
 /// A student's five ledger rows. A missing practice or attitude row has no values.
 struct LedgerRows : AspectLedgers {
@@ -88,7 +92,7 @@ SubjectCells cellsOf(const LedgerRows& rows, const QString& code, Programme prog
 ClassLedger readClassLedger(Database& db, const LedgerSelection& selection)
 {
     const Programme programme = selection.schoolClass.programme;
-    ClassLedger ledger{readSchoolRecord(db), selection, columnsOf(programme), {}};
+    ClassLedger ledger{readSchoolRecord(db), selection, ledgerColumns(programme), {}};
     for (const Student& student : studentsOfGroup(db, selection.schoolClass.code, selection.Pararel)) {
         LedgerEntry entry{student, {}};
         if (const auto rows = readRows(db, student, selection.semester))

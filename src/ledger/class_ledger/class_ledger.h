@@ -35,7 +35,12 @@ struct ClassLedger {
     LedgerSelection selection;
     QStringList columns; ///< The subjects' codes.
     std::vector<LedgerEntry> entries;
+    /// The earlier edition of the ledger signs its pages without the product line.
+    bool footer = true;
 };
+
+/// The subjects' codes in the order of the ledger's columns for a programme.
+QStringList ledgerColumns(Programme programme);
 
 /// The `NIS` of the first student in the whole school who has no exam number yet.
 std::optional<QString> firstUncodedStudent(Database& db);

@@ -67,7 +67,8 @@ void signPage(Canvas& page, const ClassLedger& ledger)
     page.newLine();
     signatureBlocks(page, {{1.5, {"MENGETAHUI,", "KEPALA SEKOLAH,"}, ledger.school.NamaKasek, ledger.school.NipKasek},
                            {21.5, {date, "WALI KELAS,"}, homeroom.NamaGuru, homeroom.NIP}});
-    landscapeFooter(page);
+    if (ledger.footer)
+        landscapeFooter(page);
 }
 
 } // namespace

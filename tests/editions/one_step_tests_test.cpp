@@ -219,11 +219,12 @@ TEST_F(OneStepTransfer, EachRemedialProcessingCountsUpAndAFirstAttemptStartsAgai
     auto& setUp = window("frmAmbilKog");
     EXPECT_FALSE(isVisible("cmdTransfer"));
     QStringList counters;
-    for (const QString attempt : {"Perdana", "Remedial", "Remedial", "Remedial", "Perdana"}) {
+    // A remedial for a student without a row yet starts the count as one after a first attempt would.
+    for (const QString attempt : {"Remedial", "Perdana", "Remedial", "Remedial", "Remedial", "Perdana"}) {
         transferAs(setUp, attempt);
         counters << table("SELECT TND FROM NilaiTes3").join("|");
     }
-    EXPECT_THAT(counters, ElementsAre("-", "1", " 2", " 3", "-"));
+    EXPECT_THAT(counters, ElementsAre("1", "-", "1", " 2", " 3", "-"));
     EXPECT_THAT(table("SELECT KodeMP, Semester, Kelas, TipeTes, Tagihan, NilaiKomp1, NilaiKomp, Jumrem, KD FROM "
                       "NilaiTes3"),
                 ElementsAre("MP00001|SM 2|9|PPK|Perdana|64|64|0|NULL"));

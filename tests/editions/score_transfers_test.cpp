@@ -221,6 +221,9 @@ TEST_F(TransferSetUp, ATestOfATypedClassIsSetUpWithoutIndicatorAndThenTransferre
     EXPECT_EQ(text("txtKD"), "");
     fill("txtKD", "vektor");
     enter("cmbMapel", "Fisika");
+    EXPECT_THAT(rows("DataGrid1"), IsEmpty()); // the aspects of the one typed, which is none yet
+    focus("txtAspek");                         // locked, but Enter lists the aspects
+    press(Qt::Key_Return);
     pickRow("DataGrid1", "Gerak");
     enterEach({"10", "SM 1"});
     EXPECT_EQ(text("txtNamaGuru"), "BUDI");

@@ -6,9 +6,14 @@ namespace sorandi::editions {
 
 void DG1(Grid* grid, Database& db, const QString& namaMP)
 {
+    DG1(grid, namaMP, olderAspectsOf(db, namaMP));
+}
+
+void DG1(Grid* grid, const QString& namaMP, const QStringList& rows)
+{
     std::vector<Grid::Entry> entries;
-    for (const QString& Aspek : olderAspectsOf(db, namaMP))
-        entries.push_back({Aspek, {Aspek}});
+    for (const QString& row : rows)
+        entries.push_back({row, {row}});
     grid->setEntries(std::move(entries));
     grid->setCaption(namaMP.toUpper());
     grid->show();

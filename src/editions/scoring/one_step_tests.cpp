@@ -168,6 +168,13 @@ QStringList olderAspectsOf(Database& db, const QString& namaMP)
     return db.texts("SELECT Aspek FROM Kompetensi WHERE substr(MP, 1, length(?)) = ? ORDER BY rowid", {namaMP, namaMP});
 }
 
+QStringList typedAspectRows(Database& db, TestType type, const QString& namaMP, const QString& Aspek, const QString& KD)
+{
+    if (type == TestType::Attitude)
+        return db.texts("SELECT KD FROM KompetensiDasar WHERE NamaMP = ? AND KD = ? ORDER BY rowid", {namaMP, KD});
+    return db.texts("SELECT Aspek FROM Kompetensi WHERE MP = ? AND Aspek = ? ORDER BY rowid", {namaMP, Aspek});
+}
+
 QStringList teachersOf(Database& db, const QString& namaMP, const QString& kelas, const QString& Semester)
 {
     const QStringList subjects = sharedSubjects(namaMP);

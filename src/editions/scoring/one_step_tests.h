@@ -79,6 +79,12 @@ std::optional<SubjectChoice> chooseSubject(Database& db, const QString& NamaMape
 /// The `Aspek` of the older aspect table's rows whose subject begins with this name, in table order.
 QStringList olderAspectsOf(Database& db, const QString& namaMP);
 
+/// What Enter in the subject of a transfer window's set-up shows before the aspect box's own list: the older aspect
+/// table's rows of the subject with the aspect already typed, or for the attitude window the subject's basic
+/// competencies with the topic already typed.
+QStringList typedAspectRows(Database& db, TestType type, const QString& namaMP, const QString& Aspek,
+                            const QString& KD);
+
 /// The teachers who hold a duty of the subject in the class and semester, in table order; the skills subject and
 /// the foreign language count as one.
 QStringList teachersOf(Database& db, const QString& namaMP, const QString& kelas, const QString& Semester);

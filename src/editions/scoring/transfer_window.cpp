@@ -374,13 +374,19 @@ void TransferWindow::chooseSubject()
     const auto choice = editions::chooseSubject(db(), cmbMapel->text());
     if (!choice)
         return;
+    const bool becameLanguage = choice->namaMP != cmbMapel->text().trimmed();
     cmbMapel->setText(choice->namaMP);
     if (!choice->hasAspects()) {
         txtAspek->setText("-");
         return openAndFocus(txtKelas);
     }
     cmdSimpan->setEnabled(false);
-    DG1();
+    // The full list of aspects follows Enter in the aspect box.
+    if (becameLanguage)
+        DG1();
+    else
+        editions::DG1(DataGrid1, choice->namaMP,
+                      typedAspectRows(db(), m_kind.type, choice->namaMP, txtAspek->text(), txtKD->text()));
     txtKelas->setEnabled(true);
 }
 

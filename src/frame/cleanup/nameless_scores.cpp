@@ -16,10 +16,12 @@ ScoreCleaning deleteNamelessScores(Database& db, const QString& KodeTes, const Q
         ScoreCleaning outcome = ScoreCleaning::UnknownClass;
         if (const auto schoolClass = findClass(Kelas)) {
             const int deleted =
-                db.execute("DELETE FROM " + scoreTable(*schoolClass) + " WHERE KodeTes = ? AND Nama = ''", {KodeTes});
+                db.execute("DELETE FROM " + scoreTable(*schoolClass) + " WHERE KodeTes = ? AND trim(ifnull(Nama, '')) = ''",
+                           {KodeTes});
             outcome = deleted > 0 ? ScoreCleaning::Deleted : ScoreCleaning::NoneFound;
         }
-        db.execute("DELETE FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS IN ('-', '')");
+        // A blank name or key counts as none, as does no value: the database's cleaning leaves one blank in each.
+        db.execute("DELETE FROM " + scoreTable(schoolClasses().front()) + " WHERE trim(ifnull(NIS, '')) IN ('-', '')");
         return outcome;
     });
 }

@@ -16,6 +16,7 @@
 #include "editions/scoring/transfer_window.h"
 #include "editions/registers/password_list_window.h"
 #include "editions/registers/special_access_window.h"
+#include "editions/utilities/database_care_windows.h"
 
 // The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.
 
@@ -51,6 +52,10 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmPasswordSiswaID", make<editions::AdministratorAccess, GuardedRegister::Coding>},
         {"frmPasswordSiswaOrtu", make<editions::AdministratorAccess, GuardedRegister::StudentParents>},
         {"frmPasswordOrtu", make<editions::AdministratorAccess, GuardedRegister::Parents>},
+        {"frmCleaningDB", make<editions::frmCleaningDB>},
+        {"frmReparasi", make<editions::frmReparasi>},
+        {"frmLengkapi", make<editions::frmLengkapi>},
+        {"frmPanggil", make<editions::frmPanggil>},
         // The older report cards.
         {"frmRapor", make<editions::frmRapor>},
         {"frmRaporAlumni", make<editions::frmRaporAlumni>},

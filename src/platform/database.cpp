@@ -310,6 +310,24 @@ QStringList Database::columns(const QString& table)
     return names;
 }
 
+void Database::exportTo(const QString& path, const QString& password)
+{
+    // The connection cannot create files, so the new one is made empty first, which the engine takes for a new database.
+    if (QFile file(path); !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw engineFailure(SQLITE_CANTOPEN, path + ": " + file.errorString());
+    execute("ATTACH DATABASE ? AS export KEY ?", {QFileInfo(path).absoluteFilePath(), password});
+    const auto detach = qScopeGuard([this] {
+        sqlite3_exec(m_connection->handle.get(), "DETACH DATABASE export", nullptr, nullptr, nullptr);
+    });
+    // An attached file would otherwise take the library's defaults, and the program could not open it.
+    for (const QString setting : cipherSettings)
+        m_connection->runOnce(QString(setting).replace("PRAGMA ", "PRAGMA export."));
+    m_connection->runOnce("PRAGMA export.journal_mode = DELETE");
+    m_connection->runOnce("PRAGMA export.synchronous = EXTRA");
+    execute("SELECT sqlcipher_export('export')");
+    m_connection->runOnce("PRAGMA export.user_version = " + scalar("PRAGMA main.user_version").text());
+}
+
 void Database::setBusyTimeout(std::chrono::milliseconds timeout)
 {
     sqlite3_busy_timeout(m_connection->handle.get(), static_cast<int>(timeout.count()));

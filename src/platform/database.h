@@ -67,6 +67,10 @@ public:
     /// Empty for a table that does not exist.
     QStringList columns(const QString& table);
 
+    /// Writes the whole database, compacted, into a new file under this key and the program's cipher settings. The
+    /// file is complete when this returns; on failure it may be left half written, and the caller removes it.
+    void exportTo(const QString& path, const QString& password);
+
     /// How long a statement waits for another program's lock before it fails.
     void setBusyTimeout(std::chrono::milliseconds timeout);
 

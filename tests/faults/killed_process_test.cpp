@@ -3,6 +3,7 @@
 #include "disk_tap.h"
 
 #include "common/workbook_writer.h"
+#include "editions/utilities/database_care.h"
 #include "results/subject_report/subject_report.h"
 #include "sample_school/dice.h"
 #include "scoring/import.h"
@@ -26,6 +27,8 @@ using Work = std::function<void(Database&)>;
 class KilledProcess : public NewDatabaseTest {
 protected:
     static constexpr std::size_t killsForEachAction = 25;
+    /// Each run of a file's maintenance writes the whole file and waits for the disk to hold it.
+    static constexpr std::size_t killsForEachFile = 8;
 
     KilledProcess()
     {
@@ -53,6 +56,55 @@ protected:
             ASSERT_THAT(contentsOfCopy().tablesChangedSince(moment == changes.size() ? after : before), IsEmpty());
         }
     }
+
+    /// For work on a whole file, which is given the path of a fresh copy: after a kill at any moment, the file at
+    /// `result`, where there is one, and the copy itself open under the key and hold what the database held.
+    void expectOldOrNewFileWhole(const std::function<void(const QString& copy)>& work, const QString& result)
+    {
+        const Contents before(db);
+        std::size_t changes = 0;
+        {
+            openFreshCopy();
+            if (result != m_copy)
+                QFile::remove(result);
+            DiskTap tap;
+            tap.changed = [&](DiskTap::Change) { ++changes; };
+            work(m_copy);
+        }
+        ASSERT_GT(changes, 0);
+        expectWhole(result, before);
+
+        std::vector<std::size_t> moments = {changes};
+        for (sample::Dice dice("kill a file"); moments.size() < killsForEachFile;)
+            moments.push_back(dice.between(1, static_cast<int>(changes)));
+        for (const std::size_t moment : moments) {
+            SCOPED_TRACE(testing::Message() << "killed after change " << moment << " of " << changes);
+            openFreshCopy();
+            if (result != m_copy)
+                QFile::remove(result);
+            ChildProcess child([&, changesLeft = moment]() mutable {
+                DiskTap tap;
+                tap.changed = [&](DiskTap::Change) {
+                    if (--changesLeft == 0)
+                        raise(SIGKILL);
+                };
+                work(m_copy);
+            });
+            child.waitForSignal();
+            if (QFile::exists(result))
+                expectWhole(result, before);
+            expectWhole(m_copy, before);
+        }
+    }
+
+    static void expectWhole(const QString& file, const Contents& expected)
+    {
+        Database opened = Database::open(file, "test");
+        EXPECT_EQ(opened.scalar("PRAGMA integrity_check"), "ok");
+        EXPECT_THAT(Contents(opened).tablesChangedSince(expected), IsEmpty());
+    }
+
+    QString copyPath() const { return m_copy; }
 
     SchoolBuilder school{db};
     std::vector<Student> group;
@@ -168,6 +220,19 @@ TEST_F(KilledProcess, MarksReachEveryLedgerOrNone)
     const results::SubjectReport report = workOutSubjectReport(db, planSubjectReport(db, selection));
 
     expectWholeOrNothing([&](Database& copy) { postSubjectReport(copy, report); });
+}
+
+TEST_F(KilledProcess, ACompactedFileAppearsWholeOrNotAtAll)
+{
+    const QString target = folder.filePath("kompak.mdb");
+    expectOldOrNewFileWhole([&](const QString& copy) { editions::compactDatabase(copy, "test", target); }, target);
+}
+
+TEST_F(KilledProcess, ARepairedFileIsTheOldOneOrTheNewOneWhole)
+{
+    Database other = Database::open(db.path(), "test"); // Stands for the program's own, which is another file here.
+    expectOldOrNewFileWhole([&](const QString& copy) { editions::repairDatabase(copy, "test", {other, "test"}); },
+                            copyPath());
 }
 
 } // namespace

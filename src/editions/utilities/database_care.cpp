@@ -1,0 +1,171 @@
+#include "editions/utilities/database_care.h"
+
+#include "domain/parent_links.h"
+#include "schema/definitions.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <filesystem>
+
+namespace sorandi::editions {
+namespace {
+
+/// The subject competency tables, whose empty texts and zero means say that nothing has been posted yet.
+const QStringList competencyTables = {"KWNA", "KAGM", "KIND", "KENG", "KASG", "KEKO", "KMAT",
+                                      "KSOS", "KGEO", "KFIS", "KBIO", "KKIM", "KAKU", "KSAS",
+                                      "KTIK", "KKET", "KJAS", "KSEN", "KANT", "KSEJ"};
+
+/// Counts that hold no value until they have been counted: with 0, a student never counted would be promoted.
+const QStringList uncountedColumns = {"Flag", "Syarat"};
+
+enum class Kind { WholeNumber, Text, Untouched };
+
+/// The kinds of the columns of our own tables, where a date and a text are both declared TEXT.
+class ColumnKinds {
+public:
+    ColumnKinds()
+    {
+        for (const schema::Table& table : schema::allTables())
+            for (const schema::Columns& columns : table.columns)
+                for (const QString& column : columns.names)
+                    m_kinds[key(table.name, column)] = kindOf(columns.type, column);
+    }
+
+    /// A table that is not ours goes by its declared type alone.
+    Kind of(const QString& table, const Record& column) const
+    {
+        const QString name = column["name"].text();
+        if (const auto known = m_kinds.find(key(table, name)); known != m_kinds.end())
+            return known->second;
+        const QString type = column["type"].text().toUpper();
+        return kindOf(type.startsWith("TEXT") ? "TEXT COLLATE NOCASE" : type, name);
+    }
+
+private:
+    static QString key(const QString& table, const QString& column) { return (table + '.' + column).toLower(); }
+
+    static Kind kindOf(const QString& type, const QString& column)
+    {
+        if (type == "INTEGER")
+            return uncountedColumns.contains(column, Qt::CaseInsensitive) ? Kind::Untouched : Kind::WholeNumber;
+        // A date is plain TEXT, and a text compares without letter case.
+        return type == "TEXT COLLATE NOCASE" ? Kind::Text : Kind::Untouched;
+    }
+
+    std::map<QString, Kind> m_kinds;
+};
+
+QString tempBeside(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.absolutePath() + "/." + info.fileName() + "." + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+/// The export of `source` into a new file beside `target`, checked. Returns the new file's path.
+QString checkedExport(const QString& source, const QString& password, const QString& target)
+{
+    const QString draft = tempBeside(target);
+    auto removeDraft = qScopeGuard([&] {
+        QFile::remove(draft);
+        QFile::remove(draft + "-journal");
+    });
+    {
+        Database from = Database::open(source, password);
+        from.exportTo(draft, password);
+    }
+    {
+        Database copy = Database::open(draft, password);
+        if (const QString verdict = copy.scalar("PRAGMA integrity_check").text(); verdict != "ok")
+            throw Failure(verdict);
+    }
+    removeDraft.dismiss();
+    return draft;
+}
+
+bool sameFile(const QString& one, const QString& other)
+{
+    return QFileInfo(one).canonicalFilePath() == QFileInfo(other).canonicalFilePath();
+}
+
+} // namespace
+
+void cleanDatabase(Database& db)
+{
+    const ColumnKinds kinds;
+    db.transaction([&] {
+        for (const QString& table : db.tables()) {
+            if (table.startsWith("sqlite_", Qt::CaseInsensitive) ||
+                competencyTables.contains(table, Qt::CaseInsensitive))
+                continue;
+            const QString name = quotedName(table);
+            for (const Record& column : db.select("PRAGMA table_info(" + name + ")")) {
+                const QString field = quotedName(column["name"].text());
+                switch (kinds.of(table, column)) {
+                case Kind::WholeNumber:
+                    db.execute("UPDATE " + name + " SET " + field + " = 0 WHERE " + field + " IS NULL");
+                    break;
+                case Kind::Text:
+                    db.execute("UPDATE " + name + " SET " + field + " = ' ' WHERE " + field + " IS NULL OR (trim(" +
+                               field + ") = '' AND " + field + " <> ' ')");
+                    break;
+                case Kind::Untouched:
+                    break;
+                }
+            }
+        }
+    });
+}
+
+void compactDatabase(const QString& source, const QString& password, const QString& target)
+{
+    if (QFileInfo::exists(target))
+        throw Failure("File " + target + " sudah ada");
+    const QString draft = checkedExport(source, password, target);
+    // Unlike a rename over it, this leaves a file that appeared meanwhile as it is.
+    if (QFile file(draft); !file.rename(target)) {
+        const QString reason = file.errorString();
+        QFile::remove(draft);
+        throw Failure(target + ": " + reason);
+    }
+}
+
+void repairDatabase(const QString& path, const QString& password, const OpenFile& program)
+{
+    const QString draft = checkedExport(path, password, path);
+    auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+    const bool ours = sameFile(path, program.db.path());
+    if (ours) {
+        Database closed = std::move(program.db);
+    }
+    const auto reopen = qScopeGuard([&] {
+        if (ours)
+            program.db = Database::open(path, program.password);
+    });
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error)
+        throw Failure(path + ": " + QString::fromStdString(error.message()));
+    removeDraft.dismiss();
+}
+
+bool completeParentRecords(Database& db)
+{
+    return db.transaction([&] {
+        const Records fathers = db.select("SELECT KTP, Ampu, TND FROM dataortu ORDER BY rowid");
+        for (const Record& father : fathers) {
+            const QString role = father["TND"].text();
+            // A mother in charge keeps her own count, which the father's does not hold.
+            if (role != ParentRole::motherInCharge)
+                db.execute("UPDATE dataibu SET Ampu = ? WHERE rowid = (SELECT rowid FROM dataibu WHERE KTPAyah = ? "
+                           "ORDER BY rowid LIMIT 1)",
+                           {father["Ampu"].integer(), father["KTP"]});
+            if (role != ParentRole::father && role != ParentRole::motherInCharge && role != ParentRole::guardian)
+                db.update("dataortu", {{"TND", "OK"}}, "KTP = ?", {father["KTP"]});
+        }
+        return !fathers.empty();
+    });
+}
+
+} // namespace sorandi::editions

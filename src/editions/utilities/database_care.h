@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/database.h"
+
+// The care of the database file and of its registers that the earlier editions offered as tools of their own.
+
+namespace sorandi::editions {
+
+/// Gives every empty value a stored one, in one transaction: a whole number becomes 0, a text (not a date) without a
+/// value or of blanks only becomes one blank. Dates, real numbers, the counts that must stay uncounted, the subject
+/// competency tables and the engine's own tables keep what they hold. A second run changes nothing.
+void cleanDatabase(Database& db);
+
+/// The open connection that a file operation must close while it replaces that file, and reopen afterwards.
+struct OpenFile {
+    Database& db;
+    QString password;
+};
+
+/// Writes `source`, compacted and under the program's key, into `target`, which must not exist yet. The new file
+/// gets its name only once it is whole and has passed the integrity check; `source` stays as it is.
+void compactDatabase(const QString& source, const QString& password, const QString& target);
+
+/// Rewrites the file through the same export, and puts the copy in its place only after it has passed the integrity
+/// check. When the file is the program's own, its connection is closed for the replacement and opened again.
+void repairDatabase(const QString& path, const QString& password, const OpenFile& program);
+
+/// Copies each father's count of children in care to his wife and marks him "OK", in one transaction. A father,
+/// guardian or mother in charge keeps the role that the parents' clean-up goes by, and a mother in charge her count.
+/// False when there is no father or guardian.
+bool completeParentRecords(Database& db);
+
+} // namespace sorandi::editions

@@ -13,6 +13,7 @@
 #include "editions/scoring/one_step_window.h"
 #include "editions/scoring/retired_dialogs.h"
 #include "editions/scoring/subject_teacher_window.h"
+#include "editions/registers/attendance_counter_window.h"
 #include "editions/scoring/transfer_window.h"
 #include "editions/registers/password_list_window.h"
 #include "editions/registers/special_access_window.h"
@@ -46,6 +47,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmNilUraian", make<editions::ManualScoreWindow, &editions::essayScores>},
         {"frmPsiko", make<editions::ManualScoreWindow, &editions::practicalScores>},
         // The older registers and utilities.
+        {"frmAbsensi", make<editions::frmAbsensi>},
         {"frmCetPassword", make<editions::frmCetPassword>},
         {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},
         {"frmPasswordSiswa2", make<editions::AdministratorAccess, GuardedRegister::Details>},

@@ -14,6 +14,7 @@
 #include "editions/scoring/retired_dialogs.h"
 #include "editions/scoring/subject_teacher_window.h"
 #include "editions/registers/attendance_counter_window.h"
+#include "editions/registers/older_list_window.h"
 #include "editions/scoring/transfer_window.h"
 #include "editions/registers/password_list_window.h"
 #include "editions/registers/special_access_window.h"
@@ -49,6 +50,7 @@ std::span<const frame::WindowKind> editionWindows()
         // The older registers and utilities.
         {"frmAbsensi", make<editions::frmAbsensi>},
         {"frmCetPassword", make<editions::frmCetPassword>},
+        {"frmCetakDaftarGuruMP", make<editions::frmCetakDaftarGuruMP>},
         {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},
         {"frmPasswordSiswa2", make<editions::AdministratorAccess, GuardedRegister::Details>},
         {"frmPasswordSiswaID", make<editions::AdministratorAccess, GuardedRegister::Coding>},

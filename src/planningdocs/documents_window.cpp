@@ -246,7 +246,9 @@ void frmDafGuru::printTestList(const QString& KodeMP)
 
     Selection chosen = selection();
     chosen.NamaMapel = duty->NamaMP;
-    printTests(chosen, testsOfTeacher, CetakTagihanGuru);
+    printTests(chosen, testsOfTeacher, [](const Selection& shown, const ListedTests& tests) {
+        return CetakTagihanGuru(shown, tests);
+    });
 }
 
 void frmDafGuru::printAnalysis()

@@ -6,7 +6,7 @@
 namespace sorandi::planningdocs {
 namespace {
 
-void pageHeader(Canvas& page, RuledTable& table, const QString& Namsek, const QString& Kelas)
+void pageHeader(Canvas& page, RuledTable& table, const QString& Namsek, const QString& Kelas, bool legend)
 {
     page.setFont({.size = 10});
     page.setY(0.5);
@@ -25,7 +25,7 @@ void pageHeader(Canvas& page, RuledTable& table, const QString& Namsek, const QS
     page.newLine();
 
     page.setFont(bodyFont);
-    if (page.pageNumber() == 1) {
+    if (legend) {
         page.line(0.5, "R = Banyak Rancangan Tagihan; T = Banyak Tagihan yang sudah dilaksanakan");
         page.newLine();
     }
@@ -47,15 +47,19 @@ void CetakJumlahTagihan(Canvas& page, int number, const DutyRow& duty)
 
 } // namespace
 
-Document CetakDaftarGuru(const SchoolRecord& school, const QString& Kelas, const std::vector<DutyRow>& duties)
+Document CetakDaftarGuru(const SchoolRecord& school, const QString& Kelas, const std::vector<DutyRow>& duties,
+                         const TeacherListForm& form)
 {
     Canvas page("Daftar Guru Mata Pelajaran");
     RuledTable table(page, 0.5, 20.5, {1.25, 3.75, 9.75, 14.75, 17});
     const auto closePage = [&] {
-        table.ruleColumns();
+        table.ruleColumns({1.25, 3.75, 9.75, form.fullPageCodeRule, 17});
         footer(page, 8, 28, 11);
     };
-    PagedList pages(page, {.openPage = [&] { pageHeader(page, table, school.Namsek, Kelas); },
+    const auto openPage = [&] {
+        pageHeader(page, table, school.Namsek, Kelas, form.legendOnEveryPage || page.pageNumber() == 1);
+    };
+    PagedList pages(page, {.openPage = openPage,
                            .closePage = closePage,
                            .rowsPerPage = 40});
 

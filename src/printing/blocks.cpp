@@ -33,7 +33,12 @@ void RuledTable::endRow(double gap, double after)
 
 void RuledTable::ruleColumns()
 {
-    m_canvas.separators(m_separators, m_top, m_lastRule);
+    ruleColumns(m_separators);
+}
+
+void RuledTable::ruleColumns(const std::vector<double>& separators)
+{
+    m_canvas.separators(separators, m_top, m_lastRule);
 }
 
 void signatureBlock(Canvas& canvas, const Signature& signature)

@@ -27,6 +27,8 @@ public:
     void endRow(double gap, double after = 0.1);
     /// Draws the separators from the top of the head down to the last rule.
     void ruleColumns();
+    /// The same with other separators, as a page of a list may have.
+    void ruleColumns(const std::vector<double>& separators);
 
 private:
     Canvas& m_canvas;

@@ -4,6 +4,10 @@
 #include "editions/portfolio/earlier_portfolio_window.h"
 #include "editions/portfolio/portfolio_processing_window.h"
 #include "editions/portfolio/student_portfolio_window.h"
+#include "editions/registers/attendance_counter_window.h"
+#include "editions/registers/older_list_window.h"
+#include "editions/registers/password_list_window.h"
+#include "editions/registers/special_access_window.h"
 #include "editions/portfolio/sub_area_window.h"
 #include "editions/reportcard/alumni_card_window.h"
 #include "editions/reportcard/older_card_window.h"
@@ -13,11 +17,7 @@
 #include "editions/scoring/one_step_window.h"
 #include "editions/scoring/retired_dialogs.h"
 #include "editions/scoring/subject_teacher_window.h"
-#include "editions/registers/attendance_counter_window.h"
-#include "editions/registers/older_list_window.h"
 #include "editions/scoring/transfer_window.h"
-#include "editions/registers/password_list_window.h"
-#include "editions/registers/special_access_window.h"
 #include "editions/utilities/database_care_windows.h"
 
 // The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.

@@ -97,7 +97,7 @@ TEST_F(Maintenance, CompactsIntoANewFileThatTheProgramOpensWithItsOwnKey)
 {
     const QStringList before = survey(db);
     const QString target = inFolder("kompak.mdb");
-    process("OptKompak", {db.path(), target});
+    process("OptKompak", {db.path(), "kompak.mdb"}); // A bare name lies beside the database.
     EXPECT_THAT(takeTexts(), ElementsAre("Database " + db.path() + " dikompakkan ke " + target));
 
     Database compacted = Database::open(target, PasswordDatabase());

@@ -1,6 +1,7 @@
 #include "editions/utilities/database_care.h"
 
 #include "domain/parent_links.h"
+#include "platform/disks.h"
 #include "schema/definitions.h"
 
 #include <QFileInfo>
@@ -120,6 +121,7 @@ void cleanDatabase(Database& db)
 
 void compactDatabase(const QString& source, const QString& password, const QString& target)
 {
+    requireWithinReach(target);
     if (QFileInfo::exists(target))
         throw Failure("File " + target + " sudah ada");
     const QString draft = checkedExport(source, password, target);
@@ -133,6 +135,7 @@ void compactDatabase(const QString& source, const QString& password, const QStri
 
 void repairDatabase(const QString& path, const QString& password, const OpenFile& program)
 {
+    requireWithinReach(path);
     const QString draft = checkedExport(path, password, path);
     auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
     const bool ours = sameFile(path, program.db.path());

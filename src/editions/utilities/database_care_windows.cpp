@@ -80,13 +80,18 @@ void frmReparasi::process()
     if (!compacting && !OptReparasi->isChecked())
         return;
     const QString proposal = QDir(FolderDatabase()).filePath("penilaian.mdb");
-    const auto file = askFile({"Pilih File Untuk " + QString(compacting ? "Pemeliharaan" : "Perbaikan"), proposal,
-                               "Access (*.mdb)", "mdb"});
+    // A bare name, as a dialog may return, lies in the database's folder.
+    const auto inFolder = [this](const std::optional<QString>& chosen) {
+        return chosen ? std::optional(QDir(FolderDatabase()).absoluteFilePath(*chosen)) : std::nullopt;
+    };
+    const auto file = inFolder(askFile({"Pilih File Untuk " + QString(compacting ? "Pemeliharaan" : "Perbaikan"), proposal,
+                               "Access (*.mdb)", "mdb"}));
     if (!file)
         return;
     if (compacting) {
-        const auto target = askFile({"Nama file yang akan di-maintain",
-                                     QDir(FolderDatabase()).filePath("penilaian2004VKQ.mdb"), "Access (*.mdb)", "mdb"});
+        const auto target = inFolder(askFile({"Nama file yang akan di-maintain",
+                                              QDir(FolderDatabase()).filePath("penilaian2004VKQ.mdb"), "Access (*.mdb)",
+                                              "mdb"}));
         if (!target)
             return;
         {

@@ -137,6 +137,13 @@ TEST_F(JuniorReportTest, PrintsTheConceptReportAndPostsEveryStudentBesideTheSeni
                             // The run ends with the footer on the one of the last page.
                             "Velkira (VKQ)|Velkira (VKQ)"));
     EXPECT_FALSE(isOpen("frmCetakTesMataMP"));
+    // The first test's values stand at character 44, 8.8 cm; a mark of three digits a character to the left, one
+    // below ten a character to the right. Its code of two letters is centred at character 43.5.
+    const Page& page = report.pages[0];
+    EXPECT_DOUBLE_EQ(findText(page, "57.50").x, 8.8);
+    EXPECT_DOUBLE_EQ(findText(page, "100.00").x, 8.6);
+    EXPECT_DOUBLE_EQ(findText(page, "0.00").x, 9.0);
+    EXPECT_DOUBLE_EQ(findText(page, "K1").x, 8.7);
 
     EXPECT_EQ(table("SELECT Target2a FROM MataAjaran WHERE NamaMapel = 'Fisika'"), QStringList{"75"});
     EXPECT_EQ(table("SELECT Kelas8L FROM Kompetensi"), QStringList{"70"});

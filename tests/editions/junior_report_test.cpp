@@ -695,5 +695,34 @@ TEST_F(JuniorReportTest, ThePreparationAloneRefusesAGroupWithoutCompetencyRows)
     EXPECT_EQ(focused(), "cmdCetak");
 }
 
+TEST_F(JuniorReportTest, TheClosingLinesMoveToASheetOfTheirOwnFrom39Students)
+{
+    // Under the header of a concept report the table begins 3.47 cm down; with n students its last rule stands at
+    // 3.57 + 0.4 n, and the comment 0.8 below it must stay above 19.6: 38 students leave room, 39 do not.
+    school.planJuniorTest({.KodeTes = "K1"});
+    std::vector<Student> group = {ani, budi, cici, dedi};
+    while (group.size() < 39)
+        group.push_back(school.addJuniorStudent());
+    for (const Student& student : group)
+        if (student.NIS != dedi.NIS)
+            school.scoreJunior("K1", student, 80);
+
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    takeMessages();
+    const Document thirtyEight = takeDocument();
+    ASSERT_EQ(thirtyEight.pages.size(), 1U);
+    EXPECT_GT(findText(thirtyEight.pages[0], "bobot=1").y, 18);
+
+    school.scoreJunior("K1", dedi, 80);
+    chooseLine("Pemahaman/Penguasaan Konsep");
+    click("cmdCetak");
+    takeMessages();
+    const Document thirtyNine = takeDocument();
+    ASSERT_EQ(thirtyNine.pages.size(), 2U);
+    EXPECT_EQ(linesOf(thirtyNine.pages[0]).last(), "Rerata Kelas|80.00|80.00");
+    EXPECT_EQ(linesOf(thirtyNine.pages[1]).first(), "bobot=1");
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -6,6 +6,7 @@
 #include "editions/portfolio/student_portfolio_window.h"
 #include "editions/portfolio/sub_area_window.h"
 #include "editions/registers/attendance_counter_window.h"
+#include "editions/registers/guardian_window.h"
 #include "editions/registers/older_list_window.h"
 #include "editions/registers/password_list_window.h"
 #include "editions/registers/special_access_window.h"
@@ -48,6 +49,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmNilUraian", make<editions::ManualScoreWindow, &editions::essayScores>},
         {"frmPsiko", make<editions::ManualScoreWindow, &editions::practicalScores>},
         // The older registers and utilities.
+        {"frmWali", make<editions::frmWali>},
         {"frmAbsensi", make<editions::frmAbsensi>},
         {"frmCetPassword", make<editions::frmCetPassword>},
         {"frmCetakDaftarGuruMP", make<editions::frmCetakDaftarGuruMP>},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editions/registers/guardians.h"
+#include "students/parents/person_panel.h"
+#include "students/parents/student_chooser.h"
+#include "widgets/child_window.h"
+
+namespace sorandi::editions {
+
+/// The earlier register of guardians, who are no parents of the students in their care.
+class frmWali : public ChildWindow, public FailureReporter {
+public:
+    explicit frmWali(Context& context);
+
+    void reportFailure(const Failure& failure) override;
+
+private:
+    void opened() override;
+    void entered(RecordForm::State state);
+    void shown(const Record& row);
+    void save();
+    void findGuardian();
+    void openStudentFrame();
+    void pick(const QString& NIS);
+    void nextStudent();
+    void DG2();
+    /// Whether an entry is under way, in which the students can be linked and the guardian saved.
+    bool entering() const { return m_links.has_value(); }
+
+    const QString ktp;
+    std::optional<GuardianLinks> m_links;
+
+    students::PersonPanel* guardian;
+    TextBox* txtAmpu = new TextBox(this, "txtAmpu", {.refused = "", .width = 4});
+    Panel* FraSiswa = new Panel(this, "FraSiswa", "Data Perwalian");
+    students::StudentChooser* chooser;
+    Button* cmdLagi = new Button(this, "cmdLagi", "Anak berikutnya");
+    Grid* DataGrid2;
+    Button* cmdCariWali = new Button(this, "cmdCariWali", "Cari &Wali");
+    RecordForm* form;
+};
+
+} // namespace sorandi::editions

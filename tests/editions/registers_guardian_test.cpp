@@ -1,0 +1,137 @@
+#include "support/window_test.h"
+
+namespace sorandi::test {
+namespace {
+
+class GuardianRegister : public WindowTest {
+protected:
+    GuardianRegister()
+    {
+        former = school.addParents({.father = "PAK LAMA", .moreOfFather = {{"TND", "WL"}, {"Ampu", 2}}}).father;
+        for (const char* NIS : {"1001", "1002"})
+            school.addStudent({.NIS = NIS, .more = {{"Status", "Wali"}, {"Wali", former}}});
+        school.addStudent({.NIS = "1003", .more = {{"Status", "Asuh"}, {"Wali", "-"}}});
+        db.insert("Penghasilan", {{"BesarPenghasilan", "Rp 1 - 2 juta"}});
+        open("frmWali");
+    }
+
+    /// A new guardian's name, and the two students of the fixture picked for him.
+    void enterGuardianOfTwo()
+    {
+        click("cmdBaru");
+        EXPECT_FALSE(isEnabled("cmdSimpan"));
+        focus("txtNama");
+        type("PAK DARMO");
+        EXPECT_TRUE(isEnabled("cmdSimpan"));
+        choose("cmbPenghasilan", "Rp 1 - 2 juta");
+        openStudentFrame();
+        for (const char* NIS : {"1001", "1002"}) {
+            enterEach({"10", "A"});
+            pickRow("DataGrid1", NIS);
+            click("cmdLagi");
+        }
+    }
+
+    void openStudentFrame()
+    {
+        focus("txtAmpu");
+        press(Qt::Key_Return);
+    }
+
+    QStringList guardiansOf() { return table("SELECT NIS, Wali FROM dataprisiswa ORDER BY NIS"); }
+
+    QString former;
+};
+
+TEST_F(GuardianRegister, ANewGuardiansStudentsWaitForHisSave)
+{
+    enterGuardianOfTwo();
+    EXPECT_EQ(text("txtAmpu"), "2");
+    EXPECT_THAT(guardiansOf(), ElementsAre("1001|" + former, "1002|" + former, "1003|-"));
+    click("cmdBaru"); // "Batal"
+    EXPECT_THAT(guardiansOf(), ElementsAre("1001|" + former, "1002|" + former, "1003|-"));
+
+    enterGuardianOfTwo();
+    click("cmdSimpan");
+    EXPECT_THAT(guardiansOf(), ElementsAre("1001|OT00000002", "1002|OT00000002", "1003|-"));
+    EXPECT_THAT(table("SELECT Nama, Hidup, TND, Ampu, Penghasilan FROM dataortu WHERE KTP = 'OT00000002'"),
+                ElementsAre("PAK DARMO|Masih Hidup|NO|2|Rp 1 - 2 juta"));
+    EXPECT_THAT(table("SELECT KTP, KTPAyah, Nama, Hidup, TglLahir FROM dataibu WHERE KTPAyah = 'OT00000002'"),
+                ElementsAre("IB00000002|OT00000002|-|-|NULL"));
+    EXPECT_EQ(text("txtKTP"), "OT00000002");
+    EXPECT_THAT(table("SELECT Ampu FROM dataortu WHERE KTP = ?", {former}), ElementsAre("2")); // Not lowered.
+}
+
+TEST_F(GuardianRegister, AStudentRaisedByHisParentsIsNotLinked)
+{
+    click("cmdBaru");
+    focus("txtNama");
+    type("PAK DARMO");
+    openStudentFrame();
+    enterEach({"10", "A"});
+    pickRow("DataGrid1", "1003");
+    EXPECT_THAT(takeTexts(),
+                ElementsAre("Siswa ini diampu oleh orangtuanya sendiri. Check kembali data siswa Anda!."));
+    click("cmdSimpan");
+    EXPECT_THAT(table("SELECT Ampu FROM dataortu WHERE Nama = 'PAK DARMO'"), ElementsAre("0"));
+    EXPECT_THAT(guardiansOf(), ElementsAre("1001|" + former, "1002|" + former, "1003|-"));
+}
+
+TEST_F(GuardianRegister, AnEditKeepsLifeAndRoleAsStored)
+{
+    db.update("dataortu", {{"Hidup", "Sudah Meninggal"}}, "KTP = ?", {former});
+    click("cmdUbah");
+    EXPECT_EQ(text("txtAmpu"), "2");
+    focus("txtNama");
+    type("PAK BARU");
+    click("cmdSimpan");
+    EXPECT_THAT(table("SELECT Nama, Hidup, TND, Ampu FROM dataortu WHERE KTP = ?", {former}),
+                ElementsAre("PAK BARU|Sudah Meninggal|WL|2"));
+}
+
+TEST_F(GuardianRegister, WhileBrowsingNothingMakesTheShownGuardianSavable)
+{
+    focus("txtNama");
+    type("X");
+    EXPECT_FALSE(isEnabled("cmdSimpan"));
+    openStudentFrame();
+    EXPECT_FALSE(isVisible("FraSiswa"));
+}
+
+TEST_F(GuardianRegister, IsFoundThroughAStudentAndEditedThere)
+{
+    school.addParents({.father = "PAK LAIN"});
+    willType(" ");
+    click("cmdCariWali"); // One blank ends the search in silence.
+    willType("9999");
+    click("cmdCariWali");
+    const QString prompt = "Masukan ID Siswa yang data Orangtua/walinya akan dicari  :";
+    EXPECT_THAT(takeTexts(), ElementsAre(prompt, prompt, "Siswa dengan No.Induk tsb. tidak tercatat"));
+
+    willType("1002");
+    click("cmdCariWali");
+    EXPECT_EQ(text("txtKTP"), former);
+    click("cmdLanjut");
+    takeTexts();
+    EXPECT_THAT(rows("DataGrid2"), testing::SizeIs(2));
+}
+
+TEST_F(GuardianRegister, AFailedSaveOrAUsedUpSeriesStoresNothing)
+{
+    breakWritesTo("dataprisiswa");
+    enterGuardianOfTwo();
+    click("cmdSimpan");
+    EXPECT_THAT(takeTexts(), testing::SizeIs(1));
+    EXPECT_THAT(table("SELECT COUNT(*) FROM dataortu"), ElementsAre("1"));
+    EXPECT_THAT(table("SELECT COUNT(*) FROM dataibu"), ElementsAre("1"));
+
+    db.update("dataortu", {{"KTP", "OT09999999"}}, "KTP = ?", {former});
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+        db.execute(QString("DROP TRIGGER broken_%1_dataprisiswa").arg(write));
+    click("cmdSimpan");
+    EXPECT_THAT(takeTexts(), ElementsAre("(Err 0) Kode Wali tidak dapat dibuat."));
+    EXPECT_THAT(table("SELECT COUNT(*) FROM dataortu"), ElementsAre("1"));
+}
+
+} // namespace
+} // namespace sorandi::test

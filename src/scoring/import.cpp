@@ -25,8 +25,25 @@ public:
     {
         for (const QString& Pararel : groupsOfClass(db, test.Kelas))
             for (const Student& student : studentsOfGroup(db, test.Kelas, Pararel))
-                if (isExamNumber(student.NoPeserta))
-                    m_students.insert(student.NoPeserta.toUpper(), student);
+                if (isExamNumber(student.NoPeserta)) {
+                    const QString number = student.NoPeserta.toUpper();
+                    if (const auto holder = m_students.constFind(number); holder != m_students.cend())
+                        m_sharedNumbers.insert(number, holder.value());
+                    m_students.insert(number, student);
+                }
+    }
+
+    /// A student who moved to another group keeps his number until his new group is coded, and a coding of the
+    /// old one may have given it to another: whose answers a sheet holds under it, nobody can tell.
+    Verdict checkHolder(const QString& number) const
+    {
+        const auto first = m_sharedNumbers.constFind(number.toUpper());
+        if (first == m_sharedNumbers.cend())
+            return {};
+        const Student& second = m_students.value(number.toUpper());
+        return Refusal{QString("Nomor ujian %1 dipakai oleh dua siswa: %2 (pararel %3) dan %4 (pararel %5). Lakukan "
+                               "dahulu pengkodean kelas, agar setiap siswa mempunyai nomor ujian sendiri.")
+                           .arg(number, first->Namalengkap, first->Pararel, second.Namalengkap, second.Pararel)};
     }
 
     /// A number that nobody has is still stored, so that a slip of the pen loses no answers.
@@ -42,6 +59,8 @@ public:
 
     OrRefusal<ImportedRow> mark(const QString& number, const QString& answers) const
     {
+        if (Verdict refusal = checkHolder(number))
+            return *refusal;
         const OrRefusal<IndicatorScores> scores = scoreAnswers(test, items, answers);
         if (const auto* refusal = std::get_if<Refusal>(&scores))
             return *refusal;
@@ -53,6 +72,8 @@ public:
 
 private:
     QHash<QString, Student> m_students;
+    /// The first of two students who bear one number, by that number; `m_students` holds the second.
+    QHash<QString, Student> m_sharedNumbers;
 };
 
 OrRefusal<ImportedRow> readAnswers(const Examination& exam, const QString& number, const WorksheetCell& cell)
@@ -74,6 +95,8 @@ OrRefusal<ImportedRow> readAnswers(const Examination& exam, const QString& numbe
 
 OrRefusal<ImportedRow> readScores(const Examination& exam, const QString& number, std::span<const WorksheetCell> cells)
 {
+    if (Verdict refusal = exam.checkHolder(number))
+        return *refusal;
     ImportedRow row{exam.student(number)};
     for (const WorksheetCell& cell : cells) {
         const OrRefusal<double> score = readScore(exam.test, cell.text);

@@ -171,6 +171,31 @@ TEST_F(ScoreImport, EachStudentsOwnRowTakesTheScoresAndNobodyElsesIsReplaced)
     EXPECT_THAT(table(stored), ElementsAre(ani.NIS + "|" + ani.NoPeserta + "|75", "LENI|1A05005|90"));
 }
 
+TEST_F(ScoreImport, ANumberThatTwoStudentsBearIsRefusedUntilOneOfThemIsCodedAgain)
+{
+    // MIRA has moved from 10 A to 10 B and still bears her number of 10 A, which a coding of 10 A has given to ANI.
+    const Student mira = school.addStudent({.Namalengkap = "MIRA", .Pararel = "B"});
+    school.set("dataprisiswa", mira, {{"NoPeserta", ani.NoPeserta}});
+    const QString KodeTes = plan(TestForm::MultipleChoice);
+    writeAnswers(KodeTes, {{ani.NoPeserta, "AAAA"}});
+    const QString refusal = refusalOf(KodeTes);
+    EXPECT_TRUE(refusal.endsWith("Baris 2: Nomor ujian " + ani.NoPeserta + " dipakai oleh dua siswa: " +
+                                 ani.Namalengkap + " (pararel A) dan MIRA (pararel B). Lakukan dahulu pengkodean "
+                                                   "kelas, agar setiap siswa mempunyai nomor ujian sendiri."))
+        << qPrintable(refusal);
+    EXPECT_THAT(table("SELECT * FROM TabelScan"), IsEmpty());
+
+    // Once 10 B is coded, MIRA has a number of her own and the sheet's is ANI's alone, whose four answers are right.
+    open("frmSetKelas");
+    enterEach({"10", "B"});
+    click("cmdOK");
+    takeTexts();
+    closeWindows();
+    ASSERT_EQ(refusalOf(KodeTes), "");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ImportedRow>>(scoreStagedRows(db, KodeTes, Attempt::First, {})));
+    EXPECT_THAT(table("SELECT NIS, NilaiKomp FROM NilaiTes1"), ElementsAre(ani.NIS + "|100"));
+}
+
 TEST_F(ScoreImport, StagedRowsNeedThePasswordSurviveAFailureAndGoWithTheWindow)
 {
     writeAnswers(plan(TestForm::MultipleChoice), {{ani.NoPeserta, "AAAA"}});

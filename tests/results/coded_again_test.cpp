@@ -9,6 +9,7 @@
 namespace sorandi::test {
 namespace {
 
+using testing::Contains;
 using testing::IsSupersetOf;
 
 /// Cells `from` to `to` of each line whose second cell begins so.
@@ -189,6 +190,22 @@ TEST_F(CodedAgain, EveryPrintKeepsToEachStudentsOwnScores)
     EXPECT_THAT(linesOf(portfolioOf("ADI")), IsSupersetOf({"Rerata Nilai per KD =|25.00"}));
     EXPECT_THAT(streaming(), ElementsAre("1|1004|ADI|25.", "2|1001|ANI|80.", "3|1002|BUDI|85.", "4|1003|CICI|82.5"));
     EXPECT_EQ(reportCardPhysics("ANI"), "70|80|delapan puluh"); // The one standard is the subject's target.
+}
+
+TEST_F(CodedAgain, AnEarlierSecondRowCountsNowhereOnceTheGroupIsCodedAgain)
+{
+    // An import of an earlier program gave ANI a second row of the first test, under her present number, and left
+    // her 40 under the number of a coding before. Coding the group again keeps her latest row, the 80.
+    codeGroupA();
+    const Student ani = storedStudent(db, nisOf("ANI"));
+    school.score(first, ani, {40}, {{"NoPeserta", "1A09009"}});
+    school.score(first, ani, {80});
+    codeGroupA();
+
+    EXPECT_THAT(linesOf(subjectReport()), Contains("1|1A01001|ANI|80.00|80.00"));
+    EXPECT_EQ(db.scalar("SELECT Nilai1 FROM KFIS WHERE NIS = ?", {ani.NIS}).number(), 80);
+    // The second page gives the posted mean of the KD, which reaches the standard of 70.
+    EXPECT_THAT(linesOf(portfolioOf("ANI")), IsSupersetOf({"Rerata Nilai per KD =|80.00", "1|KD 1|80|Sudah Tuntas"}));
 }
 
 } // namespace

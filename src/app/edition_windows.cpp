@@ -20,6 +20,7 @@
 #include "editions/scoring/subject_teacher_window.h"
 #include "editions/scoring/transfer_window.h"
 #include "editions/utilities/database_care_windows.h"
+#include "editions/utilities/semester_update_window.h"
 
 // The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.
 
@@ -62,6 +63,7 @@ std::span<const frame::WindowKind> editionWindows()
         {"frmReparasi", make<editions::frmReparasi>},
         {"frmLengkapi", make<editions::frmLengkapi>},
         {"frmPanggil", make<editions::frmPanggil>},
+        {"frmMain", make<editions::frmMain>},
         // The older report cards.
         {"frmRapor", make<editions::frmRapor>},
         {"frmRaporAlumni", make<editions::frmRaporAlumni>},

@@ -22,6 +22,7 @@ struct Setting {
 
 constexpr Setting databasePath = {"PROGRAM SORANDI", "DATABASE", "DBFile", ""};
 constexpr Setting databasePassword = {"PROGRAM SORANDI", "DATABASE", "Password", "7192"};
+constexpr Setting earlierPassword = {"PROGRAM SORANDI", "DATABASE", "EarlierPassword", "60925"};
 constexpr Setting tipSwitch = {"sorandi", "Options", "Show Tips at Startup", "1"};
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -143,6 +144,11 @@ void storeDatabasePath(const QString& path)
 QString PasswordDatabase()
 {
     return read(databasePassword);
+}
+
+QString earlierEditionPassword()
+{
+    return read(earlierPassword);
 }
 
 bool showTipsAtStartup()

@@ -14,6 +14,9 @@ void storeDatabasePath(const QString& path);
 /// The key of the database file. No window sets it: a school that wants its own types it into the settings file.
 QString PasswordDatabase();
 
+/// The key of a database file of the earlier edition, which the semester-2 update opens.
+QString earlierEditionPassword();
+
 bool showTipsAtStartup();
 void storeShowTipsAtStartup(bool show);
 

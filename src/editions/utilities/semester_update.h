@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/database.h"
+
+#include <functional>
+
+// The update of a database file of the earlier edition for the second semester: the competency workbooks, the new
+// columns of the test headers and the subjects' competency tables. A second run changes no stored value.
+
+namespace sorandi::editions {
+
+/// What the update tells its user as it goes, and how far it has come, out of 350; -1 changes the status alone.
+struct UpdateReporting {
+    std::function<void(const QString& text)> tell;
+    std::function<void(int done, const QString& status)> progress = [](int, const QString&) {};
+};
+
+/// The file is opened under `password` and is never created. A failure to open it is thrown; every later failure
+/// is told and the update goes on. The workbooks "KompetensiDasar.xls" and "Kompetensi.xls" are read from `folder`.
+void updateForSemesterTwo(const QString& path, const QString& password, const QString& folder,
+                          const UpdateReporting& reporting);
+
+} // namespace sorandi::editions

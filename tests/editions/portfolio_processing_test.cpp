@@ -261,3 +261,20 @@ TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
 
 } // namespace
 } // namespace sorandi::test
+
+namespace sorandi::test {
+namespace {
+
+TEST_F(PortfolioProcessing, TheConfirmationLeadsToTheSetUpOnlyWhenItHasNotBeenDone)
+{
+    for (const auto& [button, opens] : {std::pair("cmdSudah", false), std::pair("cmdBelum", true)}) {
+        SCOPED_TRACE(button);
+        editions::frmWarnForto confirmation(mainWindow().context());
+        inDialog("frmWarnForto", [&] { click(button); });
+        confirmation.showModal();
+        EXPECT_EQ(isOpen("frmTampilanPorto"), opens);
+    }
+}
+
+} // namespace
+} // namespace sorandi::test

@@ -85,6 +85,7 @@ void FrmPorto::DG1()
     if (students.empty())
         return showMessage("Siswa dengan No.Induk tsb. Tidak tercatat!");
     std::vector<Grid::Entry> entries;
+    entries.reserve(students.size());
     for (const Student& student : students)
         entries.push_back({student.NIS, {student.NIS, student.NoPeserta, student.Namalengkap}});
     DataGrid1->setCaption("DAFTAR SISWA DI KELAS " + cmbKelas->text() + " / Pararel : " + txtPararel->text());

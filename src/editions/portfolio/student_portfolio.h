@@ -5,6 +5,8 @@
 #include "domain/semester.h"
 #include "domain/test_types.h"
 
+#include <QDate>
+
 #include <array>
 
 // One student's portfolio in one subject, as the per-student window shows it: each domain's test rows with their

@@ -192,18 +192,23 @@ TEST_F(CodedAgain, EveryPrintKeepsToEachStudentsOwnScores)
     EXPECT_EQ(reportCardPhysics("ANI"), "70|80|delapan puluh"); // The one standard is the subject's target.
 }
 
-TEST_F(CodedAgain, AnEarlierSecondRowCountsNowhereOnceTheGroupIsCodedAgain)
+TEST_F(CodedAgain, AnEarlierSecondRowOfATestCountsNowhere)
 {
-    // An import of an earlier program gave ANI a second row of the first test, under her present number, and left
-    // her 40 under the number of a coding before. Coding the group again keeps her latest row, the 80.
+    // An import of an earlier program gave ANI a second row of the first test, her 80 under her present number,
+    // and left her 40 under the number of a coding before. The latest row is hers, before and after a new coding.
     codeGroupA();
     const Student ani = storedStudent(db, nisOf("ANI"));
     school.score(first, ani, {40}, {{"NoPeserta", "1A09009"}});
     school.score(first, ani, {80});
-    codeGroupA();
 
     EXPECT_THAT(linesOf(subjectReport()), Contains("1|1A01001|ANI|80.00|80.00"));
     EXPECT_EQ(db.scalar("SELECT Nilai1 FROM KFIS WHERE NIS = ?", {ani.NIS}).number(), 80);
+    EXPECT_THAT(streaming(), Contains("1|1001|ANI|80."));
+
+    codeGroupA();
+    EXPECT_THAT(linesOf(subjectReport()), Contains("1|1A01001|ANI|80.00|80.00"));
+    EXPECT_EQ(db.scalar("SELECT Nilai1 FROM KFIS WHERE NIS = ?", {ani.NIS}).number(), 80);
+    EXPECT_THAT(streaming(), Contains("1|1001|ANI|80."));
     // The second page gives the posted mean of the KD, which reaches the standard of 70.
     EXPECT_THAT(linesOf(portfolioOf("ANI")), IsSupersetOf({"Rerata Nilai per KD =|80.00", "1|KD 1|80|Sudah Tuntas"}));
 }

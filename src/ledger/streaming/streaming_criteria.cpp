@@ -3,6 +3,8 @@
 #include "domain/tables.h"
 #include "ledger/student_rows.h"
 
+#include <map>
+
 namespace sorandi::ledger {
 namespace {
 
@@ -27,11 +29,16 @@ Number meanTestTarget(Database& db, const SubjectSlot& subject)
 Number meanScore(Database& db, const SubjectSlot& subject, const Student& student)
 {
     // Attitude runs from 1 to 4 and cannot be averaged with marks. "Tes Afektif" is its name in earlier editions.
-    const QString marks = "NamaMP = ? AND NilaiKomp > 0 AND TipeTes NOT IN ('Tes Afektif', ?)";
-    std::vector<double> scores;
+    const QString marks = "NamaMP = ? AND TipeTes NOT IN ('Tes Afektif', ?)";
+    // Each test counts once, by its latest row, as the posting counts it; a test never scored has 0.
+    std::map<QString, double> latest;
     for (const Record& row :
-         scoreRows(db, student, "NilaiKomp", marks, {subject.name, testTypeText(TestType::Attitude)}))
-        scores.push_back(row["NilaiKomp"].number().value());
+         scoreRows(db, student, "KodeTes, NilaiKomp", marks, {subject.name, testTypeText(TestType::Attitude)}))
+        latest[row["KodeTes"].text().toUpper()] = row["NilaiKomp"].number().value_or(0);
+    std::vector<double> scores;
+    for (const auto& [KodeTes, score] : latest)
+        if (score > 0)
+            scores.push_back(score);
     return mean(scores);
 }
 

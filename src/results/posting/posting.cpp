@@ -2,7 +2,6 @@
 
 #include "domain/bands.h"
 #include "domain/columns.h"
-#include "domain/exam_numbers.h"
 #include "domain/tables.h"
 #include "results/posting/destinations.h"
 #include "results/selection/choices.h"
@@ -96,13 +95,13 @@ Means meansOf(Database& db, const Selection& selection, const Student& student)
     const Filter scores =
         Filter{{"NIS", student.NIS}, {"NamaMP", selection.NamaMP}, {"Ekstensi", selection.Ekstensi}}.upTo(
             selection.semester);
-    // A row that a coding released under the leaver's mark is an earlier second row of one of her tests, which an
-    // import of an older program added, and no longer counts.
+    // Each test counts once, by the student's latest row: an import of an older program could add a second row
+    // under a new number, and a coding sets the earlier one aside but keeps it.
     const auto average = [&](const Filter& filter) {
-        const QString sql = "SELECT AVG(NilaiKomp) FROM %1 WHERE %2 AND TipeTes <> ? AND NoPeserta NOT LIKE ?";
+        const QString sql = "SELECT AVG(NilaiKomp) FROM %1 WHERE rowid IN "
+                            "(SELECT max(rowid) FROM %1 WHERE %2 AND TipeTes <> ? GROUP BY KodeTes)";
         Parameters parameters = filter.parameters();
         parameters.push_back(testTypeText(TestType::Attitude));
-        parameters.push_back(releasedNumber("%"));
         return db.scalar(sql.arg(scoreTable(selection.schoolClass), filter.sql()), parameters).number();
     };
     const Filter ofType = scores.with("TipeTes", testTypeText(selection.type));

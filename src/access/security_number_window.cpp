@@ -60,7 +60,8 @@ void frmSecurity::printList()
                                     .Kelas = Kelas,
                                     .Pararel = Pararel,
                                     .date = today(),
-                                    .students = assignSecurityNumbers(db(), m_school, Kelas, Pararel)}));
+                                    .students = assignSecurityNumbers(db(), m_school, Kelas, Pararel)}),
+          chosenGroup(Kelas, Pararel));
 }
 
 } // namespace sorandi::access

@@ -93,7 +93,7 @@ void frmDafGuru::confirmClass()
         return focusOn(cmbSemester);
     DGGuru();
     if (vCetak == Mode::TeacherList)
-        print(CetakDaftarGuru(m_school, cmbKelas->text(), m_duties));
+        print(CetakDaftarGuru(m_school, cmbKelas->text(), m_duties), "kelas " + cmbKelas->text());
 }
 
 void frmDafGuru::confirmSemester()
@@ -258,7 +258,7 @@ void frmDafGuru::printAnalysis()
     if (rows.empty())
         return showMessage("Sampai sejauh ini tidak ditemukan data Analisis Indikator untuk Mata pelajaran " +
                            chosen.NamaMapel + " berdasarkan Standar Kompetensi dan Kompetensi Dasar dimaksud...");
-    print(CetakAnalisisIndikator(chosen, rows));
+    print(CetakAnalisisIndikator(chosen, rows), chosen.NamaMapel + " kelas " + chosen.Kelas);
 }
 
 void frmDafGuru::printTests(const Selection& chosen, ListedTests (*read)(Database&, const Selection&),
@@ -269,7 +269,7 @@ void frmDafGuru::printTests(const Selection& chosen, ListedTests (*read)(Databas
         return showMessage("Sampai sejauh ini tidak ditemukan data tagihan " + chosen.NamaMapel +
                            " a/n. Guru tersebut. Dengan kata lain, Guru tersebut belum membuat perencanaan tagihan "
                            "evaluasi hasil belajar...");
-    print(draw(chosen, tests));
+    print(draw(chosen, tests), chosen.NamaMapel + " kelas " + chosen.Kelas);
 }
 
 } // namespace sorandi::planningdocs

@@ -9,8 +9,7 @@ namespace {
 
 void DG4(const GroupList& list, const std::vector<Student>& students)
 {
-    list.DataGrid4->setCaption("DAFTAR SISWA DI KELAS " + list.cmbKelas->text() + " /PAR : " +
-                               list.cmbPararel->text());
+    list.DataGrid4->setCaption("DAFTAR SISWA DI KELAS " + list.cmbKelas->text() + " /PAR : " + list.cmbPararel->text());
     list.DataGrid4->setEntries(gridEntries(students));
     list.DataGrid4->show();
 }
@@ -32,6 +31,11 @@ bool listGroup(Database& db, const GroupList& list)
 
 void connectGroupList(Database& db, const GroupList& list, std::function<void(const QString& NIS)> pick)
 {
+    QWidget::setTabOrder(list.txtNama, list.DataGrid4);
+    onKey(list.txtNama, Qt::Key_Down, [&db, list] {
+        if (!list.DataGrid4->isHidden() || listGroup(db, list))
+            focusOn(list.DataGrid4);
+    });
     onEdit(list.txtNama, [&db, list] { listGroup(db, list); });
     onFocus(list.txtNama, [&db, list] {
         if (list.cmdCetak->isEnabled())

@@ -9,7 +9,7 @@
 namespace sorandi {
 class Database;
 class Picker;
-}
+} // namespace sorandi
 
 namespace sorandi::reportcard {
 
@@ -26,9 +26,9 @@ struct GroupList {
 /// group is empty.
 bool listGroup(Database& db, const GroupList& list);
 
-/// Typing in the name box lists the group; Enter takes its first student, whatever was typed; a pick in the list
-/// takes the row's student; Esc hides the list. The name box shows the list in table order when it gets the focus
-/// after a pick.
+/// Typing in the name box lists the group; Enter takes its first student, whatever was typed; Tab or Down leads into
+/// the list, where a pick takes the row's student; Esc hides the list. The name box shows the list in table order when
+/// it gets the focus after a pick.
 void connectGroupList(Database& db, const GroupList& list, std::function<void(const QString& NIS)> pick);
 
 } // namespace sorandi::reportcard

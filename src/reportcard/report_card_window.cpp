@@ -48,7 +48,6 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
         DataGrid4,
         ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
     });
-    orderTabs({cmdExit, DataGrid4});
     cmbTahunAjaran->setItems(offeredSchoolYears());
     followSchoolYear();
     DTPicker1->setToolTip("Perhatikan dan sesuaikan tanggal cetak rapor ini!");

@@ -147,4 +147,16 @@ void ChildWindow::print(const Document& document)
     m_context.showStatus(m_context.printer.print(document));
 }
 
+void ChildWindow::print(Document document, const QString& chosen)
+{
+    if (const QString detail = chosen.simplified(); !detail.isEmpty())
+        document.title += " - " + detail;
+    print(document);
+}
+
+QString chosenGroup(const QString& Kelas, const QString& Pararel)
+{
+    return "kelas " + Kelas + " " + Pararel;
+}
+
 } // namespace sorandi

@@ -47,6 +47,9 @@ protected:
 
     /// Tells of words that could not be wrapped, then prints. A document without pages prints nothing.
     void print(const Document& document);
+    /// The same, and names the print job and its file after the document and what was chosen for it, so that the
+    /// ledgers of two groups are told apart: "Legger Nilai - kelas 10 A".
+    void print(Document document, const QString& chosen);
 
     bool event(QEvent* event) override;
 
@@ -57,5 +60,8 @@ private:
     QWidget* m_header;
     QScrollArea* m_scroller;
 };
+
+/// What a print of one parallel group says it is for: "kelas 11/IPA A".
+QString chosenGroup(const QString& Kelas, const QString& Pararel);
 
 } // namespace sorandi

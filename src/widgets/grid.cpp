@@ -290,6 +290,8 @@ void onHighlight(Grid* grid, Grid::KeyHandler handler)
 void onCellEdit(Grid* grid, Grid::CellHandler handler)
 {
     grid->m_model->cellHandler = std::move(handler);
+    // A user without a mouse types over the highlighted cell.
+    grid->m_view->setEditTriggers(grid->m_view->editTriggers() | QTableView::AnyKeyPressed);
 }
 
 } // namespace sorandi

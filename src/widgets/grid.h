@@ -71,7 +71,8 @@ public:
     /// The user moved the highlight to another row.
     friend void onHighlight(Grid* grid, KeyHandler handler);
 
-    /// Returns whether the typed text was accepted; if not, or after a failure, the cell returns to what it held.
+    /// Typing in an editable cell, by keys alone, or after a click or F2. Returns whether the typed text was accepted;
+    /// if not, or after a failure, the cell returns to what it held.
     using CellHandler = std::function<bool(const QString& key, int column, const QString& text)>;
     friend void onCellEdit(Grid* grid, CellHandler handler);
 

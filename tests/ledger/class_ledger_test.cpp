@@ -143,5 +143,32 @@ TEST_F(ClassLedger, TypingWithdrawsThePrintUntilATeacherIsTakenAndANamesakeSigns
     EXPECT_THAT(takeTexts(), ElementsAre(" Data base Guru masih kosong...!"));
 }
 
+TEST_F(ClassLedger, TheTeacherListFollowsTheNameBoxAndIsNamedAfterTheGroup)
+{
+    school.addTeacher({.NIP = "502", .NamaGuru = "BUDI"});
+    school.addStudent();
+    chooseMenu("mnulegger");
+    focus("cmbKelas");
+    enterEach({"10", "A", "SM 1 (Ganjil)"});
+    ASSERT_EQ(focused(), "txtNamaWali");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "DataGrid1");
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "txtNamaWali");
+
+    // Down leads into the list on its first teacher, the next Down to the second, and Enter takes him.
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "DataGrid1");
+    EXPECT_EQ(control<Grid>("DataGrid1")->currentKey(), "501");
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtNamaWali"), "BUDI");
+    EXPECT_EQ(focused(), "cmdCetak");
+    press(Qt::Key_Return);
+    const Document ledger = takeDocument();
+    EXPECT_THAT(linesOf(ledger), Contains("NIP. 150000001|NIP. 502"));
+    EXPECT_EQ(ledger.title, "Legger Nilai - kelas 10 A");
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -208,6 +208,47 @@ TEST_F(CoverSet, APickGoesByKeyAndAKeyCannotLeadOutOfThePictureFolder)
     EXPECT_THAT(takeMessages(), ElementsAre(empty, empty));
 }
 
+TEST_F(CoverSet, EitherStudentListFollowsItsNameBoxAndTheFirstDownMoves)
+{
+    school.addStudent({.NIS = "1001", .Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.NIS = "1002", .Namalengkap = "BUDI"});
+    const struct {
+        const char* window;
+        const char* grid;
+        std::function<void()> toTheNameBox;
+    } windows[] = {
+        {"frmSampul", "DataGrid1",
+         [this] {
+             open("frmSampul");
+             focus("cmbKelas");
+             enterEach({"10", "A"});
+         }},
+        {"frmRaporBaru", "DataGrid4",
+         [this] {
+             chooseGroup("10");
+             type("B"); // Typing lists the group, whatever is typed.
+         }},
+    };
+    for (const auto& [window, grid, toTheNameBox] : windows) {
+        SCOPED_TRACE(window);
+        toTheNameBox();
+        ASSERT_EQ(focused(), "txtNama");
+        press(Qt::Key_Down);
+        EXPECT_EQ(focused(), grid);
+        press(Qt::Key_Backtab);
+        EXPECT_EQ(focused(), "txtNama");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), grid);
+        EXPECT_EQ(control<Grid>(grid)->currentKey(), "1001");
+        press(Qt::Key_Down);
+        EXPECT_EQ(control<Grid>(grid)->currentKey(), budi.NIS);
+        press(Qt::Key_Return);
+        EXPECT_EQ(text("txtNIS"), budi.NIS);
+        EXPECT_EQ(focused(), "cmdCetak");
+        closeWindows();
+    }
+}
+
 TEST_F(CoverSet, AMissingLogoLocksTheWindow)
 {
     QFile::remove(folder.filePath("Gambar/LogoGaruda.jpg"));

@@ -84,5 +84,21 @@ TEST_F(SchoolIdentity, EnteringThePINClearsSecurityNumbersAndRowsOfNoStudent)
     EXPECT_THAT(table("SELECT NIS, Tnd FROM datahobisiswa ORDER BY NIS"), ElementsAre("1|OK", "marked|OK"));
 }
 
+TEST_F(SchoolIdentity, EnteringThePINMovesToTheNextBoxBeforeTheResetWhichMayFail)
+{
+    school.addStudent({.NIS = "1", .more = {{"TND", "255000"}}});
+    breakWritesTo("dataprisiswa");
+    open("FrmSekolah");
+    enter("7");
+
+    // What is typed while the numbers are reset goes into the school number's box, whatever the reset does.
+    const std::vector<Message> messages = takeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0].text.toStdString(), testing::HasSubstr("disk failure"));
+    EXPECT_EQ(messages[1].title, "Check NSS/NIS");
+    EXPECT_EQ(focused(), "txtNDS");
+    EXPECT_THAT(table("SELECT TND FROM dataprisiswa"), ElementsAre("255000"));
+}
+
 } // namespace
 } // namespace sorandi::test

@@ -30,6 +30,27 @@ TEST_F(SubjectList, EnterStoresEachChoiceAndTheNextOpeningLocksIt)
     EXPECT_TRUE(isLocked("txtSeni") && isLocked("txtMLK"));
 }
 
+TEST_F(SubjectList, TheGroupsAreReachedFromTheLocalContentAndRenamedByTyping)
+{
+    chooseMenu("mnuKompetensi");
+    enterEach({"Seni Teater", "Bahasa Arab", "Bahasa Sunda"});
+    EXPECT_EQ(focused(), "cmdSimpan");
+    EXPECT_TRUE(isVisible("lblPetunjukGrid"));
+
+    focus("txtMLK");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "DataGrid2");
+    focus("txtMLK");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "DataGrid2");
+    press(Qt::Key_Down); // From the first group to the second.
+    type("Pramuka");
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(table("SELECT NamaMapel FROM MataAjaran WHERE NoMP = 23"), QStringList{"Pramuka"});
+    EXPECT_EQ(rows("DataGrid2").at(1), "Pramuka");
+}
+
 TEST_F(SubjectList, RekamStoresWhatWasNotConfirmedButNoUnknownVariant)
 {
     open("FrmKompetensi");

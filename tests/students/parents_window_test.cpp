@@ -73,6 +73,7 @@ TEST_F(ParentsWindow, AFamilyWithTwoChildrenIsEnteredByKeysAlone)
     for (const int row : {0, 1}) {
         pressEnter(row + 1);
         enterEach({"10", "A"});
+        EXPECT_TRUE(isVisible("lblPetunjuk")); // It tells that Enter in the name box links nobody.
         press(Qt::Key_Tab);
         press(row == 0 ? Qt::Key_Up : Qt::Key_Down);
         pressEnter();

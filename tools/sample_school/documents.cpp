@@ -78,7 +78,7 @@ void staffLists(Clerk& clerk)
     clerk.open("frmSetRule");
     clerk.click("cmdPrint");
     clerk.enter("10");
-    clerk.file("penugasan kelas 10");
+    clerk.file("penugasan");
     clerk.click("cmdBK");
     clerk.printAndFile("cmdPrintBK");
 }
@@ -154,7 +154,7 @@ void planningDocuments(Clerk& clerk)
     clerk.open("frmDafGuru");
     clerk.click("cmdCetak");
     clerk.enter(test.Kelas);
-    clerk.file("kelas " + test.Kelas);
+    clerk.file();
 
     clerk.click("cmdTagihan");
     clerk.enter(test.Kelas);
@@ -178,15 +178,14 @@ void classReports(Clerk& clerk)
 {
     for (const TestType type : allTestTypes) {
         const planning::PlannedTest test = shownTest(clerk.db, type);
-        const QString detail = test.Tipe.section('/', 0, 0);
         clerk.open("frmCetakTes");
         clerk.enterEach({test.NamaMP, test.Tipe, test.KodeTes, "A"});
-        clerk.printAndFile("cmdCetak", detail);
+        clerk.printAndFile();
 
         chooseSubjectReport(clerk, test);
         clerk.click("cmdCetak");
         clerk.expectMessages({"Ditemukan ", "Tagihan ke : "});
-        clerk.file(detail);
+        clerk.file();
     }
 }
 
@@ -215,7 +214,7 @@ void streamingLists(Clerk& clerk)
         clerk.press(Qt::Key_Return);
         clerk.enter("cmbPararel", "A");
         clerk.pickRow("DataGrid2", homeroomTeacher(clerk.db, "10").NIP);
-        clerk.printAndFile("cmdCetak", programmeCode(programme));
+        clerk.printAndFile();
         clerk.closeWindow();
     }
 }
@@ -224,7 +223,7 @@ void ledgers(Clerk& clerk)
 {
     for (const QString Kelas : {"10", "11/IPA", "11/IPS", "11/IPB"}) {
         chooseClassLedger(clerk, Kelas, homeroomTeacher(clerk.db, Kelas));
-        clerk.printAndFile("cmdCetak", "kelas " + Kelas);
+        clerk.printAndFile();
         clerk.closeWindow();
     }
     choosePortfolio(clerk, shownStudent(clerk.db, "10"));

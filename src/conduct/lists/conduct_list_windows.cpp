@@ -70,7 +70,8 @@ void ConductListWindow::printList()
                     .student = *student(),
                     .semester = cmbSemester->text(),
                     .homeroomTeacher = {txtNIP->text(), cmbWaliKelas->text()},
-                    .date = m_signingDate}));
+                    .date = m_signingDate}),
+          student()->NIS + " " + cmbSemester->text());
 }
 
 frmCetakAbsensi::frmCetakAbsensi(Context& context)

@@ -21,7 +21,6 @@ frmLegger::frmLegger(Context& context) : ChildWindow(context, "Legger Nilai Mata
         DataGrid1,
         ButtonBar{cmdCetak, cmdKeluar},
     });
-    orderTabs({cmdKeluar, DataGrid1});
 
     onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
     focusChain({cmbPararel, cmbSemester});
@@ -31,6 +30,12 @@ frmLegger::frmLegger(Context& context) : ChildWindow(context, "Legger Nilai Mata
     });
     onEdit(txtNamaWali, [this] { withdrawTeacher(); });
     onEnter(txtNamaWali, [this] { confirmTypedName(); });
+    // The teacher list follows the name box in the Tab order, and Down leads into it too.
+    onKey(txtNamaWali, Qt::Key_Down, [this] {
+        if (DataGrid1->isHidden())
+            DG1();
+        focusOn(DataGrid1);
+    });
     onTeacherPick(DataGrid1, [this](const Teacher& teacher) { takeTeacher(teacher); });
     onClick(cmdCetak, [this] { printLedger(); });
     onClick(cmdKeluar, [this] { close(); });
@@ -77,7 +82,8 @@ void frmLegger::printLedger()
     if (!schoolClass || !semester)
         return focusOn(schoolClass ? cmbSemester : cmbKelas);
     print(CetakLegger(
-        prepareClassLedger(db(), {*schoolClass, cmbPararel->text(), *semester, m_homeroomTeacher, m_today})));
+              prepareClassLedger(db(), {*schoolClass, cmbPararel->text(), *semester, m_homeroomTeacher, m_today})),
+          chosenGroup(schoolClass->code, cmbPararel->text()));
 }
 
 } // namespace sorandi::ledger

@@ -140,7 +140,8 @@ void frmFortoFolio::printPortfolio()
                                                .semester = *semester,
                                                .student = student,
                                                .pageLength = m_pageLength,
-                                               .date = m_today})));
+                                               .date = m_today})),
+          subject->NamaMP + " " + student.NIS);
 }
 
 std::optional<PortfolioSubject> frmFortoFolio::shownSubject() const

@@ -170,7 +170,8 @@ void frmPenjurusan::printList()
                                                    .Pararel = cmbPararel->text(),
                                                    .semester = m_semester,
                                                    .homeroomTeacher = {txtNIP->text(), txtNamaWali->text()},
-                                                   .date = m_today})));
+                                                   .date = m_today})),
+          programmeCode(*programme) + " " + chosenGroup(txtKelas->text(), cmbPararel->text()));
 }
 
 std::optional<Programme> frmPenjurusan::shownProgramme() const

@@ -40,7 +40,6 @@ frmSampul::frmSampul(Context& context)
         DataGrid1,
         ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
     });
-    orderTabs({cmdExit, DataGrid1});
     txtNIS->setLocked(true);
     cmbHalCetak->setItems({coverPage, schoolPage, identityPage});
     setAllVisible({cmbHalCetak, DataGrid1}, false);
@@ -66,6 +65,13 @@ void frmSampul::connectStudentList()
     onFocus(txtNama, [this] {
         if (cmdCetak->isEnabled())
             DG1();
+    });
+    // The list follows the name box in the Tab order, and Down leads into it too.
+    QWidget::setTabOrder(txtNama, DataGrid1);
+    onKey(txtNama, Qt::Key_Down, [this] {
+        if (DataGrid1->isHidden())
+            DG1();
+        focusOn(DataGrid1);
     });
     onEnter(txtNama, [this] {
         DataGrid1->hide();

@@ -1,6 +1,7 @@
 #include "results/subject_report/subject_report_window.h"
 
 #include "domain/dates.h"
+#include "domain/test_types.h"
 #include "results/subject_report/subject_report_print.h"
 
 namespace sorandi::results {
@@ -303,7 +304,9 @@ void FrmCetakTesMP1::printReport()
     if (const std::optional<QString> refusal = refusalOf(report))
         return showWarning(*refusal, "Error");
     const QStringList unposted = postSubjectReport(db(), report);
-    print(CetakLaporanMataAjaran(report));
+    const Selection& chosen = plan.selection;
+    print(CetakLaporanMataAjaran(report),
+          chosen.NamaMP + " " + testTypeText(chosen.type) + " " + chosenGroup(chosen.schoolClass.code, chosen.Pararel));
     if (!unposted.isEmpty())
         showWarning("Nilai tidak dapat dicatat ke legger untuk No.Peserta : " + unposted.join(", "));
     close();

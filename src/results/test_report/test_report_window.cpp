@@ -157,7 +157,7 @@ void frmCetakTes::printReport()
     if (const std::optional<TestReport> report = workOutTestReport(db(), subject, *test, txtPararel->text())) {
         if (const int count = static_cast<int>(report->rows.size()); count > 1)
             ProgressBar1->showProgress(count, count);
-        print(CetakLaporan(*report));
+        print(CetakLaporan(*report), test->KodeTes + " " + chosenGroup(test->Kelas, txtPararel->text()));
     }
     close();
 }

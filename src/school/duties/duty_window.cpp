@@ -265,7 +265,7 @@ void frmSetRule::printSubjectTeachers()
     if (duties.empty())
         showMessage("Data Guru dan Mata Pelajaran di kelas " + Kelas + " belum tercatat! Chek kembali data Anda!");
     else
-        print(CetakDaftarGuruMP(readSchoolRecord(db()).Namsek, Kelas, duties));
+        print(CetakDaftarGuruMP(readSchoolRecord(db()).Namsek, Kelas, duties), "kelas " + Kelas);
 }
 
 void frmSetRule::printStaff()

@@ -100,8 +100,9 @@ void FrmSekolah::TampilkanKop(const SchoolRecord& school)
 
 void FrmSekolah::enterPIN()
 {
-    resetForNewPIN(db());
+    // The focus moves first, so that what is typed while the numbers are reset goes into the next box.
     focusOn(isValidNDS(txtNDS->text()) ? txtAlamat : txtNDS);
+    resetForNewPIN(db());
 }
 
 void FrmSekolah::leaveTelephone()

@@ -23,6 +23,10 @@ FrmKompetensi::FrmKompetensi(Context& context) : ChildWindow(context, "Daftar Ma
         },
         "Isikan Nama-nama Kelompok Kegiatan Ekstra Kurikuler di dalam Grid di bawah ini ! :",
         DataGrid2,
+        new Label(this, "lblPetunjukGrid",
+                  "Dari Muatan Lokal, tekan Tab atau panah bawah ke daftar kegiatan. Pilih barisnya dengan panah, "
+                  "ketik namanya, lalu tekan Enter.",
+                  Label::Style::Hint),
     };
     setBody(Column{
         new Label(this, "lblPetunjuk",
@@ -41,6 +45,7 @@ FrmKompetensi::FrmKompetensi(Context& context) : ChildWindow(context, "Daftar Ma
     DG2();
 
     onEnter(txtMLK, [this] { confirmLocalContent(); });
+    onKey(txtMLK, Qt::Key_Down, [this] { focusOn(DataGrid2); });
     onCellEdit(DataGrid2, [this](const QString& NoMP, int, const QString& name) { return renameGroup(NoMP, name); });
     onClick(cmdSimpan, [this] { save(); });
     onClick(cmdExit, [this] { close(); });

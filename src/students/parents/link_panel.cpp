@@ -31,7 +31,8 @@ LinkPanel::LinkPanel(QWidget* window, Database& db, Reactions reactions)
       DataGrid1(linkedGrid(this, "DataGrid1", "SISWA YG.BERADA DALAM PERWALIAN YBS.")),
       DataGrid3(linkedGrid(this, "DataGrid3", "SISWA ADALAH ANAK KANDUNG YBS."))
 {
-    containing(Column{Row{optAyah, optIbu, OptWali, Stretch{}}, chooser, Buttons{cmdLagi}, DataGrid1, DataGrid3});
+    containing(
+        Column{Row{optAyah, optIbu, OptWali, Stretch{}}, chooser, lblPetunjuk, Buttons{cmdLagi}, DataGrid1, DataGrid3});
     for (Option* option : {optAyah, optIbu, OptWali})
         onEnter(option, [this, option] { confirmKinship(option); });
     onClick(cmdLagi, [this] { nextChild(); });

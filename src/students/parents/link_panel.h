@@ -40,6 +40,12 @@ private:
     Option* optIbu = new Option(this, "optIbu", "Ibu Kandung");
     Option* OptWali = new Option(this, "OptWali", "Wali");
     StudentChooser* chooser;
+    /// Enter in the name box only copies the highlighted student, so the way to a link is told.
+    Label* lblPetunjuk = new Label(this, "lblPetunjuk",
+                                   "Tekan panah bawah (atau Tab) dari Nama Siswa ke daftar siswa, pilih siswanya, lalu "
+                                   "tekan Enter untuk menghubungkannya. Enter di kotak Nama Siswa hanya menyalin "
+                                   "nama dan belum menghubungkan.",
+                                   Label::Style::Hint);
     Button* cmdLagi = new Button(this, "cmdLagi", "Anak berikutnya");
     Grid* DataGrid1;
     Grid* DataGrid3;

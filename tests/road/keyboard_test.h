@@ -41,10 +41,18 @@ protected:
         }
     }
 
-    /// From a name box into the list of students beside it, down to this one, and Enter.
+    /// Down from a box into the list beside it, which must follow at once.
+    void downInto(const QString& list)
+    {
+        press(Qt::Key_Down);
+        if (focused() != list)
+            throw Failure("Down does not lead into " + list + "; the focus is on " + focused());
+    }
+
+    /// From a name box down into the list of students beside it, on to this one, and Enter.
     void pickStudent(const QString& grid, const QString& NIS)
     {
-        tabTo(grid);
+        downInto(grid);
         pressUntil(Qt::Key_Down, NIS, [&] { return control<Grid>(grid)->currentKey() == NIS; });
         enter();
     }

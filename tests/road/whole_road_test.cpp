@@ -86,6 +86,19 @@ protected:
         enter(); // Keluar
     }
 
+    /// No variant is chosen; the local content is named, and then the first extracurricular group in its grid.
+    void nameTheSubjects()
+    {
+        menu(Qt::Key_A, {"Data Mata Pelajaran", "Daftar Nama Mata Pelajaran"});
+        fillIn({"", "", "Bahasa Sunda"});
+        tabBackTo("txtMLK");
+        downInto("DataGrid2");
+        type("Pramuka");
+        enter();
+        pressButton("cmdSimpan");
+        enter(); // Keluar
+    }
+
     void registerTheTeacher()
     {
         menu(Qt::Key_A, {"Data Guru dan Pegawai", "Isi Data Guru dan Pegawai"});
@@ -235,7 +248,9 @@ protected:
     {
         menu(Qt::Key_L, {"Hasil Belajar Klasikal", "Legger Nilai Kelas"});
         pick({"11/IPA", our.group, "SM 2 (Genap)"});
-        fillIn({our.teacher.left(3)});
+        type(our.teacher.left(3));
+        downInto("DataGrid1"); // The teachers, of whom she is the only one.
+        enter();
         enter(); // Cetak
         alt(Qt::Key_E);
         return takeDocument();
@@ -257,7 +272,6 @@ protected:
         menu(Qt::Key_L, {"Hasil Belajar Individual", "Rapor", "Nilai Rapor"});
         pick({"11/IPA", our.group, "SM 2", our.teacher, "2006/2007"});
         fillIn({"23/06/2007"});
-        type("A"); // Any letter brings up the list.
         pickStudent("DataGrid4", NIS);
         enter(); // Cetak
         pick({"halaman 1 : LAPORAN HASIL BELAJAR", "halaman 2 : LAPORAN KETERCAPAIAN KOMPETENSI",
@@ -345,6 +359,9 @@ private:
 TEST_P(WholeRoad, LeadsFromANewDatabaseToTheReportCardsByKeysAlone)
 {
     nameTheSchool();
+    nameTheSubjects();
+    EXPECT_THAT(table("SELECT NamaMapel FROM MataAjaran WHERE NoMP IN (21, 22) ORDER BY NoMP"),
+                ElementsAre("Bahasa Sunda", "Pramuka"));
     registerTheTeacher();
     giveHerThreeDuties();
     registerTheStudents();
@@ -355,6 +372,7 @@ TEST_P(WholeRoad, LeadsFromANewDatabaseToTheReportCardsByKeysAlone)
     scoreTheTests();
 
     const Document testReport = printTestReport("Fisika", "PG");
+    EXPECT_EQ(testReport.title, "Laporan per Tagihan - " + our.code + "PG kelas 11/IPA " + our.group);
     EXPECT_EQ(cellsAfter(testReport, aniNumber), our.ani + "|100. (T)|60. (--)|80.|Perlu remedi.");
     EXPECT_EQ(cellsAfter(testReport, budiNumber), our.budi + "|60. (--)|80. (T)|70.|Perlu remedi.");
     EXPECT_THAT(testReport, AllOf(Says(our.school), Says(our.code + "PG"), Says(motion), Says(acceleration)));
@@ -372,6 +390,7 @@ TEST_P(WholeRoad, LeadsFromANewDatabaseToTheReportCardsByKeysAlone)
 
     // A mark is the mean of the tests of its type. Chemistry: Ani (90 + 70 + 65) / 3, Budi (75 + 65 + 50) / 3.
     const Document ledger = printLedger();
+    EXPECT_EQ(ledger.title, "Legger Nilai - kelas 11/IPA " + our.group);
     EXPECT_THAT(physicsAndChemistry(ledger, "PPK"), ElementsAre("80|75", "70|63"));
     EXPECT_THAT(physicsAndChemistry(ledger, "PRK"), ElementsAre("88|0", "75|0"));
     EXPECT_THAT(physicsAndChemistry(ledger, "SKP"), ElementsAre("Bk|-", "Kr|-"));

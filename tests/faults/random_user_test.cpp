@@ -29,7 +29,9 @@ QStringList refusedStatements;
 void noteRefusal(void*, int code, const char* text)
 {
     constexpr int mistakes[] = {SQLITE_ERROR, SQLITE_CONSTRAINT, SQLITE_MISMATCH, SQLITE_MISUSE, SQLITE_RANGE};
-    if (std::ranges::count(mistakes, code & 0xff) > 0)
+    // A copy of the file that the full disk of a step stops is told as an error of its statement, and is no mistake.
+    const bool diskFull = QString(text).endsWith("database or disk is full");
+    if (std::ranges::count(mistakes, code & 0xff) > 0 && !diskFull)
         refusedStatements << text;
 }
 

@@ -477,6 +477,9 @@ TEST_F(JuniorReportTest, TheArtsPracticeTransferTakesThePositiveMeanOrNothingAtA
     transfer("Kesenian");
     // (80 + 90) / 2; BUDI has no arts row and is left out.
     EXPECT_EQ(table("SELECT Sen FROM LeggerP1P ORDER BY rowid"), QStringList({"85", "NULL"}));
+    // The working boxes: the first ledger row's exam number, and ANI's mean, the last one carried.
+    EXPECT_EQ(text("Text2"), ani.NoPeserta);
+    EXPECT_EQ(text("Text4"), "85");
 }
 
 TEST_F(JuniorReportTest, ThePerAspectPostingKeepsItsOwnAspectsAndGroupNumbers)
@@ -678,7 +681,14 @@ TEST_F(JuniorReportTest, ThePreparationAloneRefusesAGroupWithoutCompetencyRows)
     chooseLine("Pemahaman/Penguasaan Konsep");
     auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
 
-    window.SiapkanCetak();
+    // Another key is only upper-cased.
+    int key = 'a';
+    window.SiapkanCetak(key);
+    EXPECT_EQ(key, 'A');
+    EXPECT_EQ(table("SELECT COUNT(*) FROM LeggerL2K"), QStringList{"0"});
+
+    key = 13;
+    window.SiapkanCetak(key);
     EXPECT_EQ(takeTexts().last(), "KESALAHAN PARAREL KELAS!. Tidak ditemukan data siswa di kelas 8 dengan pararel "
                                   "(rombongan belajar) A. Chek data Anda. ");
     EXPECT_FALSE(isEnabled("cmdCetak"));
@@ -689,7 +699,7 @@ TEST_F(JuniorReportTest, ThePreparationAloneRefusesAGroupWithoutCompetencyRows)
     EXPECT_TRUE(takeDocuments().empty());
 
     db.insert("KFIS", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}});
-    window.SiapkanCetak();
+    window.SiapkanCetak(key);
     takeMessages();
     EXPECT_TRUE(isEnabled("cmdCetak"));
     EXPECT_EQ(focused(), "cmdCetak");
@@ -722,6 +732,42 @@ TEST_F(JuniorReportTest, TheClosingLinesMoveToASheetOfTheirOwnFrom39Students)
     ASSERT_EQ(thirtyNine.pages.size(), 2U);
     EXPECT_EQ(linesOf(thirtyNine.pages[0]).last(), "Rerata Kelas|80.00|80.00");
     EXPECT_EQ(linesOf(thirtyNine.pages[1]).first(), "bobot=1");
+}
+
+TEST_F(JuniorReportTest, TheUncalledGridLayoutsShowTheirColumnsAndLetARowBeChosen)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), ani, 80);
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Fisika");
+    enterEach({"8", "A", "Pemahaman/Penguasaan Konsep"});
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+    const auto titles = [&](const QString& grid) {
+        QStringList shown;
+        for (const Grid::Column& column : window.findChild<Grid*>(grid)->columns())
+            shown << column.title;
+        return shown;
+    };
+
+    window.DG1();
+    EXPECT_TRUE(isVisible("DataGrid1"));
+    EXPECT_EQ(text("DataGrid1"), "Fisika");
+    EXPECT_EQ(titles("DataGrid1"), QStringList{"Aspek"});
+
+    // The planned test, as the button's listing reads it: the subject's name is not shown.
+    const Records planned = db.select("SELECT Tipe, Aspek, KD, KodeTes, NamaMP FROM tesehb");
+    window.DG21(planned);
+    EXPECT_TRUE(isVisible("DataGrid2"));
+    EXPECT_EQ(titles("DataGrid2"), QStringList({"Tipe Tagihan", "Aspek", "Topik KD", "Kode Tes"}));
+    EXPECT_THAT(rows("DataGrid2"), ElementsAre("PPK|" + understanding + "|" + KD + "|K1"));
+    clickRow("DataGrid2", "0");
+    EXPECT_EQ(text("txtAspek"), understanding);
+    EXPECT_EQ(text("cmbKD"), KD);
+    EXPECT_EQ(focused(), "cmdCetak");
+
+    window.DG3(window.findChild<Grid*>("DataGrid1"),
+               db.select("SELECT NIS, Pararel, Aspek, KD, KodeTes, TipeTes, NamaMP FROM NilaiTes2 WHERE Kelas = '8'"));
+    EXPECT_EQ(titles("DataGrid1"), QStringList({"Pararel", "Aspek"}));
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre("A|" + understanding));
 }
 
 } // namespace

@@ -288,24 +288,29 @@ QStringList IsiLeggerAspek(Database& db, const JuniorChoice& choice, const Opene
     return {};
 }
 
-void IsiPraktikKesenian(Database& db, const JuniorChoice& choice)
+PracticeTransfer IsiPraktikKesenian(Database& db, const JuniorChoice& choice)
 {
+    PracticeTransfer transfer;
     if (choice.NamaMP != "Kesenian")
-        return;
+        return transfer;
     // The earlier edition kept the arts practice of every class and semester in this one table.
     const QString ledger = perClassLedger(Semester::Second, 1, TestType::Practice);
     db.transaction([&] {
-        const Records rows = db.select("SELECT rowid, NIS FROM " + ledger +
+        const Records rows = db.select("SELECT rowid, NIS, NoPeserta FROM " + ledger +
                                            " WHERE Kelas = ? AND Pararel = ? ORDER BY NoPeserta, rowid",
                                        {choice.Kelas, choice.Pararel});
+        if (!rows.empty())
+            transfer.firstNoPeserta = rows.front()["NoPeserta"].text();
         for (const Record& row : rows) {
             const Value arts = db.scalar("SELECT rowid FROM KSEN WHERE NIS = ? ORDER BY rowid", {row["NIS"]});
             if (arts.isNull())
                 continue;
             const double mean = positiveMeanOf(db, "KSEN", arts.integer(), numberedColumns("Nilai", 4));
             write(db, ledger, row["rowid"].integer(), {{"Sen", mean}});
+            transfer.lastMean = mean;
         }
     });
+    return transfer;
 }
 
 } // namespace sorandi::editions

@@ -32,8 +32,15 @@ void IsiKolomKelompok(Database& db, const JuniorChoice& choice, const OpenedLedg
 QStringList IsiLeggerAspek(Database& db, const JuniorChoice& choice, const OpenedLedger& ledger,
                            const PostedStudent& posted);
 
+/// What the arts transfer went through: the exam number of the practice ledger's first row of the group, and the
+/// last mean carried (none when no student had an arts row).
+struct PracticeTransfer {
+    QString firstNoPeserta;
+    std::optional<double> lastMean;
+};
+
 /// Carries each student's arts practice mean, the positive mean of his first four KDs in the arts competency table,
 /// into the practice ledger, in one transaction. Only for "Kesenian"; a student without an arts row is left out.
-void IsiPraktikKesenian(Database& db, const JuniorChoice& choice);
+PracticeTransfer IsiPraktikKesenian(Database& db, const JuniorChoice& choice);
 
 } // namespace sorandi::editions

@@ -2,6 +2,7 @@
 
 #include "domain/dates.h"
 #include "domain/filter.h"
+#include "domain/numbers.h"
 #include "domain/roster.h"
 #include "domain/subjects.h"
 #include "domain/tables.h"
@@ -45,20 +46,23 @@ void FrmCetakTesMataMP::layOut()
 {
     showClock("dd-mmm-yyyy");
     cmbMapel->setItems(subjectNames(db()));
-    setAllVisible({cmbAgama, cmbSEN, cmbKET, txtSemester2, Label2, cmbKodeMP, txtNoAspek, DataGrid1, DataGrid2}, false);
-    setAllLocked({txtKodeMP, txtSemester2, Text2, txtNoAspek}, true);
+    setAllVisible({cmbAgama, cmbSEN, cmbKET, txtSemester2, Label2, cmbKodeMP, txtNoAspek, Text4, DataGrid1, DataGrid2,
+                   txtNamaGuru, Text1, Text3, Text5, txtNoAbs, txtKodeTabel, txtNoKD, ProgressBar1},
+                  false);
+    setAllLocked({txtKodeMP, txtSemester2, Text2, txtNoAspek, Text4}, true);
     setBody(Column{
         Group{"Laporan Semua Tagihan Belajar ( Kognitif, Psikomotorik, Afektif)  per Mata Ajaran",
               Form{
                   {"Mata Ajaran", Row{cmbMapel, cmbAgama, cmbSEN, cmbKET, txtKodeMP, Stretch{}}},
                   {"Kelas", Row{cmbKelasi, "Pararel/Rb.Bel.", cmbPararel, Stretch{}}},
                   {"Tipe Tagihan", Row{cmbModelTes, "Semester", cmbSemester, txtSemester2, Stretch{}}},
-                  {"Aspek Penilaian", Row{txtAspek, txtNoAspek, Stretch{}}},
+                  {"Aspek Penilaian", Row{txtAspek, txtNoAspek, Text4, Stretch{}}},
                   {"Topik/Materi Komp. Dasar", cmbKD},
                   {"", Row{Label2, cmbKodeMP, Stretch{}}},
               }},
         DataGrid2,
         DataGrid1,
+        ProgressBar1,
         ButtonBar{"No. MP", Text2, Stretch{}, cmdCetak, cmdPrint, cmdKeluar},
     });
     DataGrid1->setColumns({{"Aspek", 40}});
@@ -187,7 +191,6 @@ void FrmCetakTesMataMP::listScoredTests()
 
 void FrmCetakTesMataMP::DG2(const Records& rows, bool showSemesterNotice)
 {
-    m_lines = rows;
     const bool byKD = vTipe == olderTypeCode(TestType::Concept);
     DataGrid2->setCaption(byKD ? "Data Tagihan, Aspek Penilaian dan Topik/Materi - (lakukan perhitungan per "
                                  "Topik/Materi per Aspek Penilaian)"
@@ -198,16 +201,47 @@ void FrmCetakTesMataMP::DG2(const Records& rows, bool showSemesterNotice)
     DataGrid2->setColumns(columns);
     DataGrid2->fixColumnWidths();
 
+    QStringList fields = {"Pararel", "Aspek"};
+    if (byKD)
+        fields << "KD" << "KodeTes";
+    showLines(DataGrid2, rows, fields);
+    txtSemester2->setVisible(showSemesterNotice);
+}
+
+void FrmCetakTesMataMP::showLines(Grid* grid, const Records& rows, const QStringList& fields)
+{
+    m_lines = rows;
     std::vector<Grid::Entry> entries;
     for (int index = 0; const Record& row : rows) {
-        QStringList cells = {row.has("Pararel") ? row["Pararel"].text() : "", row["Aspek"].text()};
-        if (byKD)
-            cells << row["KD"].text() << row["KodeTes"].text();
+        QStringList cells;
+        for (const QString& field : fields)
+            cells << (row.has(field) ? row[field].text() : "");
         entries.push_back({QString::number(index++), cells});
     }
-    DataGrid2->setEntries(std::move(entries));
-    DataGrid2->show();
-    txtSemester2->setVisible(showSemesterNotice);
+    grid->setEntries(std::move(entries));
+    grid->show();
+}
+
+void FrmCetakTesMataMP::DG1()
+{
+    DataGrid1->setCaption(cmbMapel->text());
+    DataGrid1->setColumns({{"Aspek", 40}});
+    DataGrid1->fixColumnWidths();
+    DataGrid1->show();
+}
+
+void FrmCetakTesMataMP::DG3(Grid* grid, const Records& rows)
+{
+    grid->setColumns({Grid::centred("Pararel", 5), {"Aspek", 20}});
+    grid->fixColumnWidths();
+    showLines(grid, rows, {"Pararel", "Aspek"});
+}
+
+void FrmCetakTesMataMP::DG21(const Records& rows)
+{
+    DataGrid2->setColumns({{"Tipe Tagihan", 11}, {"Aspek", 21}, {"Topik KD", 40}, {"Kode Tes", 7}});
+    DataGrid2->fixColumnWidths();
+    showLines(DataGrid2, rows, {"Tipe", "Aspek", "KD", "KodeTes"});
 }
 
 void FrmCetakTesMataMP::chooseTestRow(const QString& key)
@@ -252,13 +286,12 @@ void FrmCetakTesMataMP::chooseTestRow(const QString& key)
 void FrmCetakTesMataMP::TampilkanAspek()
 {
     DataGrid2->hide();
+    DG1();
     std::vector<Grid::Entry> aspects;
     for (const QString& aspect :
          db().texts("SELECT Aspek FROM Kompetensi WHERE MP = ? ORDER BY rowid", {cmbMapel->text()}))
         aspects.push_back({aspect, {aspect}});
-    DataGrid1->setCaption(cmbMapel->text());
     DataGrid1->setEntries(std::move(aspects));
-    DataGrid1->show();
     vNoMapel = subjectNumber(db(), cmbMapel->text());
     if (vNoMapel < JuniorNumber::FirstWithoutPosting)
         txtSemester2->hide();
@@ -508,8 +541,20 @@ std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen)
     return plan;
 }
 
-void FrmCetakTesMataMP::SiapkanCetak()
+void FrmCetakTesMataMP::IsiPraktikKesenian()
 {
+    const PracticeTransfer transfer = editions::IsiPraktikKesenian(db(), choice());
+    Text2->setText(transfer.firstNoPeserta);
+    if (transfer.lastMean)
+        Text4->setText(plainNumber(*transfer.lastMean));
+}
+
+void FrmCetakTesMataMP::SiapkanCetak(int& key)
+{
+    // The key code of a character, Enter being 13.
+    key = QChar(char16_t(key)).toUpper().unicode();
+    if (key != '\r')
+        return;
     vNoMapel = subjectNumber(db(), cmbMapel->text());
     const JuniorChoice chosen = choice();
     if (chosen.model != JuniorModel::Concept && chosen.model != JuniorModel::Attitude)

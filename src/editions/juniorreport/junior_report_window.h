@@ -2,6 +2,7 @@
 
 #include "editions/juniorreport/junior_report.h"
 #include "widgets/child_window.h"
+#include "widgets/progress_bar.h"
 
 namespace sorandi::editions {
 
@@ -15,10 +16,19 @@ public:
     void PembobotanTes();
     void PembobotanTesKD();
     void DaftarTagihanPraktik();
-    void IsiPraktikKesenian() { editions::IsiPraktikKesenian(db(), choice()); }
-    /// The print's preparation alone: the test list and the ledger of the model. A subject without competency rows
-    /// of the group cannot be printed; otherwise the print button takes the focus.
-    void SiapkanCetak();
+    /// The arts transfer; the working boxes show the first ledger row's exam number and the last mean carried.
+    void IsiPraktikKesenian();
+    /// A key for the print's preparation: its character is upper-cased in place, and Enter alone runs the test list
+    /// and the ledger of the model. A subject without competency rows of the group cannot be printed; otherwise the
+    /// print button takes the focus.
+    void SiapkanCetak(int& key);
+
+    /// The aspect grid, under the subject's name.
+    void DG1();
+    /// A listing's group and aspect in one of the two grids; a row of it is chosen as a line of the test grid.
+    void DG3(Grid* grid, const Records& rows);
+    /// The planned tests of a listing by type, aspect, KD and code in the test grid, whose rows are chosen as lines.
+    void DG21(const Records& rows);
     /// The tests that the page walks, each with its weight, as the last list left them.
     const std::vector<JuniorTest>& listedTests() const { return m_tests; }
 
@@ -32,6 +42,8 @@ private:
     void pickModel();
     void listScoredTests();
     void DG2(const Records& rows, bool showSemesterNotice);
+    /// Shows the fields of a listing's rows in a grid, each row to be chosen as a line by its place.
+    void showLines(Grid* grid, const Records& rows, const QStringList& fields);
     void chooseTestRow(const QString& key);
     void TampilkanAspek();
     void TampilkanKodeMP();
@@ -72,11 +84,21 @@ private:
     Picker* cmbKodeMP = new Picker(this, "cmbKodeMP", {}, {.width = 10});
     TextBox* Text2 = new TextBox(this, "Text2", {.width = 10});
     TextBox* txtNoAspek = new TextBox(this, "txtNoAspek", {.width = 4});
+    TextBox* Text4 = new TextBox(this, "Text4", {.width = 8});
     Grid* DataGrid2 = new Grid(this, "DataGrid2");
     Grid* DataGrid1 = new Grid(this, "DataGrid1");
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdPrint = new Button(this, "cmdPrint", "Cetak &Daftar Tagihan per KD");
     Button* cmdKeluar = new Button(this, "cmdKeluar", "&Exit");
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
+    // Boxes of the window that carry nothing at run time.
+    TextBox* txtNamaGuru = new TextBox(this, "txtNamaGuru", {.width = 30});
+    TextBox* Text1 = new TextBox(this, "Text1", {.width = 8});
+    TextBox* Text3 = new TextBox(this, "Text3", {.width = 8});
+    TextBox* Text5 = new TextBox(this, "Text5", {.width = 8});
+    TextBox* txtNoAbs = new TextBox(this, "txtNoAbs", {.width = 4});
+    TextBox* txtKodeTabel = new TextBox(this, "txtKodeTabel", {.width = 8});
+    TextBox* txtNoKD = new TextBox(this, "txtNoKD", {.width = 4});
 
     int nomorMapel = 0;
     int vNoMapel = 0;

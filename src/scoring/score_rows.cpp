@@ -8,11 +8,16 @@ namespace {
 
 using planning::scoreTableOf;
 
-std::optional<Record> rowWith(Database& db, const PlannedTest& test, const QString& column, const QString& value)
+ScoreRows rowsOf(const PlannedTest& test)
 {
-    return db.first("SELECT rowid id, * FROM " + scoreTableOf(test) + " WHERE KodeMP = ? AND KodeTes = ? AND " +
-                        column + " = ? ORDER BY rowid DESC",
-                    {test.KodeMP, test.KodeTes, value});
+    return {scoreTableOf(test), test.KodeMP, test.KodeTes};
+}
+
+std::optional<Record> rowWith(Database& db, const ScoreRows& rows, const QString& column, const QString& value)
+{
+    return db.first("SELECT rowid id, * FROM " + rows.table + " WHERE KodeMP = ? AND KodeTes = ? AND " + column +
+                        " = ? ORDER BY rowid DESC",
+                    {rows.KodeMP, rows.KodeTes, value});
 }
 
 std::optional<IndicatorScores> scoresIn(const std::optional<Record>& row, const PlannedTest& test)
@@ -25,28 +30,34 @@ std::optional<IndicatorScores> scoresIn(const std::optional<Record>& row, const 
     return scores;
 }
 
+/// The earlier editions give the row of a number that nobody has the NIS " ".
+bool isNIS(const QString& NIS)
+{
+    const QString trimmed = NIS.trimmed();
+    return !trimmed.isEmpty() && trimmed != "-";
+}
+
 bool hasStudent(const Record& row)
 {
-    const QString NIS = row["NIS"].text();
-    return !NIS.isEmpty() && NIS != "-";
+    return isNIS(row["NIS"].text());
 }
 
 bool isRegistered(const Student& student)
 {
-    return student.NIS != "-";
+    return isNIS(student.NIS);
 }
 
 /// The student's own row, or a row without a student under the number. A student's row may bear an earlier number
 /// in a file that was coded before scores went along with their numbers.
-std::optional<Record> rowOfStudent(Database& db, const PlannedTest& test, const Student& student)
+std::optional<Record> rowOfStudent(Database& db, const ScoreRows& rows, const Student& student)
 {
-    const auto numbered = rowWith(db, test, "NoPeserta", student.NoPeserta);
+    const auto numbered = rowWith(db, rows, "NoPeserta", student.NoPeserta);
     const auto free = numbered && !hasStudent(*numbered) ? numbered : std::nullopt;
     if (!isRegistered(student))
         return free;
     if (numbered && numbered.value()["NIS"] == student.NIS)
         return numbered;
-    if (auto own = rowWith(db, test, "NIS", student.NIS))
+    if (auto own = rowWith(db, rows, "NIS", student.NIS))
         return own;
     return free;
 }
@@ -55,7 +66,7 @@ std::optional<Record> rowOfStudent(Database& db, const PlannedTest& test, const 
 OrRefusal<ScorePlace> addressee(Database& db, const PlannedTest& test, const ScoreEntry& entry)
 {
     const Student student = storedStudent(db, entry.NIS);
-    if (!isExamNumber(student.NoPeserta) && !rowOfStudent(db, test, student))
+    if (!isExamNumber(student.NoPeserta) && !rowOfStudent(db, rowsOf(test), student))
         return Refusal{student.Namalengkap + " belum mempunyai nomor peserta. Lakukan dahulu pengkodean kelas."};
     return placeOfScore(db, test, student);
 }
@@ -86,9 +97,14 @@ bool isExamNumber(const QString& NoPeserta)
 
 OrRefusal<ScorePlace> placeOfScore(Database& db, const PlannedTest& test, const Student& student)
 {
-    if (auto row = rowOfStudent(db, test, student))
+    return placeOfScore(db, rowsOf(test), student);
+}
+
+OrRefusal<ScorePlace> placeOfScore(Database& db, const ScoreRows& rows, const Student& student)
+{
+    if (auto row = rowOfStudent(db, rows, student))
         return ScorePlace{student, std::move(row)};
-    if (const auto taken = rowWith(db, test, "NoPeserta", student.NoPeserta)) {
+    if (const auto taken = rowWith(db, rows, "NoPeserta", student.NoPeserta)) {
         const QString whose = isRegistered(student) ? student.Namalengkap : "nomor ujian " + student.NoPeserta;
         return Refusal{QString("Nilai %1 tidak dapat disimpan: pada tes ini nomor peserta %2 sudah berisi nilai %3.")
                            .arg(whose, student.NoPeserta, taken.value()["Nama"].text())};
@@ -101,17 +117,8 @@ void storeScore(Database& db, const PlannedTest& test, const ScorePlace& place, 
 {
     const Student& student = place.student;
     const Record before = place.row.value_or(Record());
-    // A row of an earlier number takes the present one, unless somebody else's row has it.
-    QString NoPeserta = student.NoPeserta;
-    if (place.row && before["NoPeserta"] != NoPeserta &&
-        (!isExamNumber(NoPeserta) || rowWith(db, test, "NoPeserta", NoPeserta)))
-        NoPeserta = before["NoPeserta"].text();
-
     Assignments values = planning::curriculumFields(test);
-    values.insert(values.end(), {{"KodeMP", test.KodeMP},
-                                 {"KodeTes", test.KodeTes},
-                                 {"NoPeserta", NoPeserta},
-                                 {"NIS", student.NIS},
+    values.insert(values.end(), {{"NIS", student.NIS},
                                  {"Nama", student.Namalengkap},
                                  {"Pararel", student.Pararel},
                                  {"NilaiKomp", testScore(test, scores)},
@@ -128,10 +135,21 @@ void storeScore(Database& db, const PlannedTest& test, const ScorePlace& place, 
     if (date.isValid() || !place.row)
         values.push_back({"Tanggal", date.isValid() ? date : parseDate(test.TanggalTest)});
 
+    writeScoreRow(db, rowsOf(test), place, std::move(values));
+}
+
+void writeScoreRow(Database& db, const ScoreRows& rows, const ScorePlace& place, Assignments values)
+{
+    // A row of an earlier number takes the present one, unless somebody else's row has it.
+    QString NoPeserta = place.student.NoPeserta;
+    if (place.row && place.row.value()["NoPeserta"] != NoPeserta &&
+        (!isExamNumber(NoPeserta) || rowWith(db, rows, "NoPeserta", NoPeserta)))
+        NoPeserta = place.row.value()["NoPeserta"].text();
+    values.insert(values.begin(), {{"KodeMP", rows.KodeMP}, {"KodeTes", rows.KodeTes}, {"NoPeserta", NoPeserta}});
     if (place.row)
-        db.update(scoreTableOf(test), values, "rowid = ?", {before["id"]});
+        db.update(rows.table, values, "rowid = ?", {place.row.value()["id"]});
     else
-        db.insert(scoreTableOf(test), values);
+        db.insert(rows.table, values);
 }
 
 std::vector<StudentScore> scoresOfGroup(Database& db, const PlannedTest& test, const QString& Pararel)
@@ -140,7 +158,7 @@ std::vector<StudentScore> scoresOfGroup(Database& db, const PlannedTest& test, c
         std::vector<StudentScore> group;
         for (const Student& student : studentsOfGroup(db, test.Kelas, Pararel)) {
             StudentScore& line = group.emplace_back(StudentScore{student});
-            const auto row = rowOfStudent(db, test, student);
+            const auto row = rowOfStudent(db, rowsOf(test), student);
             line.scores = scoresIn(row, test);
             line.Jumrem = row.value_or(Record())["Jumrem"].integer();
         }

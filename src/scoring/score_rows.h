@@ -29,8 +29,20 @@ struct ScorePlace {
     std::optional<Record> row;
 };
 
+/// The rows of one test under one duty in a score table, which the earlier editions choose by their own rules.
+struct ScoreRows {
+    QString table;
+    QString KodeMP;
+    QString KodeTes;
+};
+
 /// Where the scores go. Refused when the number's row is another student's, whose score would be replaced.
 OrRefusal<ScorePlace> placeOfScore(Database& db, const PlannedTest& test, const Student& student);
+OrRefusal<ScorePlace> placeOfScore(Database& db, const ScoreRows& rows, const Student& student);
+
+/// Writes the values into the row of the place, or a new one, with the student's present number, unless another row
+/// of the test holds it or the student has none: then a row of an earlier number keeps its own.
+void writeScoreRow(Database& db, const ScoreRows& rows, const ScorePlace& place, Assignments values);
 
 /// Stores into the row of the place, or a new one. The conclusions are left for the class report to write.
 /// An invalid date keeps that of the row, or gives a new row that of the test.

@@ -107,6 +107,27 @@ TEST_F(AnswerSheets, ADamagedFileSaysWhyAndLeavesTheStagedSheets)
     EXPECT_THAT(table("SELECT Jawaban FROM TabelScan"), ElementsAre("AAAA"));
 }
 
+TEST_F(AnswerSheets, ASheetWhoseNumberHoldsAnotherStudentsScoresIsRefused)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA"});
+    // BUDI's row under the number that ANI has now.
+    db.insert("NilaiTes2", {{"KodeMP", "MP00005"},
+                            {"KodeTes", "SK1"},
+                            {"NoPeserta", ani.NoPeserta},
+                            {"NIS", "B-77"},
+                            {"Nama", "BUDI"},
+                            {"NilaiKomp", 2}});
+    writeFile("HEADER\n9X99999 AAAA\n" + ani.NoPeserta.toLatin1() + " ABCD\n");
+    chooseTest();
+    click("cmdScan");
+    takeTexts();
+    click("cmdNilai");
+    EXPECT_EQ(takeTexts().last(), "Nilai ANI tidak dapat disimpan: pada tes ini nomor peserta " + ani.NoPeserta +
+                                      " sudah berisi nilai BUDI.");
+    EXPECT_THAT(table("SELECT NoPeserta, NIS, NilaiKomp FROM NilaiTes2"), ElementsAre(ani.NoPeserta + "|B-77|2"));
+    EXPECT_EQ(db.scalar("SELECT TND FROM tesehb").text(), "AF");
+}
+
 TEST_F(AnswerSheets, NothingIsScoredForATestWithoutItemsOrSheets)
 {
     writeFile("HEADER\n");

@@ -120,6 +120,36 @@ TEST_F(ManualScores, NothingIsSavedWithoutMaximumsOrATableOrForTheStudentBefore)
     EXPECT_THAT(table("SELECT KodeTes FROM NilaiTes1 UNION ALL SELECT KodeTes FROM NilaiTes2"), ElementsAre("UH8"));
 }
 
+TEST_F(ManualScores, TheStudentsOwnRowTakesTheScoreAndAnotherStudentsRowIsLeftAlone)
+{
+    plan("UH2", "Tes Uraian", "10", 2);
+    addItems("UH2", {{1, "1", 1, 4}, {2, "1", 1, 4}});
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student citra = school.addStudent({.Namalengkap = "CITRA"});
+    // ANI's row under her number before the class was coded again, and BUDI's under the number CITRA has now.
+    for (const auto& [NoPeserta, NIS, Nama] :
+         {std::tuple<QString, QString, QString>("1A01009", ani.NIS, "ANI"), {citra.NoPeserta, "B-77", "BUDI"}})
+        db.insert("NilaiTes1", {{"KodeMP", "MP00003"},
+                                {"KodeTes", "UH2"},
+                                {"NoPeserta", NoPeserta},
+                                {"NIS", NIS},
+                                {"Nama", Nama},
+                                {"Kelas", "10"},
+                                {"Pararel", "A"},
+                                {"NilaiKomp2", 60}});
+
+    chooseTest("frmNilUraian", "UH2", "A");
+    enterScores(ani, "1", {{"1", "4"}, {"2", "2"}});
+    click("cmdSimpan");
+    enterScores(citra, "1", {{"1", "4"}, {"2", "4"}});
+    click("cmdSimpan");
+    EXPECT_THAT(takeTexts(), Contains("Nilai CITRA tidak dapat disimpan: pada tes ini nomor peserta " +
+                                      citra.NoPeserta + " sudah berisi nilai BUDI."));
+    // ANI's own row, with her present number: (4/4 + 2/4) / 2 of indicator 1 is 75, and (75 + 60) / 2 the test's.
+    EXPECT_THAT(table("SELECT NoPeserta, NIS, NilaiKomp1, NilaiKomp2, NilaiKomp FROM NilaiTes1 ORDER BY NIS"),
+                ElementsAre(ani.NoPeserta + "|" + ani.NIS + "|75|60|67.5", citra.NoPeserta + "|B-77|0|60|0"));
+}
+
 TEST_F(ManualScores, APracticalTestIsScoredForThePickedNamesakeAndLeftUnmarked)
 {
     plan("PR1", "Tes Pengamatan", "11/IPS", 1);

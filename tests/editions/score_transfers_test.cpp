@@ -96,6 +96,48 @@ TEST_F(ScoreTransfers, AConceptTestOfAJuniorClassTakesItsFirstAndRemedialScores)
                 ElementsAre("8A01001|Remedial|85|1", "8A01002|Perdana|66|0", "8Z99999|Perdana|0|0"));
 }
 
+TEST_F(ScoreTransfers, AStudentsRowUnderAnEarlierNumberTakesHisScoreAndNoStudentsRowIsReplaced)
+{
+    const Student ani = junior("8A01001", "ANI");
+    junior("8A01002", "CITRA");
+    plan("T8", "PPK", "8");
+    // Scores stored before the class was coded again: ANI's under her earlier number, and BUDI's under the number
+    // that CITRA has now.
+    for (const auto& [NoPeserta, NIS, Nama] :
+         {std::tuple<QString, QString, QString>("8A01009", ani.NIS, "ANI"), {"8A01002", "B-77", "BUDI"}})
+        db.insert("NilaiTes2", {{"KodeMP", "MP00001"},
+                                {"KodeTes", "T8"},
+                                {"NoPeserta", NoPeserta},
+                                {"NIS", NIS},
+                                {"Nama", Nama},
+                                {"NilaiKomp", 40},
+                                {"Jumrem", 2}});
+
+    writeScores("T8", "KOGNITIF", {{"8A01001", 80}, {"8A01002", 70}});
+    open("frmTransKog");
+    willType("T8");
+    click("cmdCari");
+    willGivePassword("frmPwdGet", "guru");
+    click("cmdTransfer");
+    enter("Remedial");
+    takeTexts();
+    click("cmdProses");
+    // CITRA's score would replace BUDI's: nothing of the processing is written, and the staged rows wait.
+    EXPECT_EQ(takeTexts().last(),
+              "Nilai CITRA tidak dapat disimpan: pada tes ini nomor peserta 8A01002 sudah berisi nilai BUDI.");
+    EXPECT_THAT(table("SELECT NoPeserta, NIS, NilaiKomp, Jumrem FROM NilaiTes2 ORDER BY NoPeserta"),
+                ElementsAre("8A01002|B-77|40|2", "8A01009|" + ani.NIS + "|40|2"));
+    EXPECT_THAT(table("SELECT NoUjian FROM TabelScan WHERE KodeTes = 'T8' ORDER BY NoUjian"),
+                ElementsAre("8A01001", "8A01002"));
+    closeWindow();
+
+    // Without CITRA's line ANI's own row takes her score, one more remedial and her present number.
+    writeScores("T8", "KOGNITIF", {{"8A01001", 80}});
+    transfer("frmTransKog", "T8", "Remedial");
+    EXPECT_THAT(table("SELECT NoPeserta, NIS, NilaiKomp, Jumrem FROM NilaiTes2 ORDER BY NoPeserta"),
+                ElementsAre("8A01001|" + ani.NIS + "|80|3", "8A01002|B-77|40|2"));
+}
+
 TEST_F(ScoreTransfers, PracticeAndAttitudeTestsGoToTheTableOfTheirClass)
 {
     plan("P1", "Tes Psikomotorik", "11/IPA");

@@ -78,7 +78,10 @@ void frmAfektifScan::process()
 {
     showMessage("Tunggu...... Program akan segera menghitung nilai afeksi. Klik tombol OK untuk mulai...");
     const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
-    if (scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress) == 0)
+    const Processed processed = scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress);
+    if (const auto* refusal = std::get_if<Refusal>(&processed))
+        showWarning(refusal->reason);
+    else if (std::get<int>(processed) == 0)
         showMessage("Tidak ada nilai yang diproses.");
     else
         showMessage("Proses Perhitungan Nilai Tes Afektif Selesai.");

@@ -88,10 +88,10 @@ int answerPoints(QChar answer)
     return letter >= u'A' && letter <= u'E' ? 5 - (letter - u'A') : 0;
 }
 
-int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
-                      const Progress& progress)
+Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
+                            const Progress& progress)
 {
-    return db.transaction([&] {
+    return refusingRows([&] { return db.transaction([&] {
         const auto header = db.first("SELECT * FROM tesehb WHERE KodeTes = ?", {KodeTes});
         const auto semester = findSemester(semesterEntry);
         const auto schoolClass = header ? findClass((*header)["Kelas"].text()) : std::nullopt;
@@ -110,8 +110,7 @@ int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaM
             if (const int k = NoInd.trimmed().toInt(); k >= 1 && k <= indicators)
                 ++itemsOf.at(k - 1);
 
-        const QString table = scoreTable(*schoolClass);
-        const QString KodeMP = (*header)["KodeMP"].text();
+        const scoring::ScoreRows rows = {scoreTable(*schoolClass), (*header)["KodeMP"].text(), KodeTes};
         for (int done = 0; const Record& sheet : sheets) {
             // Every run counts from nothing, so a second run gives the same scores.
             std::array<double, indicators> points{};
@@ -128,22 +127,17 @@ int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaM
                 staged.push_back({numbered("Komp", k), points.at(k - 1)});
             db.update("TabelScan", staged, "rowid = ?", {sheet["rowid"]});
 
-            const QString NoPeserta = sheet["NoUjian"].text();
-            const auto student = db.first("SELECT NIS, Namalengkap, Pararel FROM dataprisiswa WHERE Kelas = ? AND "
-                                          "NoPeserta = ?",
-                                          {schoolClass->code, NoPeserta});
+            // Placed after the sheets before it are written, so that a number read twice finds its row.
+            const scoring::ScorePlace place = placeOfStagedRow(db, rows, schoolClass->code, sheet["NoUjian"].text());
             Assignments row = {
-                {"KodeMP", KodeMP},
-                {"KodeTes", KodeTes},
-                {"NoPeserta", NoPeserta},
                 {"NamaMP", NamaMP},
                 {"Semester", semesterCode(*semester)},
                 {"TipeTes", (*header)["Tipe"]},
-                {"NIS", student ? (*student)["NIS"].text() : " "},
-                {"Nama", student ? (*student)["Namalengkap"].text() : " "},
+                {"NIS", place.student.NIS},
+                {"Nama", place.student.Namalengkap},
                 {"Kelas", schoolClass->code},
                 {"Aspek", (*header)["Aspek"]},
-                {"Pararel", student ? (*student)["Pararel"].text() : NoPeserta.mid(1, 1)},
+                {"Pararel", place.student.Pararel},
                 {"Tanggal", parseDate((*header)["TanggalTest"].text())},
                 {"NilaiKomp", total / static_cast<double>(itemIndicators.size())},
             };
@@ -153,15 +147,13 @@ int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaM
                 row.push_back({numbered("Kesimpulan", k), "-"});
             }
             row.push_back({"Kesimpulan", "-"});
-            if (db.update(table, row, "KodeMP = ? AND KodeTes = ? AND NoPeserta = ?", {KodeMP, KodeTes, NoPeserta}) ==
-                0)
-                db.insert(table, row);
+            scoring::writeScoreRow(db, rows, place, std::move(row));
             if (progress)
                 progress(++done, static_cast<int>(sheets.size()));
         }
         db.update("tesehb", {{"TND", "OK"}}, "KodeTes = ?", {KodeTes});
         return static_cast<int>(sheets.size());
-    });
+    }); });
 }
 
 void clearAnswerSheets(Database& db, const QString& KodeTes)

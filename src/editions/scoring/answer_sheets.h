@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/scoring/score_transfers.h"
 #include "platform/database.h"
 #include "platform/progress.h"
 
@@ -38,9 +39,9 @@ int answerPoints(QChar answer);
 
 /// Scores the staged sheets of an attitude test into the score table of its class, and marks the test scored.
 /// Returns how many sheets were scored; 0, and nothing written, when the test, its items, its sheets, its class or the
-/// semester is missing.
-int scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
-                      const Progress& progress = {});
+/// semester is missing. A sheet whose number's row is another student's is refused, and nothing is written.
+Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
+                            const Progress& progress = {});
 
 /// Removes the test's staged rows, as leaving the window does.
 void clearAnswerSheets(Database& db, const QString& KodeTes);

@@ -344,7 +344,10 @@ void ManualScoreWindow::save()
 {
     if (!m_student)
         return;
-    switch (saveManualScore(db(), m_kind, entry()).value_or(ManualRefusal::NoItems)) {
+    const auto refused = saveManualScore(db(), m_kind, entry()).value_or(ManualRefused{ManualRefusal::NoItems});
+    switch (refused.kind) {
+    case ManualRefusal::RowOfAnother:
+        return showWarning(refused.reason);
     case ManualRefusal::NoMaximumOrWeight:
         return showWarning("Skor maksimum dan bobot setiap butir soal harus ditetapkan sebagai panduan pensekoran.");
     case ManualRefusal::NoScoreTable:

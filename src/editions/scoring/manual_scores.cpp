@@ -4,6 +4,7 @@
 #include "domain/columns.h"
 #include "domain/dates.h"
 #include "domain/older_tables.h"
+#include "scoring/score_rows.h"
 
 namespace sorandi::editions {
 namespace {
@@ -108,14 +109,14 @@ void setItemValue(Database& db, const QString& KodeTes, const QString& NoSoal, c
     db.update("TempSoal", {{column, value}}, "KodeTes = ? AND NoSoal = ?", {KodeTes, NoSoal});
 }
 
-std::optional<ManualRefusal> saveManualScore(Database& db, const ManualKind& kind, const ManualEntry& entry)
+std::optional<ManualRefused> saveManualScore(Database& db, const ManualKind& kind, const ManualEntry& entry)
 {
-    return db.transaction([&]() -> std::optional<ManualRefusal> {
+    return db.transaction([&]() -> std::optional<ManualRefused> {
         const Records items = db.select("SELECT rowid, BobotSoal, SkorMax, Skor FROM TempSoal WHERE KodeTes = ? AND "
                                         "NoKomp = ? ORDER BY rowid",
                                         {entry.KodeTes, entry.NoKomp});
         if (items.empty())
-            return ManualRefusal::NoItems;
+            return ManualRefused{ManualRefusal::NoItems};
         double attained = 0;
         double attainable = 0;
         std::vector<double> values;
@@ -123,53 +124,58 @@ std::optional<ManualRefusal> saveManualScore(Database& db, const ManualKind& kin
             const double maximum = item["SkorMax"].number().value_or(0);
             const double weight = item["BobotSoal"].number().value_or(0);
             if (maximum == 0)
-                return ManualRefusal::NoMaximumOrWeight;
+                return ManualRefused{ManualRefusal::NoMaximumOrWeight};
             // A raw score above the maximum is taken as it is.
             values.push_back(weight * item["Skor"].number().value_or(0) / maximum);
             attained += values.back();
             attainable += weight;
         }
         if (attainable == 0)
-            return ManualRefusal::NoMaximumOrWeight;
+            return ManualRefused{ManualRefusal::NoMaximumOrWeight};
         for (size_t index = 0; index < items.size(); ++index)
             db.update("TempSoal", {{"Nilai", values[index]}}, "rowid = ?", {items[index]["rowid"]});
         const auto table = manualScoreTable(entry.kelas);
         if (!table)
-            return ManualRefusal::NoScoreTable;
+            return ManualRefused{ManualRefusal::NoScoreTable};
 
         const auto header = db.first("SELECT KodeMP, JumlahInd FROM tesehb WHERE KodeTes = ?", {entry.KodeTes});
-        const QString key = "KodeTes = ? AND NoPeserta = ? AND Kelas = ? AND Pararel = ?";
-        const Parameters keyValues = {entry.KodeTes, entry.NoPeserta, entry.kelas, entry.Pararel};
-        if (!db.exists("SELECT 1 FROM " + *table + " WHERE " + key, keyValues)) {
-            Assignments added = {{"KodeTes", entry.KodeTes},
-                                 {"NoPeserta", entry.NoPeserta},
-                                 {"Kelas", entry.kelas},
-                                 {"Pararel", entry.Pararel}};
-            for (int k = 1; k <= indicators; ++k)
-                added.push_back({numberedColumn("NilaiKomp", k), 0});
-            db.insert(*table, added);
-        }
+        const scoring::ScoreRows rows = {*table, header ? (*header)["KodeMP"].text() : QString(), entry.KodeTes};
+        // The picked student's own row, found as the live score editor finds it; never another student's.
+        const Student student{entry.NIS, entry.Nama, entry.kelas, entry.Pararel, entry.NoPeserta};
+        const auto placed = scoring::placeOfScore(db, rows, student);
+        if (const auto* refusal = std::get_if<planning::Refusal>(&placed))
+            return ManualRefused{ManualRefusal::RowOfAnother, refusal->reason};
+        const scoring::ScorePlace& place = std::get<scoring::ScorePlace>(placed);
+
         Assignments row = {
-            {"KodeMP", header ? (*header)["KodeMP"].text() : QString()},
             {"NamaMP", entry.NamaMP},
             {"Semester", entry.Semester},
             {"TipeTes", kind.TipeTes},
             {"Tanggal", parseDate(entry.TanggalTest.trimmed())},
             {"Nama", entry.Nama},
             {"NIS", entry.NIS},
+            {"Kelas", entry.kelas},
+            {"Pararel", entry.Pararel},
         };
-        if (const int n = indicatorNumber(entry.NoKomp))
-            row.push_back({numberedColumn("NilaiKomp", n), 100 * attained / attainable});
-        db.update(*table, row, key, keyValues);
+        // The indicators of a new row start at 0, and the one typed takes its score.
+        const int n = indicatorNumber(entry.NoKomp);
+        for (int k = 1; k <= indicators; ++k)
+            if (k == n)
+                row.push_back({numberedColumn("NilaiKomp", k), 100 * attained / attainable});
+            else if (!place.row)
+                row.push_back({numberedColumn("NilaiKomp", k), 0});
+        scoring::writeScoreRow(db, rows, place, row);
 
         const int J = header ? static_cast<int>((*header)["JumlahInd"].number().value_or(0)) : 0;
         if (J >= 1 && J <= indicators) {
             QStringList sum;
             for (int k = 1; k <= J; ++k)
                 sum << numberedColumn("NilaiKomp", k);
+            // The row just written is the student's own, which the place finds again.
+            const auto written = std::get<scoring::ScorePlace>(scoring::placeOfScore(db, rows, student)).row;
             db.execute("UPDATE " + *table + " SET NilaiKomp = (" + sum.join(" + ") + ") / " + QString::number(J) +
-                           ".0 WHERE " + key,
-                       keyValues);
+                           ".0 WHERE rowid = ?",
+                       {written.value()["id"]});
         }
         return std::nullopt;
     });

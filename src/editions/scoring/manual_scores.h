@@ -59,11 +59,16 @@ struct ManualEntry {
     QString NoKomp;
 };
 
-enum class ManualRefusal { NoItems, NoMaximumOrWeight, NoScoreTable };
+enum class ManualRefusal { NoItems, NoMaximumOrWeight, NoScoreTable, RowOfAnother };
+
+struct ManualRefused {
+    ManualRefusal kind;
+    QString reason = {}; ///< Whose row the number holds, for RowOfAnother.
+};
 
 /// Weighs the raw scores of the indicator's items, stores each item's value and writes the indicator's score and the
-/// test's score into the student's row.
-[[nodiscard]] std::optional<ManualRefusal> saveManualScore(Database& db, const ManualKind& kind,
+/// test's score into the student's row, found by NIS; a row of another student under the number is refused.
+[[nodiscard]] std::optional<ManualRefused> saveManualScore(Database& db, const ManualKind& kind,
                                                            const ManualEntry& entry);
 
 /// Marks an essay test scored, so that the per-test report and the targets take it.

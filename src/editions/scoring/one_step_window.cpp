@@ -433,7 +433,11 @@ void OneStepSetUpWindow::Proses()
         .Tagihan = attitude ? QString("-") : cmbPeruntukan->text(),
         .counting = attitude ? RemedialCount::None : RemedialCount::TndCounter,
     };
-    if (processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); }) == 0)
+    const Processed processed =
+        processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); });
+    if (const auto* refusal = std::get_if<Refusal>(&processed))
+        showWarning(refusal->reason);
+    else if (std::get<int>(processed) == 0)
         showMessage("Tidak ada nilai yang diproses.");
     else
         showMessage(m_kind.endMessage);

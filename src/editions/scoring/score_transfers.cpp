@@ -7,6 +7,7 @@
 #include "domain/older_types.h"
 #include "domain/tables.h"
 #include "scoring/import.h"
+#include "scoring/score_rows.h"
 
 namespace sorandi::editions {
 namespace {
@@ -69,7 +70,9 @@ QString nextRemedialCounter(const QString& stored, const QString& Tagihan)
     return " " + QString::number(static_cast<int>(leadingNumber(counter)) + 1);
 }
 
-int processTransfer(Database& db, const TransferRun& run, const Progress& progress)
+namespace {
+
+int writeTransfer(Database& db, const TransferRun& run, const Progress& progress)
 {
     return db.transaction([&] {
         const auto table = olderScoreTableOf(run.Kelas);
@@ -78,30 +81,24 @@ int processTransfer(Database& db, const TransferRun& run, const Progress& progre
         if (!table || staged.empty())
             return 0;
         // The rows go under the duty whose gate let the transfer through.
-        const QString KodeMP = db.scalar("SELECT KodeMP FROM tesehb WHERE KodeTes = ?", {run.KodeTes}).text();
+        const scoring::ScoreRows rows = {
+            *table, db.scalar("SELECT KodeMP FROM tesehb WHERE KodeTes = ?", {run.KodeTes}).text(), run.KodeTes};
         for (int done = 0; const Record& row : staged) {
+            // Placed after the rows before it are written, so that a number staged twice finds its row.
+            const scoring::ScorePlace place = placeOfStagedRow(db, rows, run.Kelas, row["NoUjian"].text());
+            const Student& student = place.student;
+            const Record stored = place.row.value_or(Record());
             const double score = leadingNumber(row["Jawaban"].text());
             db.update("TabelScan", {{"Komp1", score}, {"Komp", score}}, "rowid = ?", {row["rowid"]});
 
-            const QString NoPeserta = row["NoUjian"].text();
-            const auto student =
-                db.first("SELECT NIS, Namalengkap, Pararel FROM dataprisiswa WHERE Kelas = ? AND NoPeserta = ?",
-                         {run.Kelas, NoPeserta});
-            const QString key = "KodeMP = ? AND KodeTes = ? AND NoPeserta = ?";
-            const Parameters keyValues = {KodeMP, run.KodeTes, NoPeserta};
-            const auto stored = db.first("SELECT Jumrem, TND FROM " + *table + " WHERE " + key, keyValues);
-
             Assignments values = {
                 {"NamaMP", run.NamaMP},
-                {"KodeMP", KodeMP},
                 {"Semester", run.Semester},
                 {"TipeTes", run.TipeTes},
-                {"NIS", student ? (*student)["NIS"].text() : " "},
-                {"Nama", student ? (*student)["Namalengkap"].text() : " "},
-                {"KodeTes", run.KodeTes},
-                {"NoPeserta", NoPeserta},
+                {"NIS", student.NIS},
+                {"Nama", student.Namalengkap},
                 {"Kelas", run.Kelas},
-                {"Pararel", student ? (*student)["Pararel"].text() : NoPeserta.mid(1, 1)},
+                {"Pararel", student.Pararel},
                 {"Tanggal", run.Tanggal},
                 {"Aspek", run.Aspek},
                 {"Tagihan", run.Tagihan},
@@ -118,13 +115,12 @@ int processTransfer(Database& db, const TransferRun& run, const Progress& progre
             switch (run.counting) {
             case RemedialCount::Jumrem:
                 if (run.Tagihan == remedialAttempt)
-                    values.push_back({"Jumrem", (stored ? (*stored)["Jumrem"].number().value_or(0) : 0) + 1});
+                    values.push_back({"Jumrem", stored["Jumrem"].number().value_or(0) + 1});
                 else if (run.Tagihan == firstAttempt)
                     values.push_back({"Jumrem", 0});
                 break;
             case RemedialCount::TndCounter:
-                values.push_back(
-                    {"TND", nextRemedialCounter(stored ? (*stored)["TND"].text() : QString(), run.Tagihan)});
+                values.push_back({"TND", nextRemedialCounter(place.row ? stored["TND"].text() : QString(), run.Tagihan)});
                 break;
             case RemedialCount::None:
                 break;
@@ -132,10 +128,7 @@ int processTransfer(Database& db, const TransferRun& run, const Progress& progre
             if (run.Tnd)
                 values.push_back({"TND", *run.Tnd});
 
-            if (stored)
-                db.update(*table, values, key, keyValues);
-            else
-                db.insert(*table, values);
+            scoring::writeScoreRow(db, rows, place, std::move(values));
             if (progress)
                 progress(++done, static_cast<int>(staged.size()));
         }
@@ -143,6 +136,27 @@ int processTransfer(Database& db, const TransferRun& run, const Progress& progre
         db.execute("DELETE FROM KodeTabel");
         return static_cast<int>(staged.size());
     });
+}
+
+} // namespace
+
+scoring::ScorePlace placeOfStagedRow(Database& db, const scoring::ScoreRows& rows, const QString& Kelas,
+                                     const QString& NoPeserta)
+{
+    const auto found = db.first(
+        "SELECT NIS, Namalengkap, Kelas, Pararel, NoPeserta FROM dataprisiswa WHERE Kelas = ? AND NoPeserta = ?",
+        {Kelas, NoPeserta});
+    // A number that nobody in the class has gets a row of blanks.
+    const Student student = found ? studentFrom(*found) : Student{" ", " ", Kelas, NoPeserta.mid(1, 1), NoPeserta};
+    auto place = scoring::placeOfScore(db, rows, student);
+    if (auto* refusal = std::get_if<Refusal>(&place))
+        throw RefusedRow{std::move(*refusal)};
+    return std::get<scoring::ScorePlace>(std::move(place));
+}
+
+Processed processTransfer(Database& db, const TransferRun& run, const Progress& progress)
+{
+    return refusingRows([&] { return writeTransfer(db, run, progress); });
 }
 
 } // namespace sorandi::editions

@@ -271,7 +271,11 @@ void TransferWindow::process()
         .counting = attitude ? RemedialCount::None : RemedialCount::Jumrem,
         .Tnd = vKode,
     };
-    if (processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); }) == 0)
+    const Processed processed =
+        processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); });
+    if (const auto* refusal = std::get_if<Refusal>(&processed))
+        showWarning(refusal->reason);
+    else if (std::get<int>(processed) == 0)
         showMessage("Tidak ada nilai yang diproses.");
     else
         showMessage(m_kind.endMessage);

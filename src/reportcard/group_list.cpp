@@ -29,7 +29,7 @@ bool listGroup(Database& db, const GroupList& list)
     return true;
 }
 
-void connectGroupList(Database& db, const GroupList& list, std::function<void(const QString& NIS)> pick)
+void connectGroupList(Database& db, const GroupList& list, const std::function<void(const QString& NIS)>& pick)
 {
     QWidget::setTabOrder(list.txtNama, list.DataGrid4);
     onKey(list.txtNama, Qt::Key_Down, [&db, list] {

@@ -29,6 +29,6 @@ bool listGroup(Database& db, const GroupList& list);
 /// Typing in the name box lists the group; Enter takes its first student, whatever was typed; Tab or Down leads into
 /// the list, where a pick takes the row's student; Esc hides the list. The name box shows the list in table order when
 /// it gets the focus after a pick.
-void connectGroupList(Database& db, const GroupList& list, std::function<void(const QString& NIS)> pick);
+void connectGroupList(Database& db, const GroupList& list, const std::function<void(const QString& NIS)>& pick);
 
 } // namespace sorandi::reportcard

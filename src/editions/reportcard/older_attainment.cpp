@@ -133,6 +133,46 @@ OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student)
     });
 }
 
+OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, CardEdition edition)
+{
+    struct AspectRow {
+        QString code;
+        QStringList aspects;
+    };
+    const bool alumni = edition == CardEdition::Alumni;
+    const AspectRow aspectRows[rowsOfEveryClass] = {
+        {"Agm", {"Pengetahuan", alumni ? "Praktik" : "Praktek"}},
+        {"Wna", {"Penguasaan Konsep", "Praktek"}},
+        {"Ind", {"Mendengarkan", "Berbicara", "Membaca", "Menulis"}},
+        {"Eng", {"Mendengarkan", "Berbicara", "Membaca", "Menulis"}},
+        {"Mat", {"Ajabar", "Geometri dan Pengukuran", "Peluang dan Statistik", "Trigonometri", "Kalkulus"}},
+        {"Sen", {"Apresiasi", "Kreasi"}},
+        {"Jas", {"Permainan dan Olahraga", "Pengembangan", "Uji Diri dan Senam", "Ritmik", "Olahraga Pilihan"}},
+    };
+    return db.snapshot([&] {
+        const std::optional<Record> ledger = BukaLegger(db, student).conceptRow;
+        OlderAttainment page{.edition = edition, .complete = student.schoolClass.grade == 10};
+        for (int number = 1; number <= rowsOfEveryClass; ++number) {
+            const AspectRow& row = aspectRows[number - 1];
+            OlderAttainmentRow printed{.label = " " + QString::number(number) + ".",
+                                       .subject = AmbilMataPelajaran(db, student, number, edition),
+                                       .lines = row.aspects,
+                                       .setOff = number > 1};
+            for (int aspect = 1; aspect <= row.aspects.size(); ++aspect) {
+                const QString column = row.code + QString::number(aspect);
+                const Number mean = ledger && ledger->has(column) ? (*ledger)[column].number() : std::nullopt;
+                printed.verdicts << KesimpulanKetuntasan(mean, printed.subject.target);
+            }
+            page.rows.push_back(printed);
+        }
+        if (page.complete) {
+            const OlderAttainment comments = alumni ? readAlumniAttainment(db, student) : readOlderAttainment(db, student);
+            page.rows.insert(page.rows.end(), comments.rows.begin() + rowsOfEveryClass, comments.rows.end());
+        }
+        return page;
+    });
+}
+
 OlderAttainment readOlderAttainment(Database& db, const CardStudent& student)
 {
     return db.snapshot([&] {

@@ -12,6 +12,8 @@ struct OlderAttainmentRow {
     CardSubject subject;
     /// Two or three lines; the second stands beside the target.
     QStringList lines;
+    /// Beside each line, further right, the words on it: the aspect page's mastery texts.
+    QStringList verdicts;
     /// From row 12 on a row starts a little below the rule over it.
     bool setOff = false;
 };
@@ -30,6 +32,10 @@ OlderAttainment readOlderAttainment(Database& db, const CardStudent& student);
 /// The alumni copy's page: lines 1, 2 and 3 are the subject's column in the per-class comment rows of the concept,
 /// practice and attitude; some rows cut a long concept comment into three lines instead.
 OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student);
+
+/// The page in its aspect form, which no page choice offers: rows 1 to 7 tell each aspect of the subject with the
+/// mastery text of its mean in the concept ledger; class 10 goes on with the comment rows 8 to 16 of the edition.
+OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, CardEdition edition);
 
 /// The mastery text of a mark against the subject's target, in the bands of the live scale; "-" for a mark in none.
 QString KesimpulanKetuntasan(Number mark, Number target);

@@ -123,13 +123,17 @@ void KetercapaianBaris(Canvas& page, const AttainmentColumns& columns, const Old
 {
     if (row.setOff)
         page.down(0.1);
-    page.line({{columns.number, row.label}, {columns.subject, row.subject.NamaMapel}, {columns.comment, row.lines.value(0)}});
+    constexpr double verdictX = 12.75;
+    page.line({{columns.number, row.label},
+               {columns.subject, row.subject.NamaMapel},
+               {columns.comment, row.lines.value(0)},
+               {verdictX, row.verdicts.value(0)}});
     // A row that no subject carries has no target to tell.
     const QString target =
         row.subject.target ? "(Ketuntasan: " + formatNumber(row.subject.target, "###.##") + "%)" : QString();
-    page.line({{columns.subject, target}, {columns.comment, row.lines.value(1)}});
-    for (const QString& line : row.lines.mid(2))
-        page.line(columns.comment, line);
+    page.line({{columns.subject, target}, {columns.comment, row.lines.value(1)}, {verdictX, row.verdicts.value(1)}});
+    for (int line = 2; line < row.lines.size(); ++line)
+        page.line({{columns.comment, row.lines[line]}, {verdictX, row.verdicts.value(line)}});
     page.horizontalRule(columns.left, columns.right, page.y() + 0.1);
     page.setY(page.y() + 0.1);
 }

@@ -29,7 +29,8 @@ void olderSignatures(Canvas& page, const OlderCard& card, const SignatureSpacing
 /// "LAPORAN HASIL BELAJAR": the table of marks, and in the second semester the conclusion.
 Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& results);
 
-/// "LAPORAN KETERCAPAIAN KOMPETENSI": each subject with its target and its comment lines.
+/// "LAPORAN KETERCAPAIAN KOMPETENSI": each subject with its target and its comment lines, or in the aspect form its
+/// aspects with their mastery texts.
 Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment);
 
 /// "LAMPIRAN LAPORAN HASIL BELAJAR": activities, absences and behaviour.

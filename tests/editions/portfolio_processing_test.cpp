@@ -278,3 +278,62 @@ TEST_F(PortfolioProcessing, TheConfirmationLeadsToTheSetUpOnlyWhenItHasNotBeenDo
 
 } // namespace
 } // namespace sorandi::test
+
+namespace sorandi::test {
+namespace {
+
+TEST_F(PortfolioProcessing, TheConceptCommentFollowsTheBandsOfTheTargetHeld)
+{
+    db.execute("UPDATE MataAjaran SET Target1b = 60 WHERE NamaMapel = 'Fisika'"); // q = 15
+    open("frmTampilanPorto");
+    fill("cmbMapel", "Fisika");
+    fill("cmbKelas", "10");
+    fill("cmbSemester", "SM 2");
+    editions::frmTampilanPorto* window = nullptr;
+    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
+        if (auto* processing = dynamic_cast<editions::frmTampilanPorto*>(widget))
+            window = processing;
+    ASSERT_NE(window, nullptr);
+    window->AmbilTarget();
+
+    const std::vector<std::pair<double, std::optional<QString>>> cases = {
+        {100, "Tingkat kompetensi Pemahaman dan Penerapan Konsep sempurna."},
+        {80, "Pemahaman dan Penerapan Konsep sudah melebihi standar minimal."}, // 60 + 40 / 2
+        {79.99, "Kompetensi minimal Pemahaman dan Penerapan Konsep sudah tercapai."},
+        {60, "Kompetensi minimal Pemahaman dan Penerapan Konsep sudah tercapai."},
+        {45, "Kompetensi Pemahaman dan Penerapan Konsep masih kurang memuaskan."},
+        {30, "Pemahaman dan Penerapan Konsep belum mencapai standar minimum."},
+        {15, "Pemahaman dan Penerapan Konsep tidak mencapai standar minimal."},
+        {14.99, "Gagal mencapai kompetensi minimal Pemahaman dan Penerapan Konsep."},
+        {0, "-"},
+        {100.5, std::nullopt},
+        {-1, std::nullopt},
+    };
+    for (const auto& [score, comment] : cases) {
+        SCOPED_TRACE(score);
+        EXPECT_EQ(window->KomentarKognitif(score), comment);
+    }
+}
+
+TEST_F(PortfolioProcessing, TheLedgerCleanerEmptiesOnlyDashesAndTheMeanOfTwentyOneCountsPositiveValues)
+{
+    school.set("KMAT", ani, {{"ST1", "-"}, {"TT1", "Aljabar"}, {"ST2", " - "}, {"TT16", "-"}});
+    const auto row = db.first("SELECT * FROM KMAT WHERE NIS = ?", {ani.NIS});
+    ASSERT_TRUE(row);
+    std::vector<std::pair<QString, QString>> cleaned;
+    for (const Assignment& assignment : editions::SusunKomentarLegger(*row))
+        cleaned.push_back({assignment.column, assignment.value.text()});
+    EXPECT_THAT(cleaned, ElementsAre(std::pair<QString, QString>("ST1", ""), std::pair<QString, QString>("TT16", "")));
+    // Nothing is saved: the caller does that.
+    EXPECT_THAT(table("SELECT ST1, TT16 FROM KMAT WHERE NIS = ?", {ani.NIS}), ElementsAre("-|-"));
+
+    std::array<double, 21> values{};
+    EXPECT_EQ(editions::RerataPositif21(values), 0);
+    values[0] = 80;
+    values[1] = -5;
+    values[20] = 70; // the last of the twenty-one counts too
+    EXPECT_EQ(editions::RerataPositif21(values), 75);
+}
+
+} // namespace
+} // namespace sorandi::test

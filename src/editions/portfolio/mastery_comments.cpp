@@ -1,6 +1,7 @@
 #include "editions/portfolio/mastery_comments.h"
 
 #include "domain/columns.h"
+#include "domain/numbers.h"
 #include "domain/older_tables.h"
 #include "domain/tables.h"
 #include "editions/portfolio/portfolio_processing.h"
@@ -76,6 +77,21 @@ std::optional<OpenedTables> BukaTabelPorto(Database& db, const QString& NamaMape
         }
         return tables;
     });
+}
+
+Assignments SusunKomentarLegger(const Record& KDRow)
+{
+    Assignments cleaned;
+    for (int NoKD = 1; NoKD <= maxCompetencies; ++NoKD)
+        for (const QString& column : {masteredColumn(NoKD), notMasteredColumn(NoKD)})
+            if (KDRow.has(column) && KDRow[column].text() == "-")
+                cleaned.push_back({column, QString()});
+    return cleaned;
+}
+
+double RerataPositif21(const std::array<double, 21>& values)
+{
+    return RerataPositif(values);
 }
 
 bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& kolomMapel)

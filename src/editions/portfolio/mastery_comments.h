@@ -3,6 +3,8 @@
 #include "domain/semester.h"
 #include "platform/database.h"
 
+#include <array>
+
 // The earlier portfolio's mastery and attitude comments, composed again from the rows that the processing window
 // holds open: those its run posted into, or those that its table set-up opens for one class and group.
 
@@ -31,6 +33,12 @@ OpenedTables postedTables(const QString& KDTable, Semester semester);
 /// subject without a KD table here, or a class without KD rows.
 std::optional<OpenedTables> BukaTabelPorto(Database& db, const QString& NamaMapel, int vNOMP, const QString& Kelas,
                                            const QString& Pararel, Semester semester);
+
+/// What turns each "-" of the KD row's mastered and not yet mastered slots into an empty text; the caller saves it.
+Assignments SusunKomentarLegger(const Record& KDRow);
+
+/// The positive mean of twenty-one values.
+double RerataPositif21(const std::array<double, 21>& values);
 
 /// Writes the mastered KDs, then those not yet mastered, into each comment row's column. False when a student has no
 /// KD row: the composer stops there, and the rows before keep their comments.

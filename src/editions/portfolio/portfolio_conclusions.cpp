@@ -1,5 +1,6 @@
 #include "editions/portfolio/portfolio_conclusions.h"
 
+#include "domain/bands.h"
 #include "domain/classes.h"
 #include "domain/columns.h"
 #include "domain/older_tables.h"
@@ -9,6 +10,20 @@
 #include "results/test_report/judgements.h"
 
 namespace sorandi::editions {
+namespace {
+
+constexpr MasteryTexts conceptComments = {
+    "Tingkat kompetensi Pemahaman dan Penerapan Konsep sempurna.",
+    "Pemahaman dan Penerapan Konsep sudah melebihi standar minimal.",
+    "Kompetensi minimal Pemahaman dan Penerapan Konsep sudah tercapai.",
+    "Kompetensi Pemahaman dan Penerapan Konsep masih kurang memuaskan.",
+    "Pemahaman dan Penerapan Konsep belum mencapai standar minimum.",
+    "Pemahaman dan Penerapan Konsep tidak mencapai standar minimal.",
+    "Gagal mencapai kompetensi minimal Pemahaman dan Penerapan Konsep.",
+    "-",
+};
+
+} // namespace
 
 std::optional<QString> KesimpulanKognitif(Number score, Number target)
 {
@@ -18,6 +33,11 @@ std::optional<QString> KesimpulanKognitif(Number score, Number target)
 std::optional<QString> KesimpulanPraktik(Number score, Number target)
 {
     return ledger::KesimpulanPraktik(score, target);
+}
+
+std::optional<QString> KomentarKognitif(Number score, Number target)
+{
+    return masteryText(score, target, conceptComments);
 }
 
 std::optional<QString> KesimpulanSikap(Number score)

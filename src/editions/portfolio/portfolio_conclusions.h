@@ -12,6 +12,8 @@ namespace sorandi::editions {
 std::optional<QString> KesimpulanKognitif(Number score, Number target);
 std::optional<QString> KesimpulanPraktik(Number score, Number target);
 std::optional<QString> KesimpulanSikap(Number score);
+/// The comment sentence on a concept score, on the bands of its conclusion; no value for a score in no band.
+std::optional<QString> KomentarKognitif(Number score, Number target);
 
 /// The subject's stored target of the class and semester ("SM 1" or "SM 2"). No value when the class or semester is
 /// none of the list, so that the caller keeps the one it holds; an empty target when the subject has no row.

@@ -129,6 +129,11 @@ void frmTampilanPorto::HitungUlangKesimpulan()
         showError("Data nilai siswa untuk mata pelajaran " + cmbMapel->text() + "tidak ditemukan!");
 }
 
+std::optional<QString> frmTampilanPorto::KomentarKognitif(Number score) const
+{
+    return editions::KomentarKognitif(score, m_vTarget);
+}
+
 void frmTampilanPorto::BukaTabelPorto()
 {
     if (const auto semester = findSemester(cmbSemester->text()))

@@ -22,6 +22,8 @@ public:
     void AmbilTarget();
     /// Works out the conclusions of the class's older score rows of the subject against the target held.
     void HitungUlangKesimpulan();
+    /// The comment sentence on a concept score against the target held.
+    std::optional<QString> KomentarKognitif(Number score) const;
     /// Opens the KD rows of the class, and in the first semester its group's comment tables, for the composers.
     void BukaTabelPorto();
     /// Compose the comments of the rows held open, in the column of the subject of the last run.

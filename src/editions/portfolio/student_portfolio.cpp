@@ -6,6 +6,7 @@
 #include "domain/subjects.h"
 #include "domain/tables.h"
 #include "editions/portfolio/portfolio_comments.h"
+#include "editions/portfolio/portfolio_conclusions.h"
 #include "ledger/portfolio/portfolio.h"
 
 namespace sorandi::editions {
@@ -21,16 +22,6 @@ constexpr MasteryTexts firstPracticeIndicator = {
 constexpr MasteryTexts otherPracticeIndicators = {
     "Sangat terampil,tepat,teliti.", "Terampil.", "Cukup terampil.", "Kurang terampil.", "Belum terampil.",
     "Tidak terampil.", "GAGAL.", "-",
-};
-constexpr MasteryTexts conceptComments = {
-    "Tingkat kompetensi Pemahaman dan Penerapan Konsep sempurna.",
-    "Pemahaman dan Penerapan Konsep sudah melebihi standar minimal.",
-    "Kompetensi minimal Pemahaman dan Penerapan Konsep sudah tercapai.",
-    "Kompetensi Pemahaman dan Penerapan Konsep masih kurang memuaskan.",
-    "Pemahaman dan Penerapan Konsep belum mencapai standar minimum.",
-    "Pemahaman dan Penerapan Konsep tidak mencapai standar minimal.",
-    "Gagal mencapai kompetensi minimal Pemahaman dan Penerapan Konsep.",
-    "-",
 };
 constexpr MasteryTexts practiceComments = {
     "Unjuk kerja sangat istimewa, sangat terampil dan sangat mahir.",
@@ -204,8 +195,11 @@ QString proposedComment(const Judging& judging, TestType type)
     const Value value = (*row)[*column];
     if (type == TestType::Attitude)
         return attitudeComment(value.text());
-    const MasteryTexts& texts = type == TestType::Concept ? conceptComments : practiceComments;
-    return judging.target ? masteryText(value.number(), judging.target, texts).value_or("-") : "-";
+    if (!judging.target)
+        return "-";
+    const auto comment = type == TestType::Concept ? KomentarKognitif(value.number(), judging.target)
+                                                   : masteryText(value.number(), judging.target, practiceComments);
+    return comment.value_or("-");
 }
 
 } // namespace

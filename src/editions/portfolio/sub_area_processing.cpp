@@ -131,6 +131,17 @@ SubAreaColumns subAreaColumns(const QString& NamaMapel, int NoMP)
     return {};
 }
 
+std::optional<Records> BukaTabelNilai(Database& db, const QString& NamaMapel, const QString& Kelas)
+{
+    const auto schoolClass = findClass(Kelas);
+    if (!schoolClass)
+        return std::nullopt;
+    const QString table = olderScoreTable(*schoolClass);
+    if (schoolClass->NomorKelas == 1)
+        return db.select("SELECT * FROM " + table + " WHERE NamaMP = ? ORDER BY NoPeserta, rowid", {NamaMapel});
+    return db.select("SELECT * FROM " + table + " ORDER BY NoPeserta, rowid");
+}
+
 bool processSubAreas(Database& db, const SubAreaChoice& choice)
 {
     return db.transaction([&] {

@@ -19,6 +19,10 @@ struct SubAreaColumns {
 /// By this window's own names below `NoMP` 20, by number for 20 to 29.
 SubAreaColumns subAreaColumns(const QString& NamaMapel, int NoMP);
 
+/// The older score rows of the class code, sorted by exam number: for "10" the rows of the subject, for the other
+/// codes the whole table. No value for a class outside the seven codes.
+std::optional<Records> BukaTabelNilai(Database& db, const QString& NamaMapel, const QString& Kelas);
+
 struct SubAreaChoice {
     QString NamaMapel;
     QString Kelas;

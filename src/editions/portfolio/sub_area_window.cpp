@@ -54,4 +54,9 @@ void frmTampilanPortoSem2::run()
     focusOn(cmdExit);
 }
 
+std::optional<Records> frmTampilanPortoSem2::BukaTabelNilai()
+{
+    return editions::BukaTabelNilai(db(), cmbMapel->text(), cmbKelas->text());
+}
+
 } // namespace sorandi::editions

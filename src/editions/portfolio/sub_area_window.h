@@ -2,6 +2,7 @@
 
 #include "domain/semester.h"
 #include "domain/subjects.h"
+#include "platform/record.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
 
@@ -11,6 +12,9 @@ namespace sorandi::editions {
 class frmTampilanPortoSem2 : public ChildWindow {
 public:
     explicit frmTampilanPortoSem2(Context& context);
+
+    /// An operation that no control starts: the older score rows of the subject and class that the boxes show.
+    std::optional<Records> BukaTabelNilai();
 
 private:
     void layOut();

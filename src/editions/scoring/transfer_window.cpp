@@ -106,6 +106,12 @@ TransferWindow::TransferWindow(Context& context, const TransferKind* kind)
     // The set-up of tests that these buttons would offer is kept in the set-up windows.
     setAllVisible({cmdBaru, cmdUbah, cmdHapus, cmdSimpan, DataGrid1}, false);
     setAllVisible({lblPeruntukan, cmbPeruntukan}, m_kind.offersAttempt);
+    if (attitude) {
+        lblIndikator = new Label(this, "lblIndikator", "Uraian Indikator yang ditargetkan pada tagihan/tes ini :");
+        TxtIndikator = new TextBox(this, "TxtIndikator", {.width = 50});
+        txtSKBM = new TextBox(this, "txtSKBM", {.width = 6});
+        setAllVisible({lblIndikator, TxtIndikator, txtSKBM}, false);
+    }
     txtKodeMapel->setLocked(true);
 
     onClick(cmdCari, [this] { find(); });
@@ -331,6 +337,10 @@ void TransferWindow::KondisiMauIsiData()
               cmbPeruntukan, TxtJumSoal, txtAspek, txtKD});
     // A new test takes no topic and no teacher from the test shown before.
     m_NIP.clear();
+    if (TxtIndikator) {
+        TxtIndikator->clear();
+        txtSKBM->setText("0");
+    }
     txtKD->setLocked(false);
     // Every "Baru" offers the catalogue once more below what the list holds.
     cmbMapel->refill(cmbMapel->items() + subjectNames(db()));

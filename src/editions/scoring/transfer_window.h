@@ -91,6 +91,11 @@ private:
     Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"Aspek", 40}});
     Label* lblPeruntukan;
     Picker* cmbPeruntukan = new Picker(this, "cmbPeruntukan", {"Perdana", "Remedial"});
+    /// The attitude window's indicator and SKBM boxes with the indicator's label, hidden from its start; the test's
+    /// indicator is kept as the set-up window stored it, so nothing reads them. None in the other windows.
+    Label* lblIndikator = nullptr;
+    TextBox* TxtIndikator = nullptr;
+    TextBox* txtSKBM = nullptr;
 
     ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     Button* cmdCari;

@@ -143,3 +143,36 @@ TEST_F(StudentPortfolio, WithoutATargetOnlyAttitudeIsConcludedAndEveryPickStarts
 
 } // namespace
 } // namespace sorandi::test
+
+namespace sorandi::test {
+namespace {
+
+TEST_F(StudentPortfolio, StaysWholeAt1366x700WithItsGridsFilledAndTheListShown)
+{
+    db.execute("UPDATE MataAjaran SET Target1b = 80 WHERE NamaMapel = 'Pendidikan Agama'");
+    for (int round = 0; round < 8; ++round) {
+        const QString conceptTest = school.planTest(religion, {.standards = {70}, .semester = Semester::Second});
+        const QString practice =
+            school.planTest(religion, {.type = TestType::Practice, .standards = {70}, .semester = Semester::Second});
+        const QString attitude =
+            school.planTest(religion, {.type = TestType::Attitude, .standards = {0}, .semester = Semester::Second});
+        school.score(conceptTest, ani, {85});
+        school.score(practice, ani, {95});
+        school.score(attitude, ani, {3});
+    }
+    mainWindow().resize(1366, 700);
+    choose();
+    pickRow("DataGrid1", ani.NIS);
+    focus("txtNama"); // the student list shows again beside the filled grids
+    QWidget* window = nullptr;
+    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
+        if (widget->objectName() == "frmTampilanPortoSatuan")
+            window = widget;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_LE(window->sizeHint().height(), window->height());
+    EXPECT_LE(window->sizeHint().width(), window->width());
+}
+
+} // namespace
+} // namespace sorandi::test

@@ -770,5 +770,27 @@ TEST_F(JuniorReportTest, TheUncalledGridLayoutsShowTheirColumnsAndLetARowBeChose
     EXPECT_THAT(rows("DataGrid1"), ElementsAre("A|" + understanding));
 }
 
+TEST_F(JuniorReportTest, ATeacherWithoutAMouseChoosesALineWithSpaceAndPrintsIt)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), ani, 80);
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "K2", .KD = "Usaha"}), ani, 60);
+    db.insert("KFIS", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}});
+    open("frmCetakTesMataMP");
+    enter("cmbMapel", "Fisika");
+    enterEach({"8", "A", "Pemahaman/Penguasaan Konsep", firstSemester});
+    EXPECT_EQ(focused(), "DataGrid2");
+    // The lines by aspect and KD: "Gerak Lurus" before "Usaha".
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    EXPECT_EQ(text("txtAspek"), understanding);
+    EXPECT_EQ(text("cmbKD"), "Usaha");
+    EXPECT_FALSE(isVisible("DataGrid2"));
+    EXPECT_EQ(focused(), "cmdCetak");
+    press(Qt::Key_Return);
+    takeMessages();
+    EXPECT_EQ(lineWith(takeDocument(), "|ANI|"), "1|2A01001|ANI|60.00|60.00");
+}
+
+
 } // namespace
 } // namespace sorandi::test

@@ -87,6 +87,15 @@ void FrmCetakTesMataMP::wireChain()
         TampilkanAspek();
     });
     onKey(DataGrid2->view(), Qt::Key_Return, [this] { TampilkanAspek(); });
+    // A teacher who works by keys chooses the highlighted line of either grid with Space, as a click does.
+    onKey(DataGrid2->view(), Qt::Key_Space, [this] {
+        if (const std::optional<QString> key = DataGrid2->currentKey())
+            chooseTestRow(*key);
+    });
+    onKey(DataGrid1->view(), Qt::Key_Space, [this] {
+        if (const std::optional<QString> key = DataGrid1->currentKey())
+            chooseAspectRow(*key);
+    });
     onEnter(cmbKodeMP, [this] {
         cmbKD->setText("-");
         focusOn(cmdCetak);

@@ -586,6 +586,8 @@ TEST_F(JuniorReportTest, TheGridsListThePlannedTestsTheAspectsAndTheDutiesOfAGro
     focus("DataGrid2");
     press(Qt::Key_Return);
     EXPECT_FALSE(isVisible("DataGrid2"));
+    // The return to the aspects reads the subject's number and shows it, though no line was chosen.
+    EXPECT_EQ(text("Text2"), db.scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = 'Fisika'").text());
     EXPECT_THAT(rows("DataGrid1"), ElementsAre(understanding, "Kinerja Ilmiah"));
     clickRow("DataGrid1", "Kinerja Ilmiah");
     EXPECT_EQ(text("txtAspek"), "Kinerja Ilmiah");

@@ -257,11 +257,7 @@ void FrmCetakTesMataMP::chooseTestRow(const QString& key)
 {
     const Record line = m_lines.at(key.toUInt());
     const QString subject = cmbMapel->text();
-    if (const Value number = db().scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {subject});
-        !number.isNull()) {
-        vNoMapel = number.integer();
-        Text2->setText(number.text());
-    }
+    readSubjectNumber();
 
     const std::optional<SchoolClass> juniorClass = findJuniorClass(cmbKelasi->text());
     Records rows;
@@ -292,6 +288,17 @@ void FrmCetakTesMataMP::chooseTestRow(const QString& key)
     focusOn(cmdCetak);
 }
 
+void FrmCetakTesMataMP::readSubjectNumber()
+{
+    // A subject without a catalogue row keeps the number read before.
+    if (const Value number =
+            db().scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {cmbMapel->text()});
+        !number.isNull()) {
+        vNoMapel = number.integer();
+        Text2->setText(number.text());
+    }
+}
+
 void FrmCetakTesMataMP::TampilkanAspek()
 {
     DataGrid2->hide();
@@ -301,7 +308,7 @@ void FrmCetakTesMataMP::TampilkanAspek()
          db().texts("SELECT Aspek FROM Kompetensi WHERE MP = ? ORDER BY rowid", {cmbMapel->text()}))
         aspects.push_back({aspect, {aspect}});
     DataGrid1->setEntries(std::move(aspects));
-    vNoMapel = subjectNumber(db(), cmbMapel->text());
+    readSubjectNumber();
     if (vNoMapel < JuniorNumber::FirstWithoutPosting)
         txtSemester2->hide();
     else

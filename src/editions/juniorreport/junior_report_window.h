@@ -45,6 +45,8 @@ private:
     /// Shows the fields of a listing's rows in a grid, each row to be chosen as a line by its place.
     void showLines(Grid* grid, const Records& rows, const QStringList& fields);
     void chooseTestRow(const QString& key);
+    /// The grid events' reading of the subject's number, shown in its box.
+    void readSubjectNumber();
     void TampilkanAspek();
     void TampilkanKodeMP();
     void confirmAspect();

@@ -76,7 +76,8 @@ protected:
         return db;
     }
 
-    void useEveryWindow(Database db, int stepsForEachControl, const Reach& least)
+    void useEveryWindow(Database db, int stepsForEachControl, const Reach& least,
+                        std::span<const frame::WindowKind> windows = app::allWindows())
     {
         EXPECT_TRUE(engineIsHeard);
         db.execute("PRAGMA synchronous = OFF");
@@ -88,7 +89,7 @@ protected:
         const QString seed =
             testing::UnitTest::GetInstance()->current_test_info()->name() + qEnvironmentVariable("SORANDI_SEED");
         m_user.emplace(seed, db, [this](const QString& what) { fail(what); });
-        for (const frame::WindowKind& kind : app::allWindows())
+        for (const frame::WindowKind& kind : windows)
             visit(kind.name, stepsForEachControl);
         for (const std::span<const app::DialogKind> list : {app::dialogs(), app::editionDialogs()})
             for (const app::DialogKind& kind : list)
@@ -174,7 +175,9 @@ TEST_F(RandomUse, OfTheSampleSchool)
 TEST_F(RandomUse, OfAFileThatIsOftenLockedOrFull)
 {
     chanceOfObstacle = 0.1;
-    useEveryWindow(sampleSchool(), 4, {.changedTables = 15, .printingWindows = 8});
+    // Every obstacle costs a wait for the lock, so the live windows alone take this walk; the earlier editions take the
+    // walks of the other files.
+    useEveryWindow(sampleSchool(), 4, {.changedTables = 15, .printingWindows = 8}, app::childWindows());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "access/password_dialog.h"
 
+#include "access/passwords.h"
+#include "platform/messages.h"
+#include "widgets/events.h"
+
 #include <QWindow>
 
 namespace sorandi::access {
@@ -7,6 +11,21 @@ namespace sorandi::access {
 TextBox* passwordBox(QWidget* window, const QString& name, int limit)
 {
     return new TextBox(window, name, {.limit = limit, .password = true, .width = 12});
+}
+
+bool showAdministrator(Context& context, TextBox* nip, TextBox* name, TextBox* password, const QString& refusal,
+                       const std::function<void()>& refused)
+{
+    if (const auto teacher = administrator(context.db)) {
+        nip->setText(teacher->NIP);
+        name->setText(teacher->NamaGuru);
+        focusOn(password);
+        return true;
+    }
+    showError(refusal, "Error");
+    refused();
+    context.openWindow("frmAdmin");
+    return false;
 }
 
 PasswordDialog::PasswordDialog(Database& db, const QString& name, const QString& caption, const QString& codeBox,

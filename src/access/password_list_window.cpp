@@ -22,17 +22,13 @@ frmCetPass::frmCetPass(Context& context) : ChildWindow(context, "Mencetak Passwo
 
 void frmCetPass::opened()
 {
-    if (const auto teacher = administrator(db())) {
-        txtNIP->setText(teacher->NIP);
-        txtNama->setText(teacher->NamaGuru);
-        return focusOn(txtPassword);
-    }
-    txtPassword->setLocked(true);
-    showError("Admin belum diSet-Up. Lakukan Set-Up terhadap petugas yang diserahi untuk memegang jabatan sebagai "
-              "ADMINISTRATOR VKQ! ",
-              "Error");
-    setAllEnabled({cmdCetak, cmdCetakBK}, false);
-    context().openWindow("frmAdmin");
+    showAdministrator(context(), txtNIP, txtNama, txtPassword,
+                      "Admin belum diSet-Up. Lakukan Set-Up terhadap petugas yang diserahi untuk memegang jabatan "
+                      "sebagai ADMINISTRATOR VKQ! ",
+                      [this] {
+                          txtPassword->setLocked(true);
+                          setAllEnabled({cmdCetak, cmdCetakBK}, false);
+                      });
 }
 
 void frmCetPass::printList(DutyKind kind)

@@ -23,14 +23,7 @@ frmCetPassword::frmCetPassword(Context& context)
 
 void frmCetPassword::opened()
 {
-    if (const auto teacher = access::administrator(db())) {
-        txtNIP->setText(teacher->NIP);
-        txtNama->setText(teacher->NamaGuru);
-        return focusOn(txtPassword);
-    }
-    showError("Admin belum diset", "Error");
-    context().openWindow("frmAdmin");
-    close();
+    access::showAdministrator(context(), txtNIP, txtNama, txtPassword, "Admin belum diset", [this] { close(); });
 }
 
 void frmCetPassword::CetakPasswordGuruMP()

@@ -56,17 +56,13 @@ AdministratorAccess::AdministratorAccess(Context& context, GuardedRegister guard
 
 void AdministratorAccess::opened()
 {
-    if (const auto teacher = access::administrator(db())) {
-        txtNIP->setText(teacher->NIP);
-        txtNama->setText(teacher->NamaGuru);
-        return focusOn(txtPassword);
-    }
-    showError("Admin belum diSet-Up. Lakukan Set-Up terhadap petugas yang diserahi untuk memegang jabatan sebagai "
-              "ADMINISTRATOR VKQ! ",
-              "Error");
-    txtPassword->setLocked(true);
-    cmdMasuk->setEnabled(false);
-    context().openWindow("frmAdmin");
+    access::showAdministrator(context(), txtNIP, txtNama, txtPassword,
+                              "Admin belum diSet-Up. Lakukan Set-Up terhadap petugas yang diserahi untuk memegang "
+                              "jabatan sebagai ADMINISTRATOR VKQ! ",
+                              [this] {
+                                  txtPassword->setLocked(true);
+                                  cmdMasuk->setEnabled(false);
+                              });
 }
 
 void AdministratorAccess::enter()

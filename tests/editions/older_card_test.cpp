@@ -230,6 +230,30 @@ TEST_F(OlderCard, EveryPickTakesItsOwnGuardianAndAnEmptyGroupPicksNobody)
     EXPECT_EQ(text("txtNIS"), "");
 }
 
+TEST_F(OlderCard, TheIdentityBlockStandsInItsTwoColumnsOnEveryPage)
+{
+    useOlderCatalogue();
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    postLedgers(ani, Semester::First, {}, {}, {});
+    pickFirst("10", "SM 1");
+    for (int number = 1; number <= 3; ++number) {
+        const Document document = printPage(number);
+        const Page& page = document.pages.front();
+        std::vector<double> colons;
+        for (const Text& text : page.texts)
+            if (text.text == ":")
+                colons.push_back(text.x);
+        std::ranges::sort(colons);
+        EXPECT_THAT(colons, ElementsAre(4, 4, 4, 13.5, 13.5, 13.5)) << "page " << number;
+        const std::pair<QString, double> places[] = {
+            {"Nama Siswa", 1},       {"ANI", 4.25},       {"Nama Sekolah", 10},
+            {"MA NEGERI CONTOH", 13.75}, {" 2006 /  2007", 13.75}, {"X/1", 13.75},
+        };
+        for (const auto& [text, x] : places)
+            EXPECT_EQ(findText(page, text).x, x) << text.toStdString() << " on page " << number;
+    }
+}
+
 TEST_F(OlderCard, OurCataloguePrintsWithoutAnyTextOverAnother)
 {
     const Student ani = school.addStudent({.Namalengkap = "ANI BINTI MUHAMMAD ABDURRAHMAN AL-FARISI WIRANEGARA"});

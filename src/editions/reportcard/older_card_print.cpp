@@ -17,11 +17,12 @@ struct HeadRules {
     double underMarksTitle = 0;
 };
 
-void particular(Canvas& page, double x, const QString& label, const QString& value)
+/// A label of the identity block with its colon and value; the right-hand column sets its colon further off.
+void particular(Canvas& page, double x, double colonX, const QString& label, const QString& value)
 {
     page.put(x, label);
-    page.put(x + 3, ":");
-    page.put(x + 3.25, value);
+    page.put(colonX, ":");
+    page.put(colonX + 0.25, value);
 }
 
 struct HeadCell {
@@ -249,18 +250,17 @@ void olderIdentityBlock(Canvas& page, const OlderCard& card, const QString& titl
     page.line(6.5, "SISWA SEKOLAH MENENGAH ATAS");
     page.newLine();
     page.setSize(11);
-    particular(page, 1, "Nama Siswa", card.student.Namalengkap);
-    particular(page, 10, "Nama Sekolah", card.Namsek);
+    constexpr double leftColon = 4;
+    constexpr double rightColon = 13.5;
+    particular(page, 1, leftColon, "Nama Siswa", card.student.Namalengkap);
+    particular(page, 10, rightColon, "Nama Sekolah", card.Namsek);
     page.newLine();
-    particular(page, 1, "Nomor Induk", card.student.NIS);
-    page.put(10, "Tahun Pelajaran");
-    page.put(13.5, ":");
-    page.put(13.75, olderSchoolYear(card));
+    particular(page, 1, leftColon, "Nomor Induk", card.student.NIS);
+    particular(page, 10, rightColon, "Tahun Pelajaran", olderSchoolYear(card));
     page.newLine();
-    particular(page, 1, "No.ID.Reg", olderRegistrationLine(card));
-    page.put(10, "Kelas/Semester");
-    page.put(13.5, ":");
-    page.put(13.75, classAndSemesterLine(card.student.schoolClass, card.student.semester));
+    particular(page, 1, leftColon, "No.ID.Reg", olderRegistrationLine(card));
+    particular(page, 10, rightColon, "Kelas/Semester",
+               classAndSemesterLine(card.student.schoolClass, card.student.semester));
     page.newLine();
 }
 

@@ -25,57 +25,48 @@
 // The earlier editions, each family in a folder of its own under editions/. Their windows stay out of the menus.
 
 namespace sorandi::app {
-namespace {
-
-template <typename Window, auto... arguments>
-ChildWindow* make(Context& context)
-{
-    return new Window(context, arguments...);
-}
-
-} // namespace
 
 std::span<const frame::WindowKind> editionWindows()
 {
     using editions::GuardedRegister;
     static const std::vector<frame::WindowKind> kinds = {
-        {"frmTransferGuru", make<editions::frmTransferGuru>},
-        {"frmAmbilKog", make<editions::OneStepSetUpWindow, &editions::cognitiveSetUp>},
-        {"frmAmbilPsiko", make<editions::OneStepSetUpWindow, &editions::practiceSetUp>},
-        {"frmAmbilAfe", make<editions::OneStepSetUpWindow, &editions::attitudeSetUp>},
-        {"frmAfektifScan", make<editions::frmAfektifScan>},
-        {"frmTransKog", make<editions::TransferWindow, &editions::cognitiveTransfer>},
-        {"frmTransPsiko", make<editions::TransferWindow, &editions::practiceTransfer>},
-        {"frmTransAfe", make<editions::TransferWindow, &editions::attitudeTransfer>},
-        {"frmNilUraian", make<editions::ManualScoreWindow, &editions::essayScores>},
-        {"frmPsiko", make<editions::ManualScoreWindow, &editions::practicalScores>},
+        {"frmTransferGuru", frame::makeWindow<editions::frmTransferGuru>},
+        {"frmAmbilKog", frame::makeWindow<editions::OneStepSetUpWindow, &editions::cognitiveSetUp>},
+        {"frmAmbilPsiko", frame::makeWindow<editions::OneStepSetUpWindow, &editions::practiceSetUp>},
+        {"frmAmbilAfe", frame::makeWindow<editions::OneStepSetUpWindow, &editions::attitudeSetUp>},
+        {"frmAfektifScan", frame::makeWindow<editions::frmAfektifScan>},
+        {"frmTransKog", frame::makeWindow<editions::TransferWindow, &editions::cognitiveTransfer>},
+        {"frmTransPsiko", frame::makeWindow<editions::TransferWindow, &editions::practiceTransfer>},
+        {"frmTransAfe", frame::makeWindow<editions::TransferWindow, &editions::attitudeTransfer>},
+        {"frmNilUraian", frame::makeWindow<editions::ManualScoreWindow, &editions::essayScores>},
+        {"frmPsiko", frame::makeWindow<editions::ManualScoreWindow, &editions::practicalScores>},
         // The older registers and utilities.
-        {"frmWali", make<editions::frmWali>},
-        {"frmAbsensi", make<editions::frmAbsensi>},
-        {"frmCetPassword", make<editions::frmCetPassword>},
-        {"frmCetakDaftarGuruMP", make<editions::frmCetakDaftarGuruMP>},
-        {"frmPasswordSiswa", make<editions::AdministratorAccess, GuardedRegister::Personal>},
-        {"frmPasswordSiswa2", make<editions::AdministratorAccess, GuardedRegister::Details>},
-        {"frmPasswordSiswaID", make<editions::AdministratorAccess, GuardedRegister::Coding>},
-        {"frmPasswordSiswaOrtu", make<editions::AdministratorAccess, GuardedRegister::StudentParents>},
-        {"frmPasswordOrtu", make<editions::AdministratorAccess, GuardedRegister::Parents>},
-        {"frmCleaningDB", make<editions::frmCleaningDB>},
-        {"frmReparasi", make<editions::frmReparasi>},
-        {"frmLengkapi", make<editions::frmLengkapi>},
-        {"frmPanggil", make<editions::frmPanggil>},
-        {"frmMain", make<editions::frmMain>},
+        {"frmWali", frame::makeWindow<editions::frmWali>},
+        {"frmAbsensi", frame::makeWindow<editions::frmAbsensi>},
+        {"frmCetPassword", frame::makeWindow<editions::frmCetPassword>},
+        {"frmCetakDaftarGuruMP", frame::makeWindow<editions::frmCetakDaftarGuruMP>},
+        {"frmPasswordSiswa", frame::makeWindow<editions::AdministratorAccess, GuardedRegister::Personal>},
+        {"frmPasswordSiswa2", frame::makeWindow<editions::AdministratorAccess, GuardedRegister::Details>},
+        {"frmPasswordSiswaID", frame::makeWindow<editions::AdministratorAccess, GuardedRegister::Coding>},
+        {"frmPasswordSiswaOrtu", frame::makeWindow<editions::AdministratorAccess, GuardedRegister::StudentParents>},
+        {"frmPasswordOrtu", frame::makeWindow<editions::AdministratorAccess, GuardedRegister::Parents>},
+        {"frmCleaningDB", frame::makeWindow<editions::frmCleaningDB>},
+        {"frmReparasi", frame::makeWindow<editions::frmReparasi>},
+        {"frmLengkapi", frame::makeWindow<editions::frmLengkapi>},
+        {"frmPanggil", frame::makeWindow<editions::frmPanggil>},
+        {"frmMain", frame::makeWindow<editions::frmMain>},
         // The older report cards.
-        {"frmRapor", make<editions::frmRapor>},
-        {"frmRaporAlumni", make<editions::frmRaporAlumni>},
-        {"frmPilihanCetakSampul", make<editions::frmPilihanCetakSampul>},
-        {"frmSampulKelas", make<editions::frmSampulKelas>},
+        {"frmRapor", frame::makeWindow<editions::frmRapor>},
+        {"frmRaporAlumni", frame::makeWindow<editions::frmRaporAlumni>},
+        {"frmPilihanCetakSampul", frame::makeWindow<editions::frmPilihanCetakSampul>},
+        {"frmSampulKelas", frame::makeWindow<editions::frmSampulKelas>},
         // The earlier portfolio.
-        {"FrmPorto", make<editions::FrmPorto>},
-        {"frmTampilanPorto", make<editions::frmTampilanPorto>},
-        {"frmTampilanPortoSatuan", make<editions::frmTampilanPortoSatuan>},
-        {"frmTampilanPortoSem2", make<editions::frmTampilanPortoSem2>},
+        {"FrmPorto", frame::makeWindow<editions::FrmPorto>},
+        {"frmTampilanPorto", frame::makeWindow<editions::frmTampilanPorto>},
+        {"frmTampilanPortoSatuan", frame::makeWindow<editions::frmTampilanPortoSatuan>},
+        {"frmTampilanPortoSem2", frame::makeWindow<editions::frmTampilanPortoSem2>},
         // The junior-high class report.
-        {"frmCetakTesMataMP", make<editions::FrmCetakTesMataMP>},
+        {"frmCetakTesMataMP", frame::makeWindow<editions::FrmCetakTesMataMP>},
     };
     return kinds;
 }

@@ -54,46 +54,38 @@
 #include "students/personal/personal_window.h"
 
 namespace sorandi::app {
-namespace {
 
-template <typename Window, auto... arguments>
-ChildWindow* make(Context& context)
-{
-    return new Window(context, arguments...);
-}
-
-} // namespace
 std::span<const frame::WindowKind> childWindows()
 {
     static const frame::WindowKind kinds[] = {
-        {"frmKosongkan", make<frame::frmKosongkan>},
-        {"frmClearOrtu", make<frame::frmClearOrtu>},
-        {"MyManager", make<frame::MyManager>},
-        {"frmModul1", make<frame::ModuleNotice, 1>},
-        {"frmModul2", make<frame::ModuleNotice, 2>},
-        {"frmModul3", make<frame::ModuleNotice, 3>},
-        {"frmModul4", make<frame::ModuleNotice, 4>},
+        {"frmKosongkan", frame::makeWindow<frame::frmKosongkan>},
+        {"frmClearOrtu", frame::makeWindow<frame::frmClearOrtu>},
+        {"MyManager", frame::makeWindow<frame::MyManager>},
+        {"frmModul1", frame::makeWindow<frame::ModuleNotice, 1>},
+        {"frmModul2", frame::makeWindow<frame::ModuleNotice, 2>},
+        {"frmModul3", frame::makeWindow<frame::ModuleNotice, 3>},
+        {"frmModul4", frame::makeWindow<frame::ModuleNotice, 4>},
 
-        {"frmAdmin", make<access::frmAdmin>},
-        {"frmCetPass", make<access::frmCetPass>},
-        {"frmSecurity", make<access::frmSecurity>},
+        {"frmAdmin", frame::makeWindow<access::frmAdmin>},
+        {"frmCetPass", frame::makeWindow<access::frmCetPass>},
+        {"frmSecurity", frame::makeWindow<access::frmSecurity>},
 
-        {"FrmSekolah", make<school::FrmSekolah>},
-        {"frmIsiMaxAbsen", make<school::frmIsiMaxAbsen>},
-        {"frmProfesi", make<school::frmProfesi>},
-        {"frmPenghasilan", make<school::frmPenghasilan>},
-        {"FrmKompetensi", make<school::FrmKompetensi>},
-        {"frmSetRule", make<school::frmSetRule>},
-        {"frmGuru", make<school::frmGuru>},
-        {"frmCetakGuru", make<school::frmCetakGuru>},
+        {"FrmSekolah", frame::makeWindow<school::FrmSekolah>},
+        {"frmIsiMaxAbsen", frame::makeWindow<school::frmIsiMaxAbsen>},
+        {"frmProfesi", frame::makeWindow<school::frmProfesi>},
+        {"frmPenghasilan", frame::makeWindow<school::frmPenghasilan>},
+        {"FrmKompetensi", frame::makeWindow<school::FrmKompetensi>},
+        {"frmSetRule", frame::makeWindow<school::frmSetRule>},
+        {"frmGuru", frame::makeWindow<school::frmGuru>},
+        {"frmCetakGuru", frame::makeWindow<school::frmCetakGuru>},
 
-        {"frmInduk1", make<students::frmInduk1>},
-        {"frminduk2", make<students::frminduk2>},
-        {"frmSetKelas", make<students::frmSetKelas>},
-        {"frmSiswaBaru", make<students::frmSiswaBaru>},
-        {"frmAyah", make<students::frmAyah>},
+        {"frmInduk1", frame::makeWindow<students::frmInduk1>},
+        {"frminduk2", frame::makeWindow<students::frminduk2>},
+        {"frmSetKelas", frame::makeWindow<students::frmSetKelas>},
+        {"frmSiswaBaru", frame::makeWindow<students::frmSiswaBaru>},
+        {"frmAyah", frame::makeWindow<students::frmAyah>},
 
-        {"frmTesPengujian", make<planning::frmTesPengujian>},
+        {"frmTesPengujian", frame::makeWindow<planning::frmTesPengujian>},
 
         {"frmPilGanda", scoring::makeImportWindow<scoring::frmPilGanda>},
         {"frmUraianScan", scoring::makeImportWindow<scoring::frmUraianScan>},
@@ -102,32 +94,32 @@ std::span<const frame::WindowKind> childWindows()
         {"frmPsikoCheckList", scoring::makeImportWindow<scoring::frmPsikoCheckList>},
         {"frmAfektif", scoring::makeImportWindow<scoring::frmAfektif>},
         {"FrmTransferNilaiGlon", scoring::makeImportWindow<scoring::FrmTransferNilaiGlon>},
-        {"frmEditNilai", make<scoring::frmEditNilai>},
+        {"frmEditNilai", frame::makeWindow<scoring::frmEditNilai>},
 
-        {"frmCetakTes", make<results::frmCetakTes>},
-        {"FrmCetakTesMP1", make<results::FrmCetakTesMP1>},
+        {"frmCetakTes", frame::makeWindow<results::frmCetakTes>},
+        {"FrmCetakTesMP1", frame::makeWindow<results::FrmCetakTesMP1>},
 
-        {"frmAbsen", make<conduct::frmAbsen>},
-        {"frmPerilaku", make<conduct::frmPerilaku>},
-        {"frmPribadi", make<conduct::frmPribadi>},
-        {"frmCetakAbsensi", make<conduct::frmCetakAbsensi>},
-        {"frmCetakPerilaku", make<conduct::frmCetakPerilaku>},
+        {"frmAbsen", frame::makeWindow<conduct::frmAbsen>},
+        {"frmPerilaku", frame::makeWindow<conduct::frmPerilaku>},
+        {"frmPribadi", frame::makeWindow<conduct::frmPribadi>},
+        {"frmCetakAbsensi", frame::makeWindow<conduct::frmCetakAbsensi>},
+        {"frmCetakPerilaku", frame::makeWindow<conduct::frmCetakPerilaku>},
 
-        {"frmSampul", make<reportcard::frmSampul>},
-        {"frmRaporBaru", make<reportcard::frmRaporBaru>},
+        {"frmSampul", frame::makeWindow<reportcard::frmSampul>},
+        {"frmRaporBaru", frame::makeWindow<reportcard::frmRaporBaru>},
 
-        {"frmLegger", make<ledger::frmLegger>},
-        {"frmFortoFolio", make<ledger::frmFortoFolio>},
-        {"frmPenjurusan", make<ledger::frmPenjurusan>},
+        {"frmLegger", frame::makeWindow<ledger::frmLegger>},
+        {"frmFortoFolio", frame::makeWindow<ledger::frmFortoFolio>},
+        {"frmPenjurusan", frame::makeWindow<ledger::frmPenjurusan>},
 
-        {"frmCetakBukuINduk", make<registers::frmCetakBukuINduk>},
-        {"frmBukuIndukAlumni", make<registers::frmBukuIndukAlumni>},
-        {"frmCetakKelas", make<registers::frmCetakKelas>},
-        {"frmKatagoriAlumni", make<registers::frmKatagoriAlumni>},
-        {"frmBukuIndukOrtu", make<registers::frmBukuIndukOrtu>},
-        {"frm8355", make<registers::frm8355>},
+        {"frmCetakBukuINduk", frame::makeWindow<registers::frmCetakBukuINduk>},
+        {"frmBukuIndukAlumni", frame::makeWindow<registers::frmBukuIndukAlumni>},
+        {"frmCetakKelas", frame::makeWindow<registers::frmCetakKelas>},
+        {"frmKatagoriAlumni", frame::makeWindow<registers::frmKatagoriAlumni>},
+        {"frmBukuIndukOrtu", frame::makeWindow<registers::frmBukuIndukOrtu>},
+        {"frm8355", frame::makeWindow<registers::frm8355>},
 
-        {"frmDafGuru", make<planningdocs::frmDafGuru>},
+        {"frmDafGuru", frame::makeWindow<planningdocs::frmDafGuru>},
     };
     return kinds;
 }

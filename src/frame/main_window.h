@@ -17,6 +17,14 @@ struct WindowKind {
     std::function<ChildWindow*(Context&)> make;
 };
 
+/// The maker of a WindowKind for a window built from the context and fixed arguments, e.g.
+/// `{"frmNilaiSiswa", makeWindow<ScoreWindow, Edition::Older>}`.
+template <typename Window, auto... arguments>
+ChildWindow* makeWindow(Context& context)
+{
+    return new Window(context, arguments...);
+}
+
 /// The main window: it carries the menus and the status bar, and holds one child window of each kind.
 class MDIForm1 : public QMainWindow {
 public:

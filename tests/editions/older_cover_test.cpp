@@ -70,6 +70,21 @@ TEST_F(OlderCoverSet, PrintsASetForEachStudentOfTheGroupWithAFatherAndNumbersThe
                 ElementsAre("257101|01-01-2007"));
 }
 
+TEST_F(OlderCoverSet, AStudentWhoseGuardianIsNotRecordedGetsDashesForHim)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    school.addParents({.father = "H. AHMAD", .children = {ani}});
+    db.update("dataprisiswa", {{"Wali", "OT99999999"}}, "NIS = ?", {ani.NIS});
+    open("frmSampulKelas");
+    focus("cmbKelas");
+    enterEach({"10", "A"});
+    press(Qt::Key_Return);
+    const Document set = takeDocument();
+    EXPECT_THAT(linesFrom(set, "15.   Nama Wali", 8),
+                ElementsAre("15.   Nama Wali|:  -", "16.   Alamat Wali|:  -", "a.  Kelurahan|: -", "b.  Kecamatan|: -",
+                            "c.  Kota/kabupaten|: -", "d.  Kode Pos|: -", "Telepon|:  -", "17.  Pekerjaan Wali|:  -"));
+}
+
 TEST_F(OlderCoverSet, AnEmptyGroupPrintsNothing)
 {
     school.addStudent({.Pararel = "A"});

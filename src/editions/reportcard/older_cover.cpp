@@ -16,7 +16,9 @@ std::optional<reportcard::StudentIdentity> prepareCoverSet(Database& db, const Q
     std::optional<reportcard::StudentIdentity> identity = reportcard::prepareIdentity(db, NIS);
     if (identity) {
         identity->guardian = findFatherOrGuardian(db, identity->student["Wali"]);
-        identity->hasGuardian = identity->guardian.has_value();
+        // The older set always has a guardian block: without his row each of his values prints ":  -", his
+        // telephone too.
+        identity->hasGuardian = true;
     }
     return identity;
 }

@@ -18,6 +18,7 @@ struct RowRule {
 /// catalogue puts on it.
 constexpr int completeRows = 16;
 constexpr int rowsOfEveryClass = 7;
+constexpr int chemistryRow = 13;
 
 const RowRule rowRules[completeRows] = {
     {1, "Agm", Cells::Concept}, {2, "Wna", Cells::Concept},  {3, "Ind", Cells::Concept},  {4, "Eng", Cells::Concept},
@@ -97,6 +98,9 @@ OlderResultRow resultRow(Database& db, const CardStudent& student, const DomainR
 {
     OlderResultRow row{.label = rowLabel(rule.number, edition),
                        .subject = AmbilMataPelajaran(db, student, rule.number, edition)};
+    // The older card's chemistry row heads with the whole name, whatever subject the catalogue puts there.
+    if (edition == CardEdition::Older && rule.number == chemistryRow)
+        row.subject.line1 = row.subject.NamaMapel;
     MarkCells counted;
     if (hidesConcept(rule, edition)) {
         row.conceptFigure = "--";

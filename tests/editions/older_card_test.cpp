@@ -230,6 +230,25 @@ TEST_F(OlderCard, EveryPickTakesItsOwnGuardianAndAnEmptyGroupPicksNobody)
     EXPECT_EQ(text("txtNIS"), "");
 }
 
+TEST_F(OlderCard, IsSignedForTheFamilyByTheFatherOrGuardianThatIDOrtuNames)
+{
+    useOlderCatalogue();
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI"});
+    const ParentKeys parents = school.addParents({.father = "H. AHMAD", .mother = "HJ. SITI", .children = {ani}});
+    db.insert("dataortu", {{"KTP", "OT77777777"}, {"Nama", "PAK WALI"}, {"TND", "WL"}});
+    db.update("dataprisiswa", {{"Wali", "OT77777777"}, {"Status", "Wali"}}, "NIS = ?", {ani.NIS});
+    // The mother's key names no row of the fathers and guardians.
+    db.update("dataprisiswa", {{"IDOrtu", parents.mother}, {"Wali", parents.mother}}, "NIS = ?", {budi.NIS});
+    for (const Student& student : {ani, budi})
+        postLedgers(student, Semester::First, {}, {}, {});
+    pickFirst("10", "SM 1");
+    EXPECT_EQ(lineWith(printPage(1), "HASAN"), "H. AHMAD|DRS. HASAN BASRI|DRA. NURHAYATI");
+    focus("txtNama");
+    pickRow("DataGrid4", budi.NIS);
+    EXPECT_EQ(lineWith(printPage(1), "HASAN"), "DRS. HASAN BASRI|DRA. NURHAYATI");
+}
+
 TEST_F(OlderCard, TheIdentityBlockStandsInItsTwoColumnsOnEveryPage)
 {
     useOlderCatalogue();

@@ -1,5 +1,6 @@
 #include "editions/reportcard/older_card_window.h"
 
+#include "domain/parent_links.h"
 #include "domain/school_record.h"
 #include "editions/reportcard/older_card_print.h"
 #include "platform/failure.h"
@@ -143,6 +144,8 @@ reportcard::GroupList frmRapor::groupList() const
 void frmRapor::TampilkanData(const QString& NIS)
 {
     m_picked = reportcard::readCardHolder(db(), NIS);
+    // The older card is signed by the father or guardian whom `IDOrtu` names, whoever else is in charge.
+    m_picked.guardian = findFatherOfStudent(db(), NIS).value_or(Record())["Nama"].text();
     txtNIS->setText(m_picked.student.NIS);
     txtNama->setText(m_picked.student.Namalengkap);
     openAndFocus(cmdCetak);

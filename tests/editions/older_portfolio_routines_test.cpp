@@ -1,4 +1,7 @@
 #include "editions/reportcard/older_portfolio_routines.h"
+#include "ledger/portfolio/portfolio.h"
+#include "printing/canvas.h"
+#include "support/documents.h"
 #include "support/new_database.h"
 #include "support/school_builder.h"
 
@@ -15,6 +18,29 @@ TEST(OlderArtsCode, KnowsFiveVariantsByName)
     EXPECT_EQ(KodeSeni("Seni Musik"), "SEN2");
     EXPECT_EQ(KodeSeni("Kerajinan"), "SEN5");
     EXPECT_EQ(KodeSeni("Seni Budaya"), std::nullopt);
+}
+
+TEST(OlderPortfolioHeader, ShowsTheClassCodeAsChosenAndTheSemesterWithoutItsWord)
+{
+    ledger::Portfolio portfolio{.school = {.Namsek = "SMA NEGERI 1 MERBALIN"}};
+    portfolio.selection.subject.subject.NamaMapel = "Fisika";
+    portfolio.selection.schoolClass = *findClass("12/IPS");
+    portfolio.selection.semester = Semester::Second;
+    portfolio.selection.student = {.NIS = "1001", .Namalengkap = "ANI", .Kelas = "12/IPS", .Pararel = "B"};
+    Canvas page("Portofolio");
+    CetakKepala2(page, portfolio);
+    CetakJudulKolom(page);
+    const Document document = page.finish();
+
+    // The live header says "XII/Ilmu-Ilmu Sosial / B" and "KEENAM (Genap)"; the older one the code and "(Genap)".
+    EXPECT_THAT(linesOf(document),
+                ElementsAre("SMA NEGERI 1 MERBALIN", "KUMPULAN NILAI DAN FORTO FOLIO MATA AJARAN : FISIKA",
+                            "NAMA SISWA|: ANI", "NO.INDUK SISWA|: 1001", "Kelas|: 12/IPS / B", "SEMESTER|:  (Genap)",
+                            "PRAKTIK",
+                            "No.|JENIS TAGIHAN|TANGGAL|NILAI|KESIMPULAN|KEMAMPUAN DASAR KOGNITIF"));
+    const Text heading = findText(document.pages.front(), "KEMAMPUAN DASAR KOGNITIF");
+    EXPECT_DOUBLE_EQ(heading.x, 15.5);
+    EXPECT_TRUE(heading.font.bold);
 }
 
 class OlderPortfolio : public NewDatabaseTest {

@@ -3,6 +3,7 @@
 #include "domain/columns.h"
 #include "domain/older_tables.h"
 #include "ledger/portfolio/portfolio.h"
+#include "ledger/portfolio/portfolio_pages.h"
 #include "platform/database.h"
 
 #include <QHash>
@@ -30,6 +31,24 @@ std::optional<QString> KodeSeni(const QString& name)
         {"Seni Rupa", "SEN1"}, {"Seni Musik", "SEN2"}, {"Seni Tari", "SEN3"}, {"Seni Teater", "SEN4"}, {"Kerajinan", "SEN5"}};
     const auto code = codes.find(name);
     return code == codes.end() ? std::nullopt : std::optional(*code);
+}
+
+void CetakKepala2(Canvas& page, const ledger::Portfolio& portfolio)
+{
+    const ledger::PortfolioSelection& selection = portfolio.selection;
+    ledger::portfolioHead(page, {.Namsek = portfolio.school.Namsek,
+                                 .NamaMapel = selection.subject.subject.NamaMapel,
+                                 .Namalengkap = selection.student.Namalengkap,
+                                 .NIS = selection.student.NIS,
+                                 .classLabel = "Kelas ",
+                                 .classLine = selection.schoolClass.code + " / " + selection.student.Pararel,
+                                 .semester = " " + semesterLabel(selection.semester).mid(5, 8)});
+}
+
+void CetakJudulKolom(Canvas& page)
+{
+    page.setFont({.size = 11, .bold = true});
+    ledger::columnHeading(page, "PRAKTIK", std::nullopt, "KEMAMPUAN DASAR KOGNITIF");
 }
 
 std::optional<Teacher> PilihKodeMP(Database& db, const QString& NamaMP, const QString& Kelas, const QString& KodeMP)

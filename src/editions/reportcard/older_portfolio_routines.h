@@ -9,7 +9,12 @@
 // live window starts them.
 
 namespace sorandi {
+class Canvas;
 class Database;
+}
+
+namespace sorandi::ledger {
+struct Portfolio;
 }
 
 namespace sorandi::editions::frmFortoFolio {
@@ -19,6 +24,14 @@ std::optional<QString> KodeSeni(const QString& name);
 
 /// The teacher of the first test of a subject and class under a duty code.
 std::optional<Teacher> PilihKodeMP(Database& db, const QString& NamaMP, const QString& Kelas, const QString& KodeMP);
+
+/// The older page header: the live one, but with the class code as chosen and the semester without its word,
+/// "Kelas : 11/IPA / A" and "SEMESTER :  (Genap)". Leaves the cursor under its last line, in Arial 11 bold.
+void CetakKepala2(Canvas& page, const ledger::Portfolio& portfolio);
+
+/// The older column heading over the practical tests, whose last column names the basic cognitive ability. Leaves
+/// the cursor 0.2 below its rules, in Arial 10.
+void CetakJudulKolom(Canvas& page);
 
 /// What a rewrite of a student's stored conclusions came to.
 enum class ConclusionRewrite { Rewritten, NoScores };

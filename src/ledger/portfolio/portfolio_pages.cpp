@@ -72,6 +72,28 @@ void ruleAcross(Canvas& page, double gap, double after)
     page.down(after);
 }
 
+void columnHeading(Canvas& page, const QString& title, const std::optional<QString>& KDline, const QString& indicators)
+{
+    page.newLine();
+    page.line(1, title);
+    if (KDline)
+        page.line(1, *KDline);
+    ruleAcross(page, 0.2, 0);
+    ruleAcross(page, 0.1, 0.1);
+
+    const double headingY = page.y();
+    page.line({{1, "No."},
+               {2, "JENIS TAGIHAN"},
+               {dateX, "TANGGAL"},
+               {scoreX, "NILAI"},
+               {conclusionX, "KESIMPULAN"},
+               {indicatorX, indicators}});
+    page.setY(headingY);
+    ruleAcross(page, 0.5, 0);
+    ruleAcross(page, 0.01, 0.2);
+    page.setFont({.size = 10});
+}
+
 QString semesterInWords(const SchoolClass& schoolClass, Semester semester)
 {
     constexpr std::array ordinals = {"PERTAMA", "KEDUA", "KETIGA", "KEEMPAT", "KELIMA", "KEENAM"};

@@ -47,6 +47,11 @@ QString semesterInWords(const SchoolClass& schoolClass, Semester semester);
 /// last line, in Arial 11 bold.
 void portfolioHead(Canvas& page, const PortfolioHead& head);
 
+/// The heading over a domain's tests: one blank line, its title, the KD's line where there is one, and under a double
+/// rule the heads of the test columns with `indicators` over the last, and a double rule below. Leaves the cursor 0.2
+/// below the rules, in Arial 10.
+void columnHeading(Canvas& page, const QString& title, const std::optional<QString>& KDline, const QString& indicators);
+
 /// The page line and the header. Leaves the cursor under the header's last line, in Arial 11 bold.
 void CetakKepala(Canvas& page, const Portfolio& portfolio);
 

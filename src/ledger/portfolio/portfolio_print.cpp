@@ -37,23 +37,7 @@ Cell indicatorScoreCell(Number score, int JumlahInd)
 void CetakJudulKD(Canvas& page, TestType type, const QString& KD)
 {
     const DomainTitles& titles = domainTitles.at(type);
-    page.newLine();
-    page.line(1, titles.title);
-    page.line(1, "KOMPETENSI DASAR : " + KD);
-    ruleAcross(page, 0.2, 0);
-    ruleAcross(page, 0.1, 0.1);
-
-    const double headingY = page.y();
-    page.line({{1, "No."},
-               {2, "JENIS TAGIHAN"},
-               {dateX, "TANGGAL"},
-               {scoreX, "NILAI"},
-               {conclusionX, "KESIMPULAN"},
-               {indicatorX, titles.indicators}});
-    page.setY(headingY);
-    ruleAcross(page, 0.5, 0);
-    ruleAcross(page, 0.01, 0.2);
-    page.setFont({.size = 10});
+    columnHeading(page, titles.title, "KOMPETENSI DASAR : " + KD, titles.indicators);
 }
 
 void CetakBarisTes(Canvas& page, const planning::PlannedTest& test, const TestScores& scores)

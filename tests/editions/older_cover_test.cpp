@@ -1,5 +1,8 @@
 #include "older_card_fixture.h"
 
+#include "editions/reportcard/older_cover_window.h"
+#include "widgets/controls.h"
+
 namespace sorandi::test {
 namespace {
 
@@ -83,6 +86,65 @@ TEST_F(OlderCoverSet, AStudentWhoseGuardianIsNotRecordedGetsDashesForHim)
     EXPECT_THAT(linesFrom(set, "15.   Nama Wali", 8),
                 ElementsAre("15.   Nama Wali|:  -", "16.   Alamat Wali|:  -", "a.  Kelurahan|: -", "b.  Kecamatan|: -",
                             "c.  Kota/kabupaten|: -", "d.  Kode Pos|: -", "Telepon|:  -", "17.  Pekerjaan Wali|:  -"));
+}
+
+TEST_F(OlderCoverSet, TheLogoAndEachStudentsPhotoShowInTheWindowAsTheSetPrintsThem)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI"});
+    school.addParents({.father = "H. AHMAD", .children = {ani, budi}});
+    addPicture("LogoZUL");
+    addPicture(ani.NIS);
+    const auto hasImage = [&](const QString& box) { return control<PictureBox>(box)->hasImage(); };
+
+    open("frmSampulKelas");
+    EXPECT_TRUE(hasImage("imgLogo"));
+    EXPECT_FALSE(hasImage("imgFoto"));
+    EXPECT_FALSE(isVisible("lblNoFoto"));
+    focus("cmbKelas");
+    enterEach({"10", "A"});
+    press(Qt::Key_Return);
+
+    const std::vector<Document> sets = takeDocuments();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[0].pages[0].pictures.size(), 1); // The logo on each cover page,
+    EXPECT_EQ(sets[1].pages[0].pictures.size(), 1);
+    EXPECT_EQ(sets[0].pages[1].pictures.size(), 1); // and ANI's photo on his identity page only.
+    EXPECT_EQ(sets[1].pages[1].pictures.size(), 0);
+    // BUDI, printed last, has no photo: the box is empty and says so.
+    EXPECT_FALSE(hasImage("imgFoto"));
+    EXPECT_TRUE(isVisible("lblNoFoto"));
+}
+
+TEST_F(OlderCoverSet, TheSingleCoversSearchFindsByTheBeginningAndPicksByTheWholeName)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    school.addStudent({.Namalengkap = "ANDI"});
+    school.addStudent({.Namalengkap = "ANTON", .Pararel = "B"});
+    addPicture(ani.NIS);
+    open("frmSampulKelas");
+    focus("cmbKelas");
+    enterEach({"10", "A"});
+    auto& window = dynamic_cast<editions::frmSampulKelas&>(*mainWindow().findWindow("frmSampulKelas"));
+
+    QStringList names;
+    for (const registers::Person& person : window.CariSiswa("AN"))
+        names << person.Namalengkap;
+    EXPECT_THAT(names, ElementsAre("ANI", "ANDI")); // In register order; ANTON is in another group.
+    EXPECT_THAT(window.CariSiswa(" "), IsEmpty()); // A single blank looks for nobody, and says nothing.
+    EXPECT_THAT(window.CariSiswa("BU"), IsEmpty());
+    EXPECT_THAT(takeTexts(), ElementsAre("Data Siswa dimaksud tidak ditemukan..."));
+
+    window.pickByName("ANDI"); // No photo of ANDI.
+    EXPECT_TRUE(isVisible("lblNoFoto"));
+    window.pickByName("ANI");
+    EXPECT_TRUE(control<PictureBox>("imgFoto")->hasImage());
+    EXPECT_FALSE(isVisible("lblNoFoto"));
+    EXPECT_EQ(focused(), "cmdCetak");
+    window.pickByName("AN");
+    EXPECT_THAT(takeMessages(), ElementsAre(Message{.text = "Data Tes masih kosong...!",
+                                                    .title = "Peringatan",
+                                                    .icon = Icon::Warning}));
 }
 
 TEST_F(OlderCoverSet, AnEmptyGroupPrintsNothing)

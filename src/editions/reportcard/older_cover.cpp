@@ -23,6 +23,12 @@ std::optional<reportcard::StudentIdentity> prepareCoverSet(Database& db, const Q
     return identity;
 }
 
+std::optional<QString> studentNamed(Database& db, const QString& Namalengkap)
+{
+    const Value NIS = db.scalar("SELECT NIS FROM dataprisiswa WHERE Namalengkap = ? ORDER BY rowid LIMIT 1", {Namalengkap});
+    return NIS.isNull() ? std::nullopt : std::optional(NIS.text());
+}
+
 std::vector<CoverSet> prepareCoverSets(Database& db, const QString& Kelas, const QString& Pararel)
 {
     return db.transaction([&] {

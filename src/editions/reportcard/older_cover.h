@@ -19,6 +19,9 @@ struct CoverSet {
     std::optional<reportcard::StudentIdentity> identity;
 };
 
+/// The first student of the register, in table order, who bears exactly this name.
+std::optional<QString> studentNamed(Database& db, const QString& Namalengkap);
+
 /// The sets of the students of a class and group in register order, numbered in one transaction.
 std::vector<CoverSet> prepareCoverSets(Database& db, const QString& Kelas, const QString& Pararel);
 

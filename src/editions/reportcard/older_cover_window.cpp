@@ -26,7 +26,8 @@ frmSampulKelas::frmSampulKelas(Context& context) : ChildWindow(context, "Cetak S
 {
     showClock("dd-mmm-yyyy");
     setBody(Column{
-        Group{"Cetak Sampul/Cover Rapor per Kelas", Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}}},
+        Group{"Cetak Sampul/Cover Rapor per Kelas",
+              Row{Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}}, imgLogo, photo}},
         ButtonBar{cmdCetak, cmdExit},
     });
     onEnter(cmbKelas, [this] { offerGroups(db(), cmbKelas, cmbPararel); });
@@ -40,18 +41,48 @@ frmSampulKelas::frmSampulKelas(Context& context) : ChildWindow(context, "Cetak S
 void frmSampulKelas::opened()
 {
     repairGuardians(db());
+    imgLogo->setImage(loadPicture(FolderDatabase(), "LogoZUL"));
 }
 
 void frmSampulKelas::printGroup()
 {
-    const QImage logo = loadPicture(FolderDatabase(), "LogoZUL");
     for (const CoverSet& set : prepareCoverSets(db(), cmbKelas->text(), cmbPararel->text())) {
         if (!set.identity) {
             showWarning("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!");
             continue;
         }
-        print(CetakSampul(*set.identity, {logo, loadPicture(FolderDatabase(), set.NIS.trimmed())}, today()));
+        print(CetakSampul(*set.identity, showPictures(set.NIS), today()));
     }
+}
+
+CoverSetPictures frmSampulKelas::showPictures(const QString& NIS)
+{
+    CoverSetPictures pictures{loadPicture(FolderDatabase(), "LogoZUL"), loadPicture(FolderDatabase(), NIS.trimmed())};
+    imgLogo->setImage(pictures.logo);
+    photo->showPhotoOf(NIS.trimmed());
+    return pictures;
+}
+
+std::vector<registers::Person> frmSampulKelas::CariSiswa(const QString& name)
+{
+    std::vector<registers::Person> found = registers::studentsNamed(db(), cmbKelas->text(), cmbPararel->text(), name);
+    if (found.empty() && name != " ")
+        showWarning("Data Siswa dimaksud tidak ditemukan...");
+    return found;
+}
+
+void frmSampulKelas::pickByName(const QString& name)
+{
+    const std::optional<QString> NIS = studentNamed(db(), name);
+    if (!NIS)
+        return showWarning("Data Tes masih kosong...!", "Peringatan");
+    TampilkanData(*NIS);
+}
+
+void frmSampulKelas::TampilkanData(const QString& NIS)
+{
+    showPictures(NIS);
+    openAndFocus(cmdCetak);
 }
 
 } // namespace sorandi::editions

@@ -89,6 +89,24 @@ TEST_F(ManualScores, WeightedRawScoresBecomeIndicatorScoresAndTheirMean)
     EXPECT_THAT(table("SELECT KodeTes, TND FROM tesehb ORDER BY KodeTes"), ElementsAre("UH1|OK", "UH10|NA"));
 }
 
+TEST_F(ManualScores, ACodeTypedInSmallLettersFindsTheTestsThatBeginWithIt)
+{
+    plan("UH1", "Tes Uraian", "10", 1);
+    plan("UH2", "Tes Uraian", "10", 1);
+    addItems("UH2", {{1, "1", 1, 10}});
+    open("frmNilUraian");
+    focus("txtKodeTes");
+    type("u");
+    type("h");
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre("UH1|Fisika|04/09/2006|10|SM 1|1|Tes Uraian",
+                                               "UH2|Fisika|04/09/2006|10|SM 1|1|Tes Uraian"));
+    type("2");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtKodeTes"), "UH2");
+    EXPECT_EQ(text("txtKelas"), "10");
+    EXPECT_THAT(table("SELECT KodeTes, NoSoal FROM TempSoal"), ElementsAre("UH2|1"));
+}
+
 TEST_F(ManualScores, NothingIsSavedWithoutMaximumsOrATableOrForTheStudentBefore)
 {
     plan("UH7", "Tes Uraian", "7", 1);

@@ -63,6 +63,15 @@ TEST_F(OneStepSetUp, ACognitiveTestIsSetUpByKeysWithItsItems)
     EXPECT_EQ(focused(), "cmdExit");
 }
 
+TEST_F(OneStepSetUp, TheAspectsOfASubjectAreFoundWhateverTheLetterCaseOfTheirTable)
+{
+    db.insert("Kompetensi", {{"MP", "FISIKA"}, {"Aspek", "Besaran"}});
+    open("frmAmbilKog");
+    click("cmdBaru");
+    enter("Fisika");
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre("Aspek Fisika", "Aspek Fisika Terapan", "Besaran"));
+}
+
 TEST_F(OneStepSetUp, ASaveIsRefusedWithoutADutyFoundOrWithATakenCodeOrTooManyItems)
 {
     db.insert("tesehb", {{"KodeTes", "UH1"}, {"Tipe", "SKP"}});

@@ -55,7 +55,7 @@ const ManualKind practicalScores = {
 Records manualTests(Database& db, const ManualKind& kind, const QString& beginning)
 {
     return db.select("SELECT KodeTes, NamaMP, TanggalTest, Kelas, Semester, JumlahInd, BentukTes FROM tesehb "
-                     "WHERE BentukTes = ? AND substr(KodeTes, 1, length(?)) = ? ORDER BY KodeTes",
+                     "WHERE BentukTes = ? AND substr(KodeTes, 1, length(?)) = ? COLLATE NOCASE ORDER BY KodeTes",
                      {kind.BentukTes, beginning, beginning});
 }
 

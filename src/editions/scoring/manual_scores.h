@@ -27,7 +27,8 @@ struct ManualKind {
 extern const ManualKind essayScores;
 extern const ManualKind practicalScores;
 
-/// The tests of the form whose code begins with the text, by code, so that a code typed in full comes first.
+/// The tests of the form whose code begins with the text, whatever its letter case, by code, so that a code typed in
+/// full comes first.
 Records manualTests(Database& db, const ManualKind& kind, const QString& beginning);
 
 /// Empties the scratch table and copies into it the items of the test with exactly this code.

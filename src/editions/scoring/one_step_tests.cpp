@@ -165,7 +165,8 @@ std::optional<SubjectChoice> chooseSubject(Database& db, const QString& NamaMape
 
 QStringList olderAspectsOf(Database& db, const QString& namaMP)
 {
-    return db.texts("SELECT Aspek FROM Kompetensi WHERE substr(MP, 1, length(?)) = ? ORDER BY rowid", {namaMP, namaMP});
+    return db.texts("SELECT Aspek FROM Kompetensi WHERE substr(MP, 1, length(?)) = ? COLLATE NOCASE ORDER BY rowid",
+                    {namaMP, namaMP});
 }
 
 QStringList typedAspectRows(Database& db, TestType type, const QString& namaMP, const QString& Aspek, const QString& KD)

@@ -76,7 +76,8 @@ struct SubjectChoice {
 };
 std::optional<SubjectChoice> chooseSubject(Database& db, const QString& NamaMapel);
 
-/// The `Aspek` of the older aspect table's rows whose subject begins with this name, in table order.
+/// The `Aspek` of the older aspect table's rows whose subject begins with this name, whatever its letter case, in
+/// table order.
 QStringList olderAspectsOf(Database& db, const QString& namaMP);
 
 /// What Enter in the subject of a transfer window's set-up shows before the aspect box's own list: the older aspect

@@ -88,8 +88,9 @@ TEST_F(OneStepSetUp, ASaveIsRefusedWithoutADutyFoundOrWithATakenCodeOrTooManyIte
     const QStringList dutyFound = {"8", "SM 1", "BUDI"};
     const QStringList rest = {"Ulangan Harian", "Tes Uraian", "04/09/2006"};
 
-    EXPECT_EQ(refusal(dutyFound + QStringList{"UH2"} + rest + QStringList{"101", "x", "70"}),
-              "Jumlah Soal paling banyak 100.");
+    for (const QString items : {"101", "99999999999"})
+        EXPECT_EQ(refusal(dutyFound + QStringList{"UH2"} + rest + QStringList{items, "x", "70"}),
+                  "Jumlah Soal paling banyak 100.");
     EXPECT_EQ(refusal(dutyFound + QStringList{"UH1"} + rest + QStringList{"5", "x", "70"}, "fis"),
               "Kode Tes telah tercatat, silahkan isi yang baru");
     // The class changed after the teacher check: the duty found belongs to class 8.

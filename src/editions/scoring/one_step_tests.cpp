@@ -50,9 +50,16 @@ QStringList sharedSubjects(const QString& namaMP)
     return {namaMP};
 }
 
+/// The number of items as typed, which may be far beyond any whole number of the machine.
+double typedItems(const OneStepTest& test)
+{
+    return leadingNumber(test.JumlahSoal);
+}
+
+/// Only for a number that the save has let through.
 int itemCount(const OneStepTest& test)
 {
-    return static_cast<int>(leadingNumber(test.JumlahSoal));
+    return static_cast<int>(typedItems(test));
 }
 
 void writeItems(Database& db, const OneStepTest& test, const QString& KodeMP)
@@ -205,7 +212,7 @@ std::optional<OneStepRefusal> checkOneStepTest(const OneStepKind& kind, const On
         required << test.SKBM;
     if (std::ranges::any_of(required, &QString::isEmpty))
         return OneStepRefusal::EmptyField;
-    if (itemCount(test) > maxOneStepItems)
+    if (typedItems(test) > maxOneStepItems)
         return OneStepRefusal::TooManyItems;
     return std::nullopt;
 }

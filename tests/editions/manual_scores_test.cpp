@@ -107,6 +107,16 @@ TEST_F(ManualScores, ACodeTypedInSmallLettersFindsTheTestsThatBeginWithIt)
     EXPECT_THAT(table("SELECT KodeTes, NoSoal FROM TempSoal"), ElementsAre("UH2|1"));
 }
 
+TEST_F(ManualScores, TheItemsOfTheIndicatorShowTheirMaximumsAndARawScoreOfNothingYet)
+{
+    plan("UH3", "Tes Uraian", "10", 2);
+    addItems("UH3", {{1, "1", 1, 7.5}, {2, "2", 1, 10}, {3, "1", 2, Value()}});
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    chooseTest("frmNilUraian", "UH3", "A");
+    enterScores(ani, "1", {});
+    EXPECT_THAT(rows("DataGrid3"), ElementsAre("1|1|7.5|0", "1|3||0"));
+}
+
 TEST_F(ManualScores, NothingIsSavedWithoutMaximumsOrATableOrForTheStudentBefore)
 {
     plan("UH7", "Tes Uraian", "7", 1);

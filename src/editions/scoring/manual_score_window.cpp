@@ -15,6 +15,7 @@ namespace {
 constexpr int maximumColumn = 2;
 constexpr int rawScoreColumn = 3;
 
+/// A recorded score, as the list of recorded scores formats it.
 QString shown(const Value& score)
 {
     return formatNumber(score.number(), "###.##");
@@ -287,7 +288,8 @@ void ManualScoreWindow::chooseIndicator()
     for (const Record& item : startIndicator(db(), m_kind, txtKodeTes->text(), cmbNoKomp->text()))
         entries.push_back(
             {item["NoSoal"].text(),
-             {item["NoKomp"].text(), item["NoSoal"].text(), shown(item["SkorMax"]), shown(item["Skor"])}});
+             {item["NoKomp"].text(), item["NoSoal"].text(), plainNumber(item["SkorMax"].number()),
+              plainNumber(item["Skor"].number())}});
     DataGrid3->setEntries(std::move(entries));
     DataGrid3->show();
     DlgKetentuan().showModal();

@@ -310,17 +310,6 @@ QStringList Database::columns(const QString& table)
     return names;
 }
 
-QHash<QString, QStringList> Database::columnsOfTables()
-{
-    QHash<QString, QStringList> columns;
-    const QString sql = "SELECT m.name AS tableName, p.name AS columnName FROM sqlite_master AS m "
-                        "JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table' ORDER BY m.rowid, p.cid";
-    m_connection->statements.erase(sql);
-    for (const Record& column : select(sql))
-        columns[column["tableName"].text().toLower()] << column["columnName"].text();
-    return columns;
-}
-
 void Database::exportTo(const QString& path, const QString& password)
 {
     // The connection cannot create files, so the new one is made empty first, which the engine takes for a new database.

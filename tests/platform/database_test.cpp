@@ -118,17 +118,5 @@ TEST_F(DatabaseFile, AnAddedColumnIsSeenByQueriesThatRanBefore)
     EXPECT_THAT(db.columns("siswa"), ElementsAre("Nama", "Nilai", "Lahir", "Norut"));
 }
 
-TEST_F(DatabaseFile, TheColumnsOfAllTablesFollowNewTablesAndColumns)
-{
-    EXPECT_THAT(db.columnsOfTables()["siswa"], ElementsAre("Nama", "Nilai", "Lahir"));
-
-    db.execute("CREATE TABLE DataGuru (NIP TEXT, Nama TEXT)");
-    db.execute("ALTER TABLE siswa ADD COLUMN Norut INTEGER");
-    const QHash<QString, QStringList> columns = db.columnsOfTables();
-    EXPECT_THAT(columns["siswa"], ElementsAre("Nama", "Nilai", "Lahir", "Norut"));
-    EXPECT_THAT(columns["dataguru"], ElementsAre("NIP", "Nama"));
-    EXPECT_FALSE(columns.contains("DataGuru"));
-}
-
 } // namespace
 } // namespace sorandi

@@ -182,6 +182,90 @@ TEST_F(OlderCard, OtherClassesGetTheFirstSevenRowsAndTheirOwnVerdict)
     }
 }
 
+TEST_F(OlderCard, EachClassAndSemesterPrintsItsThreePagesFromItsOwnRows)
+{
+    useOlderCatalogue();
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI", .Kelas = "11/IPS"});
+    db.update("Rapor", {{"IPA", "Disarankan"}, {"IPS", "-"}, {"IPB", "-"}}, "NIS = ?", {ani.NIS});
+    struct Case {
+        Student student;
+        Semester semester;
+        double Agm;
+        QString tag; ///< Marks the comments of the case's rows.
+        int sick;
+        QString registration; ///< NIS + 2006 + 250000 + 4817
+        QString classLine;
+        QStringList afterTable; ///< The last row of the table, then the conclusion down to the date.
+        int upright;
+        QString lastComment; ///< The second page's last row.
+        QString behaviour;
+    };
+    const QString date = "Merbalin, 05-Maret-2007";
+    const QStringList skills = {"16.|Keterampilan|75|--|--|--|--"}; // No mark on the row: neither shown nor counted.
+    const QStringList sports = {"7.|Pendidikan|75|--|--|70|tujuh puluh", "Jasmani"};
+    const Case cases[] = {
+        {ani, Semester::First, 80, "X1", 1, "257824", "X/1", skills + QStringList{date}, 6, "16.|Keterampilan|-",
+         "1.|Kelakuan|Sopan santunnya terpuji."},
+        // 62 and the practice mark of row 7 are below 75: two subjects, so the advice of the card's row follows.
+        {ani, Semester::Second, 62, "X2", 2, "257824", "X/2",
+         skills + QStringList{"KESIMPULAN :", "Dapat melanjutkan ke jurusan Ilmu-ilmu Alam.",
+                              "tetapi harus mengulang Mata Pelajaran yang belum tuntas.", date},
+         6, "16.|Keterampilan|-", "1.|Kelakuan|Sopan santun sangat terpuji."},
+        {budi, Semester::First, 80, "S1", 3, "257825", "XIIPS/3", sports + QStringList{date}, 0,
+         "07.|Pendidikan Jasmani|-", "1.|Kelakuan"},
+        {budi, Semester::Second, 62, "S2", 4, "257825", "XIIPS/4",
+         sports + QStringList{"Dinyatakan Naik Kelas ke kelas XII/IPS", date}, 0, "07.|Pendidikan Jasmani|-",
+         "1.|Kelakuan"},
+    };
+    for (const Case& test : cases) {
+        const int k = findClass(test.student.Kelas)->NomorKelas;
+        postLedgers(test.student, test.semester, {{"Agm", test.Agm}}, {{"Jas", 70}}, {{"Agm", "B"}});
+        postCardComments(test.student, test.semester, {{"Wna", "K" + test.tag}}, {{"Wna", "P" + test.tag}},
+                         {{"Wna", "A" + test.tag}});
+        for (int day = 0; day < test.sick; ++day)
+            db.insert(perClassAttendanceTable(test.semester, k), {{"NIS", test.student.NIS}, {"absen", "Sakit"}});
+        db.insert(olderPersonalityTable(test.semester),
+                  {{"NIS", test.student.NIS}, {"Kelakuan", test.semester == Semester::First ? 3 : 4}});
+    }
+
+    for (const Case& test : cases) {
+        const std::string name = (test.student.Kelas + " " + test.tag).toStdString();
+        pickFirst(test.student.Kelas, semesterCode(test.semester));
+        const QString mark = printedNumber(test.Agm).trimmed();
+        const QString identity = "No.ID.Reg|:|131234567890/" + test.registration + "/ 2006|Kelas/Semester|:|" +
+                                 test.classLine;
+
+        const Document results = printPage(1);
+        EXPECT_EQ(lineWith(results, "Tahun Pelajaran"), "Nomor Induk|:|" + test.student.NIS +
+                                                            "|Tahun Pelajaran|:|2006 /  2007") << name;
+        EXPECT_EQ(lineWith(results, "No.ID.Reg"), identity) << name;
+        EXPECT_THAT(tableRows(results, 2),
+                    ElementsAre("1.|Pendidikan|75|" + mark + "|" + (test.Agm == 80 ? "delapan puluh" : "enam puluh dua") +
+                                    "|--|--|Tinggi",
+                                "Agama")) << name;
+        EXPECT_EQ(linesFrom(results, test.afterTable.front(), int(test.afterTable.size())), test.afterTable) << name;
+        EXPECT_EQ(std::ranges::count_if(results.pages.front().rules, [](const Rule& rule) { return rule.x1 == rule.x2; }),
+                  test.upright) << name;
+
+        const Document attainment = printPage(2);
+        EXPECT_EQ(lineWith(attainment, "No.ID.Reg"), identity) << name;
+        EXPECT_THAT(linesFrom(attainment, "02.|", 3),
+                    ElementsAre("02.|Pendidikan Kewarganegaraan|K" + test.tag, "(Ketuntasan: 75.%)|P" + test.tag,
+                                "A" + test.tag)) << name;
+        EXPECT_EQ(linesFrom(attainment, test.lastComment, 3).value(2), date) << name;
+        EXPECT_EQ(std::ranges::count_if(attainment.pages.front().rules,
+                                        [](const Rule& rule) { return rule.x1 == rule.x2; }),
+                  test.upright / 2) << name;
+
+        const Document appendix = printPage(3);
+        EXPECT_EQ(lineWith(appendix, "No.ID.Reg"), identity) << name;
+        EXPECT_EQ(lineWith(appendix, "1.|Sakit"), "1.|Sakit|" + QString::number(test.sick) + "|hari") << name;
+        EXPECT_EQ(lineWith(appendix, "1.|Kelakuan"), test.behaviour) << name;
+        closeWindow();
+    }
+}
+
 TEST_F(OlderCard, RefusesAPageWithoutTheStudentsRowsAndPrintsNothing)
 {
     useOlderCatalogue();

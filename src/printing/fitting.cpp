@@ -8,6 +8,7 @@ namespace {
 
 /// Narrower letters cannot be read. A text that needs more is a fault of the layout, and is left to be seen as one.
 constexpr double narrowest = 0.4;
+/// How far a text keeps from the right edge of the sheet, and a page's lowest line from its foot.
 constexpr double rightMargin = 0.3;
 /// Below this, a text already keeps its distance.
 constexpr double tolerance = 0.0005;
@@ -78,6 +79,22 @@ Document narrowedTo(double rightEdge, Document document)
         for (Text& text : page.texts)
             if (const double end = text.ink().right(); text.x < rightEdge && end > rightEdge)
                 text.squeeze *= (rightEdge - text.x) / (end - text.x);
+    return document;
+}
+
+Document keptOnSheet(Document document)
+{
+    const QSizeF sheet = document.sheet();
+    const double foot = sheet.height() - rightMargin;
+    for (Page& page : document.pages) {
+        double lowest = 0;
+        for (const Text& text : page.texts)
+            lowest = std::max(lowest, text.y + lineHeight(text.font));
+        if (lowest > foot) {
+            const double scale = foot / lowest;
+            shrink(page, scale, {sheet.width() / 2 * (1 - scale), 0});
+        }
+    }
     return document;
 }
 

@@ -97,6 +97,101 @@ TEST_F(AlumniCard, CountsTheYearsFinalMarksAndTakesTheClassOfHisLastLedger)
     EXPECT_EQ(lineWith(page, "DRS. HASAN BASRI"), "H. AHMAD|DRS. HASAN BASRI|DRA. NURHAYATI");
 }
 
+TEST_F(AlumniCard, EachClassAndSemesterPrintsItsThreePagesFromItsOwnRows)
+{
+    useOlderCatalogue();
+    db.update("MataAjaran", {{"Target1b", 70}}, "1");
+    const Student rina = addAlumnus("2001", "RINA");
+    const Student dodi = addAlumnus("2002", "DODI", "12/IPA");
+    db.insert("Rapor", {{"NIS", rina.NIS}, {"Kelas", "10"}, {"Pararel", "B"}, {"IPA", "-"}, {"IPS", "Disarankan"},
+                        {"IPB", "-"}});
+    struct Case {
+        Student alumnus;
+        Semester semester;
+        double Agm;
+        QString registration; ///< NIS + PIN 1234 + 49, the digits of the school number, + 250000 + 4817
+        QString classLine;
+        QString firstRow;
+        /// The last row of the table, with the skills row's code under its name, then the conclusion down to the date.
+        QStringList afterTable;
+        int upright;
+        QStringList eighthRow; ///< Sejarah for class 10, the geography comment without a subject for IPA.
+        QString behaviour;
+    };
+    const QString firstDate = "Merbalin, 08-Januari-2005";
+    const QString secondDate = "Merbalin, 08-Juni-2005";
+    const Case cases[] = {
+        {rina, Semester::First, 80, "258101", "X/1", "1.|Pendidikan|75|80|delapan puluh|85|delapan puluh lima|Tinggi",
+         {"16.|Keterampilan|75|--|--|--|--", "-", firstDate}, 6, {"08.|Sejarah|SEJ SM 1", "(Ketuntasan: 75.%)|SA SM 1"},
+         "1.|Kelakuan|Sopan santunnya terpuji."},
+        // 72 reaches 70, but the year's final 60 does not: one subject below target.
+        {rina, Semester::Second, 72, "258101", "X/2",
+         "1.|Pendidikan|70|72|tujuh puluh dua|85|delapan puluh lima|Tinggi",
+         {"16.|Keterampilan|70|--|--|--|--", "-", "KESIMPULAN :", "Dapat melanjutkan ke jurusan Ilmu-ilmu Sosial.",
+          "tetapi harus mengulang Mata Pelajaran yang belum tuntas.", secondDate},
+         6, {"08.|Sejarah|SEJ SM 2", "(Ketuntasan: 70.%)|SA SM 2"}, "1.|Kelakuan|Sopan santun sangat terpuji."},
+        {dodi, Semester::First, 80, "258102", "XIIIPA/5",
+         "1.|Pendidikan|75|80|delapan puluh|85|delapan puluh lima|Tinggi",
+         {"7.|Pendidikan|75|--|--|70|tujuh puluh", "Jasmani", firstDate}, 0, {"08.|GEO SM 1", "GA SM 1"},
+         "1.|Kelakuan"},
+        // Four of the year's final marks below 70: class 12 gets the bare heading.
+        {dodi, Semester::Second, 72, "258102", "XIIIPA/6",
+         "1.|Pendidikan|70|72|tujuh puluh dua|85|delapan puluh lima|Tinggi",
+         {"7.|Pendidikan|70|--|--|70|tujuh puluh", "Jasmani", "KESIMPULAN :", secondDate}, 0,
+         {"08.|GEO SM 2", "GA SM 2"}, "1.|Kelakuan"},
+    };
+    for (const Case& test : cases) {
+        const int k = findClass(test.alumnus.Kelas)->NomorKelas;
+        const QString semester = semesterCode(test.semester);
+        postLedgers(test.alumnus, test.semester, {{"Agm", test.Agm}}, {{"Agm", 85}, {"Jas", 70}}, {{"Agm", "Tg"}});
+        postRows(test.alumnus, test.semester, [&](TestType type) { return perClassCommentTable(type, k, test.semester); },
+                 {{"Sej", "SEJ " + semester}, {"Geo", "GEO " + semester}}, {{"Sej", "-"}, {"Geo", "-"}},
+                 {{"Sej", "SA " + semester}, {"Geo", "GA " + semester}});
+        for (int day = 0; day <= int(test.semester); ++day)
+            db.insert(perClassAttendanceTable(test.semester, k), {{"NIS", test.alumnus.NIS}, {"absen", "Sakit"}});
+        db.insert(olderPersonalityTable(test.semester),
+                  {{"NIS", test.alumnus.NIS}, {"Kelakuan", test.semester == Semester::First ? 3 : 4}});
+    }
+    const QString finalLedger = perClassSemesterLedger(Semester::Second, 1);
+    db.insert(finalLedger, {{"NIS", rina.NIS}, {"Kelas", "10"}, {"Pararel", "B"}, {"Semester", "SM 2"}, {"Agm", 60}});
+    db.insert(perClassSemesterLedger(Semester::Second, 5),
+              {{"NIS", dodi.NIS}, {"Kelas", "12/IPA"}, {"Pararel", "B"}, {"Semester", "SM 2"}, {"Agm", 60},
+               {"Wna", 60}, {"Ind", 69.5}, {"Eng", 60}, {"Jas", 80}}); // 69.5 is 70 to even, not below.
+    db.update(perClassSemesterLedger(Semester::Second, 5), {{"Mat", 60}}, "NIS = ?", {dodi.NIS});
+
+    for (const Case& test : cases) {
+        const std::string name = (test.alumnus.Kelas + " " + semesterCode(test.semester)).toStdString();
+        pickFirst(semesterCode(test.semester));
+        if (test.alumnus.NIS != rina.NIS)
+            pickRow("DataGrid1", test.alumnus.NIS);
+        const QString identity = "No.ID.Reg|:|131234567890/" + test.registration + "|Kelas/Semester|:|" + test.classLine;
+
+        const Document results = printPage(1);
+        EXPECT_EQ(lineWith(results, "Tahun Pelajaran"),
+                  "Nomor Induk|:|" + test.alumnus.NIS + "|Tahun Pelajaran|:|2006 /  2007") << name;
+        EXPECT_EQ(lineWith(results, "No.ID.Reg"), identity) << name;
+        EXPECT_EQ(lineWith(results, "1.|Pendidikan"), test.firstRow) << name;
+        EXPECT_EQ(linesFrom(results, test.afterTable.front(), int(test.afterTable.size())), test.afterTable) << name;
+        EXPECT_EQ(std::ranges::count_if(results.pages.front().rules, [](const Rule& rule) { return rule.x1 == rule.x2; }),
+                  test.upright) << name;
+
+        const Document attainment = printPage(2);
+        EXPECT_EQ(lineWith(attainment, "No.ID.Reg"), identity) << name;
+        EXPECT_EQ(linesFrom(attainment, "08.|", 2), test.eighthRow) << name;
+        EXPECT_EQ(linesFrom(attainment, "16.|", 3).value(2), test.afterTable.back()) << name; // All 16 rows.
+        EXPECT_EQ(std::ranges::count_if(attainment.pages.front().rules,
+                                        [](const Rule& rule) { return rule.x1 == rule.x2; }),
+                  3) << name;
+
+        const Document appendix = printPage(3);
+        EXPECT_EQ(lineWith(appendix, "No.ID.Reg"), identity) << name;
+        EXPECT_EQ(lineWith(appendix, "1.|Sakit"), "1.|Sakit|" + QString::number(int(test.semester) + 1) + "|hari")
+            << name;
+        EXPECT_EQ(lineWith(appendix, "1.|Kelakuan"), test.behaviour) << name;
+        closeWindow();
+    }
+}
+
 TEST_F(AlumniCard, AStudentStillInTheRegisterNeedsHisCoverFirst)
 {
     useOlderCatalogue();

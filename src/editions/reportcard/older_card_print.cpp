@@ -290,7 +290,7 @@ Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& result
     if (results.conclusion)
         conclusion(page, *results.conclusion);
     olderSignatures(page, card);
-    return narrowedTo(sheetRight, page.finish());
+    return keptOnSheet(narrowedTo(sheetRight, page.finish()));
 }
 
 Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
@@ -308,7 +308,7 @@ Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
     if (attainment.edition == CardEdition::Alumni)
         page.newLine();
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 2});
-    return narrowedTo(sheetRight, page.finish());
+    return keptOnSheet(narrowedTo(sheetRight, page.finish()));
 }
 
 Document CetakHalaman3(const OlderCard& card, const OlderAppendix& appendix)
@@ -322,7 +322,7 @@ Document CetakHalaman3(const OlderCard& card, const OlderAppendix& appendix)
     if (card.edition == CardEdition::Alumni)
         page.newLine();
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 3});
-    return narrowedTo(sheetRight, page.finish());
+    return keptOnSheet(narrowedTo(sheetRight, page.finish()));
 }
 
 } // namespace sorandi::editions

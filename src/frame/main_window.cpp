@@ -21,22 +21,34 @@ protected:
     }
 };
 
+/// Marks a holder whose window is hidden but open, as hideWindow() leaves it.
+const char* const parked = "parked";
+
 /// The frame around a child window.
 class Holder : public QMdiSubWindow {
 protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted())
+            setProperty(parked, false);
+    }
+
     /// A window is hidden for a moment whenever it is maximised, restored or covered. Qt would take that as a reason
     /// to push its focus on to the next control.
     bool focusNextPrevChild(bool next) override { return !isVisible() || QMdiSubWindow::focusNextPrevChild(next); }
 };
 
-/// A closed window lingers, hidden, until its last handler has returned.
+/// A closed window lingers, hidden, until its last handler has returned; a parked one is hidden and still open.
 ChildWindow* openContentOf(const QMdiSubWindow* holder)
 {
-    return holder && !holder->isHidden() ? dynamic_cast<ChildWindow*>(holder->widget()) : nullptr;
+    const bool open = holder && (!holder->isHidden() || holder->property(parked).toBool());
+    return open ? dynamic_cast<ChildWindow*>(holder->widget()) : nullptr;
 }
 
 void bringToFront(QMdiArea& area, QMdiSubWindow* holder)
 {
+    holder->setProperty(parked, false);
     holder->showMaximized();
     area.setActiveSubWindow(holder);
 }
@@ -44,7 +56,11 @@ void bringToFront(QMdiArea& area, QMdiSubWindow* holder)
 } // namespace
 
 MDIForm1::MDIForm1(Database& db, const QString& FolderDatabase, Printer& printer, std::span<const WindowKind> kinds)
-    : m_context{db, FolderDatabase, printer, [this](const QString& name) { openWindow(name); },
+    : m_context{db,
+                FolderDatabase,
+                printer,
+                [this](const QString& name) { openWindow(name); },
+                [this](const QString& name) { hideWindow(name); },
                 [this](const QString& text) { statusBar()->showMessage(text); }},
       m_kinds(kinds), m_area(new Desk)
 {
@@ -81,6 +97,15 @@ void MDIForm1::openWindow(const QString& name)
     window->start();
 }
 
+void MDIForm1::hideWindow(const QString& name)
+{
+    if (!findWindow(name))
+        openWindow(name);
+    auto* holder = static_cast<QMdiSubWindow*>(findWindow(name)->parentWidget());
+    holder->setProperty(parked, true);
+    holder->hide();
+}
+
 ChildWindow* MDIForm1::findWindow(const QString& name) const
 {
     for (const QMdiSubWindow* holder : m_area->subWindowList())
@@ -91,7 +116,8 @@ ChildWindow* MDIForm1::findWindow(const QString& name) const
 
 ChildWindow* MDIForm1::frontWindow() const
 {
-    return openContentOf(m_area->currentSubWindow());
+    const QMdiSubWindow* holder = m_area->currentSubWindow();
+    return holder && !holder->isHidden() ? openContentOf(holder) : nullptr;
 }
 
 void MDIForm1::showDialog(std::unique_ptr<Dialog> dialog)

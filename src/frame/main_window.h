@@ -35,7 +35,9 @@ public:
 
     /// Opens the window, or brings it to the front when it is open already.
     void openWindow(const QString& name);
-    /// Null when it is not open.
+    /// Hides the window, opening it first when it is not open. It stays open: openWindow() shows it again.
+    void hideWindow(const QString& name);
+    /// Null when it is not open; a hidden window is open.
     ChildWindow* findWindow(const QString& name) const;
     /// Null when none is open.
     ChildWindow* frontWindow() const;

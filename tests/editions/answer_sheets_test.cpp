@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "editions/scoring/answer_sheets.h"
+#include "frame/main_window.h"
 
 namespace sorandi::test {
 namespace {
@@ -145,6 +146,28 @@ TEST_F(AnswerSheets, NothingIsScoredForATestWithoutItemsOrSheets)
     EXPECT_EQ(takeTexts().last(), "Tidak ada nilai yang diproses.");
     EXPECT_THAT(scores(), IsEmpty());
     EXPECT_EQ(db.scalar("SELECT TND FROM tesehb").text(), "AF");
+}
+
+TEST_F(AnswerSheets, LeavingPutsTheAttitudeScaleWindowOutOfSightAndTheMenuShowsItAgain)
+{
+    for (const bool openBefore : {true, false}) {
+        if (openBefore)
+            open("frmAfektif");
+        const ChildWindow* before = mainWindow().findWindow("frmAfektif");
+        chooseTest();
+        click("cmdKeluar");
+        const ChildWindow* attitude = mainWindow().findWindow("frmAfektif");
+        ASSERT_NE(attitude, nullptr) << openBefore; // opened unseen when it was not open
+        EXPECT_TRUE(!openBefore || attitude == before);
+        EXPECT_FALSE(attitude->isVisible());
+        EXPECT_EQ(mainWindow().frontWindow(), nullptr);
+
+        open("frmAfektif");
+        EXPECT_EQ(mainWindow().findWindow("frmAfektif"), attitude);
+        EXPECT_TRUE(attitude->isVisible());
+        closeWindows();
+        EXPECT_EQ(mainWindow().findWindow("frmAfektif"), nullptr);
+    }
 }
 
 TEST_F(AnswerSheets, TenThousandSheetsAreStagedWithinASecond)

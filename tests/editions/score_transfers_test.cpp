@@ -286,6 +286,24 @@ TEST_F(TransferSetUp, ATestOfATypedClassIsSetUpWithoutIndicatorAndThenTransferre
     EXPECT_THAT(table("SELECT KodeTes, NoPeserta, KD, NilaiKomp FROM NilaiTes1"), ElementsAre("UH5|1A01001|vektor|72"));
 }
 
+TEST_F(TransferSetUp, EnterInTheIndicatorLetsTheTestBeSavedAndNotTransferred)
+{
+    plan("K1", "PPK", "8");
+    db.insert("Kompetensi", {{"MP", "Fisika"}, {"Aspek", "Gerak"}});
+    auto& setUp = window("frmTransKog");
+    willType("K1");
+    click("cmdCari");
+    takeTexts();
+    ASSERT_TRUE(isEnabled("cmdTransfer"));
+    setUp.Baru();
+    enter("cmbMapel", "Fisika"); // a subject with aspects: no save until the entry is through
+    ASSERT_FALSE(isEnabled("cmdSimpan"));
+    setUp.indicatorEntered();
+    EXPECT_TRUE(isEnabled("cmdSimpan"));
+    EXPECT_FALSE(isEnabled("cmdTransfer"));
+    EXPECT_FALSE(isEnabled("cmdProses"));
+}
+
 TEST_F(TransferSetUp, AnEditKeepsTheIndicatorAndADeleteClearsEveryScoreTable)
 {
     plan("T8", "Tes Psikomotorik", "8");

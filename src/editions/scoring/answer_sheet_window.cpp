@@ -91,6 +91,9 @@ void frmAfektifScan::process()
 void frmAfektifScan::leave()
 {
     clearAnswerSheets(db(), m_KodeTes);
+    // The attitude-scale scoring window goes out of sight with it, and is opened unseen when it is not open; the
+    // menu shows it again as it was left.
+    context().hideWindow("frmAfektif");
     close();
 }
 

@@ -255,18 +255,26 @@ void OneStepSetUpWindow::forgetDuty()
     m_NIP.clear();
 }
 
-void OneStepSetUpWindow::chooseSubject()
+void OneStepSetUpWindow::chooseSubject(bool alone)
 {
     const auto choice = editions::chooseSubject(db(), cmbMapel->text());
     if (!choice)
         return;
+    if (alone)
+        cmbMapel->refill({cmbMapel->text()});
     cmbMapel->setText(choice->namaMP);
     if (!choice->hasAspects()) {
         TxtAspek->setText("-");
         return openAndFocus(cmbKelas);
     }
     cmdSimpan->setEnabled(false);
-    DG1();
+    if (alone) {
+        DataGrid1->setCaption(choice->namaMP.toUpper());
+        DataGrid1->show();
+        focusOn(DataGrid1);
+    } else {
+        DG1();
+    }
     cmbKelas->setEnabled(true);
 }
 
@@ -283,6 +291,19 @@ void OneStepSetUpWindow::pickAspect(const QString& Aspek)
         openAndFocus(cmbTagihan);
     else
         openAndFocus(cmbKelas);
+}
+
+void OneStepSetUpWindow::chooseSubjectAlone()
+{
+    chooseSubject(true);
+}
+
+void OneStepSetUpWindow::checkSkillsTeacher()
+{
+    const QString subject = cmbMapel->text();
+    if (cmbKelas->text() == "7" && subject != "Bahasa Asing" && subject != "Keterampilan")
+        return;
+    checkTeacher();
 }
 
 void OneStepSetUpWindow::offerTeachers()

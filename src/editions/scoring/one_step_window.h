@@ -18,6 +18,12 @@ public:
     void ImportScores();
     void Proses();
 
+    /// Two operations of the cognitive window that no control starts. The subject decision once more, after the
+    /// subject list has been cut to the subject typed; the aspect grid is shown with the rows it holds.
+    void chooseSubjectAlone();
+    /// The teacher check once more, which in class "7" answers for the foreign language and the skills subject only.
+    void checkSkillsTeacher();
+
 private:
     void wireEnterKeys();
     void wireButtons();
@@ -34,7 +40,8 @@ private:
     bool browse(const std::optional<QString>& KodeTes = std::nullopt, bool first = false);
     void cancel();
 
-    void chooseSubject();
+    /// Alone, the subject list is cut to the subject and the aspect grid keeps its rows.
+    void chooseSubject(bool alone = false);
     void DG1();
     void pickAspect(const QString& Aspek);
     void offerTeachers();

@@ -5,6 +5,7 @@
 #include "domain/roster.h"
 #include "domain/subjects.h"
 #include "editions/scoring/entry_keys.h"
+#include "platform/clock.h"
 #include "platform/failure.h"
 #include "school/duties/duty_changes.h"
 
@@ -40,10 +41,16 @@ frmTransferGuru::frmTransferGuru(Context& context) : ChildWindow(context, "Set U
     });
     txtKodeMapelDatGur->setLocked(true);
     txtKodeMapelDatGur->setEnabled(false);
+    txtJam->hide();
     showVariantBox(nullptr);
     wireEnterKeys();
     form->open();
     form->cmdSimpan->setEnabled(form->state() != RecordForm::State::Browse);
+}
+
+void frmTransferGuru::showTime()
+{
+    txtJam->setText(timeOfDay().toString("HH:mm:ss"));
 }
 
 RecordForm::Setup frmTransferGuru::formSetup()

@@ -13,6 +13,9 @@ class frmTransferGuru : public ChildWindow {
 public:
     explicit frmTransferGuru(Context& context);
 
+    /// Writes the time of day into the clock box, which the window keeps out of sight and no timer runs.
+    void showTime();
+
 private:
     RecordForm::Setup formSetup();
     void wireEnterKeys();
@@ -54,6 +57,7 @@ private:
     TextBox* txtKonsep2 = new TextBox(this, "txtKonsep2", {.limit = 40});
     TextBox* txtKonsep3 = new TextBox(this, "txtKonsep3", {.limit = 40});
     RecordForm* form = new RecordForm(this, formSetup());
+    Label* txtJam = new Label(this, "txtJam", {});
 };
 
 } // namespace sorandi::editions

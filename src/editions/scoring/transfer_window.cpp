@@ -111,6 +111,7 @@ TransferWindow::TransferWindow(Context& context, const TransferKind* kind)
         TxtIndikator = new TextBox(this, "TxtIndikator", {.width = 50});
         txtSKBM = new TextBox(this, "txtSKBM", {.width = 6});
         setAllVisible({lblIndikator, TxtIndikator, txtSKBM}, false);
+        onEnter(TxtIndikator, [this] { indicatorEntered(); });
     }
     txtKodeMapel->setLocked(true);
 
@@ -488,6 +489,13 @@ void TransferWindow::Simpan()
         cmdTransfer->setEnabled(false);
         focusOn(cmdExit);
     }
+}
+
+void TransferWindow::indicatorEntered()
+{
+    cmdSimpan->setEnabled(true);
+    setAllEnabled({cmdTransfer, cmdProses}, false);
+    focusOn(cmdSimpan);
 }
 
 void TransferWindow::Hapus()

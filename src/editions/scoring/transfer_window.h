@@ -43,6 +43,9 @@ public:
     void Ubah();
     void Simpan();
     void Hapus();
+    /// Enter in the indicator box, which the cognitive and practice windows do not have and the attitude window keeps
+    /// out of sight: the test may be saved, and is not transferred before.
+    void indicatorEntered();
 
 private:
     void wireSetUpKeys();

@@ -6,15 +6,24 @@
 
 namespace sorandi::reportcard {
 
-CardHolder readCardHolder(Database& db, const QString& NIS)
+std::optional<CardHolder> findCardHolder(Database& db, const QString& NIS)
 {
     const std::optional<Record> row = students::dataprisiswa.read(db, NIS);
     if (!row)
-        throw RowGone();
+        return std::nullopt;
     const Value inCharge = (*row)[isLink((*row)["Wali"]) ? "Wali" : "IDOrtu"];
-    return {.student = studentFrom(*row),
-            .NoReg = (*row)["TND"].text(),
-            .guardian = findParent(db, inCharge).value_or(Record())["Nama"].text()};
+    return CardHolder{.student = studentFrom(*row),
+                      .NoReg = (*row)["TND"].text(),
+                      .guardian = findParent(db, inCharge).value_or(Record())["Nama"].text(),
+                      .religion = (*row)["Agama"].text()};
+}
+
+CardHolder readCardHolder(Database& db, const QString& NIS)
+{
+    std::optional<CardHolder> holder = findCardHolder(db, NIS);
+    if (!holder)
+        throw RowGone();
+    return *holder;
 }
 
 bool isRegistered(const QString& NoReg)

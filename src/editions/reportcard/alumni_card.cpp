@@ -19,14 +19,15 @@ std::vector<Student> alumniList(Database& db)
     return alumni;
 }
 
-Alumnus readAlumnus(Database& db, const QString& NIS)
+std::optional<Alumnus> findAlumnus(Database& db, const QString& NIS)
 {
-    return db.snapshot([&] {
+    return db.snapshot([&]() -> std::optional<Alumnus> {
         const std::optional<Record> alumnus = students::dataprialumni.read(db, NIS);
         if (!alumnus)
-            throw RowGone();
+            return std::nullopt;
         Alumnus found{.student = {.NIS = NIS, .Namalengkap = (*alumnus)["Namalengkap"].text()},
-                      .guardian = findParent(db, (*alumnus)["Wali"]).value_or(Record())["Nama"].text()};
+                      .guardian = findParent(db, (*alumnus)["Wali"]).value_or(Record())["Nama"].text(),
+                      .religion = (*alumnus)["Agama"].text()};
         if (const std::optional<Record> current = students::dataprisiswa.read(db, NIS)) {
             found.student.Kelas = (*current)["Kelas"].text();
             found.student.Pararel = (*current)["Pararel"].text();
@@ -44,6 +45,14 @@ Alumnus readAlumnus(Database& db, const QString& NIS)
             }
         return found;
     });
+}
+
+Alumnus readAlumnus(Database& db, const QString& NIS)
+{
+    std::optional<Alumnus> alumnus = findAlumnus(db, NIS);
+    if (!alumnus)
+        throw RowGone();
+    return *alumnus;
 }
 
 } // namespace sorandi::editions

@@ -19,10 +19,14 @@ struct Alumnus {
     /// Whether his card may be printed: a student still in the register needs his cover first.
     bool coverPrinted = true;
     QString guardian; ///< Who signs for the family; empty when nobody is recorded.
+    QString religion;
 };
 
 /// The alumni register by exam number.
 std::vector<Student> alumniList(Database& db);
+
+/// No value for a number that is not in the alumni register; otherwise as `readAlumnus`.
+std::optional<Alumnus> findAlumnus(Database& db, const QString& NIS);
 
 /// An alumnus who is no longer in the alumni register is a Failure. His class and group come from the student
 /// register while he is still in it, else from his last semester ledger row, which outlives the move, else from his

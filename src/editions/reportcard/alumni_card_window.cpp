@@ -1,5 +1,7 @@
 #include "editions/reportcard/alumni_card_window.h"
 
+#include "domain/school_record.h"
+#include "domain/security_number.h"
 #include "widgets/pickers.h"
 
 namespace sorandi::editions {
@@ -13,7 +15,7 @@ frmRaporAlumni::frmRaporAlumni(Context& context)
               Row{
                   Form{{"Keluar", cmbKeluar}, {"Semester", cmbSemester}, {"Wali Kelas", cmbWali}},
                   Form{{"Tgl. Cetak", Row{DTPicker1, DTPicker2}}, {"", Label9}, {"Tahun Pelajaran", cmbTahunAjaran}},
-                  Form{{"Nama Alumni", txtNama}, {"No.Induk", txtNIS}},
+                  Form{{"Nama Alumni", txtNama}, {"No.Induk", txtNIS}, {lblAgama, txtAgama}},
               }},
         DataGrid1,
         ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
@@ -78,10 +80,41 @@ void frmRaporAlumni::DG1()
 
 void frmRaporAlumni::TampilkanData(const QString& NIS)
 {
-    m_picked = readAlumnus(db(), NIS);
+    showPicked(readAlumnus(db(), NIS));
+}
+
+void frmRaporAlumni::showPicked(const Alumnus& alumnus)
+{
+    m_picked = alumnus;
     txtNIS->setText(m_picked.student.NIS);
     txtNama->setText(m_picked.student.Namalengkap);
+    txtAgama->setText(m_picked.religion);
     openAndFocus(cmdCetak);
+}
+
+int frmRaporAlumni::PecahNDS() const
+{
+    return HitungJumlahDigitNDS(readSchoolRecord(db()).NDS);
+}
+
+void frmRaporAlumni::ndsToSemester()
+{
+    // The digit sum is worked out afresh wherever a number is composed, so nothing of it is kept here.
+    focusOn(cmbSemester);
+}
+
+void frmRaporAlumni::KosongkanData()
+{
+    m_picked = {};
+    for (TextBox* box : {txtNIS, txtNama, txtAgama})
+        box->clear();
+    cmbSemester->setText({});
+}
+
+void frmRaporAlumni::lookUpNumber(const QString& NIS)
+{
+    if (const std::optional<Alumnus> alumnus = findAlumnus(db(), NIS))
+        showPicked(*alumnus);
 }
 
 bool frmRaporAlumni::mayPrint()

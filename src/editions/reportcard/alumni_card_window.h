@@ -10,10 +10,23 @@ class frmRaporAlumni : public OlderCardWindow {
 public:
     explicit frmRaporAlumni(Context& context);
 
+    // Operations of an earlier layout that no control starts.
+
+    /// The sum of the digits among the first twelve characters of the school number, which every registration
+    /// number of the window adds afresh.
+    int PecahNDS() const;
+    /// The school number's digits, and on to the semester.
+    void ndsToSemester();
+    /// Empties the picked student and the semester.
+    void KosongkanData();
+    /// Picks the former student with this number; a number that is not in the alumni register picks nobody.
+    void lookUpNumber(const QString& NIS);
+
 private:
     void showSemesterDate();
     void DG1();
     void TampilkanData(const QString& NIS);
+    void showPicked(const Alumnus& alumnus);
     std::optional<OlderCard> chosenCard() const override;
     void nextStudent() override;
     bool mayPrint() override;

@@ -12,8 +12,10 @@ namespace {
 constexpr int firstGroup = 20;
 const QStringList groupWords = {"Satu", "Dua", "Tiga", "Empat", "Lima", "Enam", "Tujuh", "Delapan", "Sembilan", "Sepuluh"};
 
-int groupsOf(CardEdition edition)
+int groupsOf(CardEdition edition, ActivityBlock block)
 {
+    if (block == ActivityBlock::FirstThree)
+        return 3;
     return edition == CardEdition::Older ? 5 : 10;
 }
 
@@ -33,11 +35,12 @@ const BandTexts<4> behaviourTexts[] = {
 
 const QString behaviourColumns[] = {"Kelakuan", "Kerajinan", "Kerapihan", "Kebersihan"};
 
-std::vector<OlderActivity> activitiesOf(Database& db, const CardStudent& student, CardEdition edition)
+std::vector<OlderActivity> activitiesOf(Database& db, const CardStudent& student, CardEdition edition,
+                                        ActivityBlock block)
 {
     const DomainRows comments = BukaKomentar(db, student, edition);
     std::vector<OlderActivity> activities;
-    for (int group = 0; group < groupsOf(edition); ++group) {
+    for (int group = 0; group < groupsOf(edition, block); ++group) {
         const Value name = db.scalar("SELECT NamaMapel FROM MataAjaran WHERE NoMP = ? ORDER BY rowid LIMIT 1",
                                      {firstGroup + group});
         if (name.isNull())
@@ -46,11 +49,12 @@ std::vector<OlderActivity> activitiesOf(Database& db, const CardStudent& student
         if (!db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS = ? AND NamaMP = ?",
                        {student.NIS, name}))
             continue;
-        OlderActivity activity{.number = int(activities.size()) + 1, .name = name.text()};
-        for (const std::optional<Record>& row : {comments.conceptRow, comments.practiceRow, comments.attitudeRow})
-            if (const QString line = commentOf(row, groupWords[group]); line != "-")
-                activity.lines << line;
-        activities.push_back(activity);
+        const QString& column = groupWords[group];
+        activities.push_back({.number = int(activities.size()) + 1,
+                              .name = name.text(),
+                              .lines = CetakKomentarEkstrakurikuler({commentOf(comments.conceptRow, column),
+                                                                     commentOf(comments.practiceRow, column),
+                                                                     commentOf(comments.attitudeRow, column)})});
     }
     return activities;
 }
@@ -67,10 +71,10 @@ int daysOf(Database& db, const CardStudent& student, const QString& reason)
 
 } // namespace
 
-OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition)
+OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition, ActivityBlock block)
 {
     return db.snapshot([&] {
-        OlderAppendix page{.activities = activitiesOf(db, student, edition),
+        OlderAppendix page{.activities = activitiesOf(db, student, edition, block),
                            .sick = daysOf(db, student, "Sakit"),
                            .leave = daysOf(db, student, "Ijin"),
                            .absent = daysOf(db, student, "Alpa")};
@@ -84,6 +88,15 @@ OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEd
         }
         return page;
     });
+}
+
+QStringList CetakKomentarEkstrakurikuler(const std::array<QString, 3>& comments)
+{
+    QStringList lines;
+    for (const QString& line : comments)
+        if (line != "-")
+            lines << line;
+    return lines;
 }
 
 QString behaviourSentence(int aspect, Number mark)

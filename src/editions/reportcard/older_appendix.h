@@ -25,10 +25,19 @@ struct OlderAppendix {
     std::array<QString, 4> behaviour;
 };
 
-/// The activities are the catalogue's groups 20 to 24 (the alumni copy: to 29) in which the student has a score of
-/// class 10; their comments are the group's column of the student's three comment rows. Only class 10 has marks of
-/// behaviour.
-OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition);
+/// Which activity groups the page walks: the block that the page prints, or the shorter one of its first three
+/// groups, which nothing prints.
+enum class ActivityBlock { Page, FirstThree };
+
+/// The activities are the catalogue's groups 20 to 24 (the alumni copy: to 29; the shorter block: to 22) in which
+/// the student has a score of class 10; their comments are the group's column of the student's three comment rows.
+/// Only class 10 has marks of behaviour.
+OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition,
+                                ActivityBlock block = ActivityBlock::Page);
+
+/// The comment lines of an activity that say something, in their order: a missing one and "-" say nothing, an empty
+/// one takes its line all the same.
+QStringList CetakKomentarEkstrakurikuler(const std::array<QString, 3>& comments);
 
 /// The sentence on one aspect of behaviour for a mark from 0.1 to 4; empty for any other.
 QString behaviourSentence(int aspect, Number mark);

@@ -133,6 +133,24 @@ OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student)
     });
 }
 
+namespace {
+
+/// The verdict beside each aspect: the mastery text of the mean in the aspect's column of the concept ledger, which
+/// counts the aspects from 1.
+QStringList aspectVerdicts(const std::optional<Record>& ledger, const QString& code, const QStringList& aspects,
+                           Number target)
+{
+    QStringList verdicts;
+    for (int aspect = 1; aspect <= aspects.size(); ++aspect) {
+        const QString column = code + QString::number(aspect);
+        const Number mean = ledger && ledger->has(column) ? (*ledger)[column].number() : std::nullopt;
+        verdicts << KesimpulanKetuntasan(mean, target);
+    }
+    return verdicts;
+}
+
+} // namespace
+
 OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, CardEdition edition)
 {
     struct AspectRow {
@@ -158,11 +176,7 @@ OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, C
                                        .subject = AmbilMataPelajaran(db, student, number, edition),
                                        .lines = row.aspects,
                                        .setOff = number > 1};
-            for (int aspect = 1; aspect <= row.aspects.size(); ++aspect) {
-                const QString column = row.code + QString::number(aspect);
-                const Number mean = ledger && ledger->has(column) ? (*ledger)[column].number() : std::nullopt;
-                printed.verdicts << KesimpulanKetuntasan(mean, printed.subject.target);
-            }
+            printed.verdicts = aspectVerdicts(ledger, row.code, row.aspects, printed.subject.target);
             page.rows.push_back(printed);
         }
         if (page.complete) {
@@ -170,6 +184,18 @@ OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, C
             page.rows.insert(page.rows.end(), comments.rows.begin() + rowsOfEveryClass, comments.rows.end());
         }
         return page;
+    });
+}
+
+OlderAttainmentRow KetercapaianLeggerBaris08(Database& db, const CardStudent& student)
+{
+    return db.snapshot([&] {
+        OlderAttainmentRow row{.label = "08.",
+                               .subject = AmbilMataPelajaran(db, student, 8, CardEdition::Older),
+                               .lines = {"Penguasaan Konsep", "Keterampilan Sejarah"},
+                               .setOff = true};
+        row.verdicts = aspectVerdicts(BukaLegger(db, student).conceptRow, "Sej", row.lines, row.subject.target);
+        return row;
     });
 }
 

@@ -37,6 +37,10 @@ OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student);
 /// mastery text of its mean in the concept ledger; class 10 goes on with the comment rows 8 to 16 of the edition.
 OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, CardEdition edition);
 
+/// Row 08 in the aspect form, which nothing prints: the history of the concept ledger's first two aspects, the
+/// mastery of concepts and the skills of history, each with the mastery text of its mean.
+OlderAttainmentRow KetercapaianLeggerBaris08(Database& db, const CardStudent& student);
+
 /// The mastery text of a mark against the subject's target, in the bands of the live scale; "-" for a mark in none.
 QString KesimpulanKetuntasan(Number mark, Number target);
 

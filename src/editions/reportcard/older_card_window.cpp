@@ -2,8 +2,11 @@
 
 #include "domain/parent_links.h"
 #include "domain/school_record.h"
+#include "domain/roster.h"
 #include "editions/reportcard/older_card_print.h"
 #include "platform/failure.h"
+
+#include <QChar>
 
 namespace sorandi::editions {
 namespace {
@@ -22,8 +25,9 @@ OlderCardWindow::OlderCardWindow(Context& context, const QString& caption, CardE
 void OlderCardWindow::connectCommon()
 {
     setAllEnabled({cmbWali, txtNama}, false);
-    for (TextBox* box : {txtNIS, Text1, Text5})
+    for (TextBox* box : {txtNIS, txtAgama, Text1, Text5})
         box->setLocked(true);
+    setAllVisible({lblAgama, txtAgama}, false);
     cmbHalCetak->setItems({resultsPage, attainmentPage, appendixPage});
     cmbHalCetak->hide();
     cmdCetak->setEnabled(false);
@@ -78,30 +82,63 @@ void OlderCardWindow::refusePage()
     openAndFocus(cmbHalCetak);
 }
 
+void OlderCardWindow::upperCaseKey(int& key)
+{
+    key = QChar(char16_t(key)).toUpper().unicode();
+}
+
+void OlderCardWindow::upperCaseKeyToName(int& key)
+{
+    upperCaseKey(key);
+    if (key == '\r')
+        openAndFocus(txtNama);
+}
+
 void OlderCardWindow::printChosenPage()
 {
-    const QString page = cmbHalCetak->text();
-    if (!cmbHalCetak->items().contains(page))
-        return;
-    cmbHalCetak->setEnabled(false);
+    static const std::pair<QString, OlderPage> choices[] = {
+        {resultsPage, OlderPage::Results}, {attainmentPage, OlderPage::Attainment}, {appendixPage, OlderPage::Appendix}};
+    const QString chosen = cmbHalCetak->text();
+    for (const auto& [text, page] : choices)
+        if (chosen == text) {
+            cmbHalCetak->setEnabled(false);
+            return printOlderPage(page);
+        }
+}
+
+void OlderCardWindow::printOlderPage(OlderPage page)
+{
     const std::optional<OlderCard> card = chosenCard();
     if (!card)
         return refusePage();
+    const CardStudent& student = card->student;
     const bool alumni = m_edition == CardEdition::Alumni;
-    if (page == resultsPage) {
-        const std::optional<OlderLearningResults> results = readLearningResults(db(), card->student, m_edition);
+    switch (page) {
+    case OlderPage::Results: {
+        const std::optional<OlderLearningResults> results = readLearningResults(db(), student, m_edition);
         if (!results)
             return refusePage();
         print(CetakHalaman1(*card, *results));
-    } else if (page == attainmentPage) {
-        print(CetakHalaman2(*card, alumni ? readAlumniAttainment(db(), card->student)
-                                          : readOlderAttainment(db(), card->student)));
-    } else {
-        print(CetakHalaman3(*card, readOlderAppendix(db(), card->student, m_edition)));
+        break;
+    }
+    case OlderPage::Attainment:
+        print(CetakHalaman2(*card, alumni ? readAlumniAttainment(db(), student) : readOlderAttainment(db(), student)));
+        break;
+    case OlderPage::AspectAttainment:
+        print(CetakHalaman2(*card, readAspectAttainment(db(), student, m_edition)));
+        break;
+    case OlderPage::Appendix:
+        print(CetakHalaman3(*card, readOlderAppendix(db(), student, m_edition)));
+        break;
+    case OlderPage::ShortAppendix:
+        print(CetakHalaman3(*card, readOlderAppendix(db(), student, m_edition, ActivityBlock::FirstThree)));
+        break;
     }
 
     cmdCetak->setEnabled(false);
-    if (page == appendixPage)
+    // The page choice is offered after every page, also one that no choice asked for.
+    cmbHalCetak->show();
+    if (page == OlderPage::Appendix || page == OlderPage::ShortAppendix)
         nextStudent();
     else
         openAndFocus(cmbHalCetak);
@@ -115,7 +152,7 @@ frmRapor::frmRapor(Context& context)
               Row{
                   Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
                   Form{{"Wali Kelas", cmbWali}, {"Tgl. Cetak", DTPicker1}, {"Tahun Ajaran", cmbTahunAjaran}},
-                  Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}, {"", Row{Text1, Text5}}},
+                  Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}, {lblAgama, txtAgama}, {"", Row{Text1, Text5}}},
               }},
         DataGrid4,
         ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
@@ -143,12 +180,59 @@ reportcard::GroupList frmRapor::groupList() const
 
 void frmRapor::TampilkanData(const QString& NIS)
 {
-    m_picked = reportcard::readCardHolder(db(), NIS);
+    showPicked(reportcard::readCardHolder(db(), NIS));
+}
+
+void frmRapor::showPicked(const reportcard::CardHolder& holder)
+{
+    m_picked = holder;
     // The older card is signed by the father or guardian whom `IDOrtu` names, whoever else is in charge.
-    m_picked.guardian = findFatherOfStudent(db(), NIS).value_or(Record())["Nama"].text();
+    m_picked.guardian = findFatherOfStudent(db(), holder.student.NIS).value_or(Record())["Nama"].text();
     txtNIS->setText(m_picked.student.NIS);
     txtNama->setText(m_picked.student.Namalengkap);
+    txtAgama->setText(m_picked.religion);
     openAndFocus(cmdCetak);
+}
+
+std::optional<OlderAttainmentRow> frmRapor::KetercapaianLeggerBaris08()
+{
+    const std::optional<OlderCard> card = chosenCard();
+    if (!card)
+        return std::nullopt;
+    return editions::KetercapaianLeggerBaris08(db(), card->student);
+}
+
+void frmRapor::KosongkanData()
+{
+    m_picked = {};
+    for (TextBox* box : {txtNIS, txtNama, txtAgama})
+        box->clear();
+    for (Picker* picker : {cmbKelas, cmbPararel, cmbSemester})
+        picker->setText({});
+    DataGrid4->hide();
+    openAndFocus(cmbKelas);
+}
+
+void frmRapor::schoolYearToSemester()
+{
+    Text1->setText(cmbTahunAjaran->text().left(4));
+    focusOn(cmbSemester);
+}
+
+void frmRapor::lookUpNumber(const QString& NIS)
+{
+    DataGrid4->show();
+    // The name goes with the number, so that the pages never print one student's name over another's marks.
+    if (const std::optional<reportcard::CardHolder> holder = reportcard::findCardHolder(db(), NIS))
+        showPicked(*holder);
+}
+
+void frmRapor::pickInGroup(const QString& NIS)
+{
+    const std::vector<Student> group = studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
+    if (std::ranges::any_of(group, [&](const Student& student) { return student.NIS == NIS; }))
+        TampilkanData(NIS);
+    DataGrid4->hide();
 }
 
 std::optional<OlderCard> frmRapor::chosenCard() const

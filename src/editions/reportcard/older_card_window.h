@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editions/reportcard/older_attainment.h"
 #include "editions/reportcard/older_card.h"
 #include "reportcard/card_holder.h"
 #include "reportcard/group_list.h"
@@ -8,9 +9,28 @@
 
 namespace sorandi::editions {
 
+/// The pages that the windows print: the three of the page choice, and two forms of them that no control asks for.
+enum class OlderPage { Results, Attainment, Appendix, AspectAttainment, ShortAppendix };
+
 /// What the older card's window and its alumni copy share: the steps from the semester to the school year, and
 /// the page choice that prints one page of the picked student as a document of its own.
 class OlderCardWindow : public ChildWindow {
+public:
+    // Operations of an earlier layout that no control starts.
+
+    /// The window's second way out.
+    void Unload() { close(); }
+    /// Upper-cases a typed key in place, the key code of a character, Enter being 13. Enter would open a box of an
+    /// earlier layout, which the window has not.
+    void upperCaseKey(int& key);
+    /// Upper-cases a typed key in place; Enter opens the name box. The two boxes whose sum it kept on the way are
+    /// not on the window, so nothing is kept.
+    void upperCaseKeyToName(int& key);
+    /// The second page in its aspect form for the picked student; then the page choice again.
+    void CetakKetercapaianLegger() { printOlderPage(OlderPage::AspectAttainment); }
+    /// The third page with the shorter activity block; then on to the next student.
+    void CetakTigaEkstrakurikuler() { printOlderPage(OlderPage::ShortAppendix); }
+
 protected:
     OlderCardWindow(Context& context, const QString& caption, CardEdition edition);
 
@@ -30,6 +50,9 @@ protected:
 
     /// The parts of the card that both windows fill alike.
     OlderCard cardOf(const CardStudent& student) const;
+    /// Prints a page of the chosen card, or says why not and gives the page choice back; then the page choice again,
+    /// or after an appendix the next student.
+    void printOlderPage(OlderPage page);
 
     Picker* cmbSemester = new Picker(this, "cmbSemester", semesterCodes(), {.width = 12});
     TeacherPicker* cmbWali = new TeacherPicker(this, "cmbWali");
@@ -38,6 +61,9 @@ protected:
     TextBox* Text5 = new TextBox(this, "Text5", {.width = 6});
     TextBox* txtNama = new TextBox(this, "txtNama", {.width = 30});
     TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 15});
+    /// The picked student's religion, which no page prints; the box and its label stay hidden.
+    TextBox* txtAgama = new TextBox(this, "txtAgama", {.width = 15});
+    Label* lblAgama = new Label(this, "lblAgama", "Agama");
     Picker* cmbHalCetak = new Picker(this, "cmbHalCetak", {}, {.width = 52});
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");
@@ -59,9 +85,26 @@ class frmRapor : public OlderCardWindow {
 public:
     explicit frmRapor(Context& context);
 
+    // Operations of an earlier layout that no control starts.
+
+    /// The first page for the picked student, as the page choice prints it; then the page choice again.
+    void CetakNilaiHalaman1() { printOlderPage(OlderPage::Results); }
+    /// Row 08 of the second page in its aspect form, for the picked student; no value while the class or the
+    /// semester is none of the card's.
+    std::optional<OlderAttainmentRow> KetercapaianLeggerBaris08();
+    /// Empties the selection and starts again from the class.
+    void KosongkanData();
+    /// The school year's first year, and on to the semester.
+    void schoolYearToSemester();
+    /// Picks the student with this number, showing the list; a number that is not in the register picks nobody.
+    void lookUpNumber(const QString& NIS);
+    /// Picks the student with this number when he is in the chosen class and group, and hides the list.
+    void pickInGroup(const QString& NIS);
+
 private:
     reportcard::GroupList groupList() const;
     void TampilkanData(const QString& NIS);
+    void showPicked(const reportcard::CardHolder& holder);
     std::optional<OlderCard> chosenCard() const override;
     void nextStudent() override;
 

@@ -482,6 +482,39 @@ TEST_F(JuniorReportTest, TheArtsPracticeTransferTakesThePositiveMeanOrNothingAtA
     EXPECT_EQ(text("Text4"), "85");
 }
 
+TEST_F(JuniorReportTest, TheAttitudeCodeIsThatOfTheMeanLastWorkedOutInTheWindow)
+{
+    db.insert("LeggerP1P", {{"NIS", ani.NIS}, {"NoPeserta", ani.NoPeserta}, {"Kelas", "8"}, {"Pararel", "A"}});
+    db.insert("KSEN", {{"NIS", ani.NIS}});
+    open("frmCetakTesMataMP");
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+    EXPECT_EQ(window.lastAttitudeCode(), "");
+    // A fresh window's mean is 0.
+    window.IsiKodeSikap();
+    EXPECT_EQ(window.lastAttitudeCode(), "-");
+
+    enter("cmbMapel", "Kesenian");
+    enter("Seni Musik");
+    enterEach({"8", "A"});
+    struct Case {
+        std::vector<double> KDs;
+        const char* code;
+    };
+    for (const Case& row : {Case{{3, 0, 4}, "Bk"}, // (3 + 4) / 2 = 3.5, below 3.6
+                            {{3.6}, "AB"},
+                            {{1.6, 1.6}, "Kr"},
+                            {{0.1}, "Rd"},
+                            {{80, 90}, "-"}}) { // 85 lies in no band of the 1 to 4 scale
+        Assignments KDs = {{"Nilai1", 0}, {"Nilai2", 0}, {"Nilai3", 0}, {"Nilai4", 0}};
+        for (std::size_t n = 0; n < row.KDs.size(); ++n)
+            KDs[n].value = row.KDs[n];
+        db.update("KSEN", KDs, "NIS = ?", {ani.NIS});
+        window.IsiPraktikKesenian();
+        window.IsiKodeSikap();
+        EXPECT_EQ(window.lastAttitudeCode(), row.code) << row.KDs.front();
+    }
+}
+
 TEST_F(JuniorReportTest, ThePerAspectPostingKeepsItsOwnAspectsAndGroupNumbers)
 {
     const OpenedLedger ledger{.table = "LeggerL2K", .Pararel = "A"};

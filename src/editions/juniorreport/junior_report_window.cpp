@@ -561,8 +561,15 @@ void FrmCetakTesMataMP::IsiPraktikKesenian()
 {
     const PracticeTransfer transfer = editions::IsiPraktikKesenian(db(), choice());
     Text2->setText(transfer.firstNoPeserta);
-    if (transfer.lastMean)
-        Text4->setText(plainNumber(*transfer.lastMean));
+    if (transfer.lastMean) {
+        vNilaiT = *transfer.lastMean;
+        Text4->setText(plainNumber(vNilaiT));
+    }
+}
+
+void FrmCetakTesMataMP::IsiKodeSikap()
+{
+    m_kodeSikap = KodeSikap(vNilaiT);
 }
 
 void FrmCetakTesMataMP::SiapkanCetak(int& key)

@@ -16,8 +16,13 @@ public:
     void PembobotanTes();
     void PembobotanTesKD();
     void DaftarTagihanPraktik();
-    /// The arts transfer; the working boxes show the first ledger row's exam number and the last mean carried.
+    /// The arts transfer; the working boxes show the first ledger row's exam number and the last mean carried, which
+    /// becomes the window's current mean.
     void IsiPraktikKesenian();
+    /// Keeps the junior-high attitude code of the window's current mean as its last attitude code.
+    void IsiKodeSikap();
+    /// The code that the last attitude coding kept; empty in a fresh window.
+    const QString& lastAttitudeCode() const { return m_kodeSikap; }
     /// A key for the print's preparation: its character is upper-cased in place, and Enter alone runs the test list
     /// and the ledger of the model. A subject without competency rows of the group cannot be printed; otherwise the
     /// print button takes the focus.
@@ -104,6 +109,9 @@ private:
 
     int nomorMapel = 0;
     int vNoMapel = 0;
+    /// The window's current mean: the positive mean last worked out in it, 0 in a fresh window.
+    double vNilaiT = 0;
+    QString m_kodeSikap;
     QString vEkstensi;
     QString vTipe;
     /// The lines of the test grid, by their key.

@@ -635,6 +635,8 @@ TEST_F(JuniorReportTest, TheGridsListThePlannedTestsTheAspectsAndTheDutiesOfAGro
     open("frmCetakTesMataMP");
     enter("cmbMapel", "Pendidikan Jasmani");
     enterEach({"8", "A", "Pemahaman/Penguasaan Konsep"});
+    click("cmdCetak"); // Too early: no line is chosen, so no test is found and the button is disabled.
+    takeMessages();
     click("cmdPrint");
     focus("DataGrid2");
     press(Qt::Key_Return);
@@ -642,6 +644,12 @@ TEST_F(JuniorReportTest, TheGridsListThePlannedTestsTheAspectsAndTheDutiesOfAGro
     EXPECT_TRUE(isVisible("cmbKodeMP"));
     EXPECT_EQ(text("txtAspek"), "-");
     EXPECT_EQ(text("txtKodeMP"), "-");
+    // Enter on the duty code leads to the print button, usable again.
+    focus("cmbKodeMP");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("cmbKD"), "-");
+    EXPECT_TRUE(isEnabled("cmdCetak"));
+    EXPECT_EQ(focused(), "cmdCetak");
 }
 
 TEST_F(JuniorReportTest, ThePracticeListOfAGroupSubjectGivesItsTestsTheVariantCode)
@@ -732,6 +740,10 @@ TEST_F(JuniorReportTest, ThePreparationAloneRefusesAGroupWithoutCompetencyRows)
     EXPECT_EQ(table("SELECT NoPeserta FROM LeggerL2K ORDER BY NoPeserta"),
               QStringList({"2A01001", "2A02002", "2A03003", "2A04004"}));
     EXPECT_TRUE(takeDocuments().empty());
+    // Only the print refreshes the targets: the test's standard of 70 is stored neither as the subject's nor the
+    // aspect's.
+    EXPECT_EQ(table("SELECT Target2a FROM MataAjaran WHERE NamaMapel = 'Fisika'"), QStringList{"65"});
+    EXPECT_EQ(table("SELECT Kelas8L FROM Kompetensi"), QStringList{"NULL"});
 
     db.insert("KFIS", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}});
     window.SiapkanCetak(key);

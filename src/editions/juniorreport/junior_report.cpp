@@ -123,7 +123,8 @@ void HitungUlangTarget(Database& db, const JuniorChoice& choice, const MasteryFi
     storeTarget();
 }
 
-JuniorPlan prepareJuniorReport(Database& db, const JuniorChoice& choice, const std::vector<JuniorTest>& tests)
+JuniorPlan prepareJuniorReport(Database& db, const JuniorChoice& choice, const std::vector<JuniorTest>& tests,
+                               Targets targets)
 {
     return db.transaction([&] {
         const bool isAttitude = choice.model == JuniorModel::Attitude;
@@ -131,7 +132,8 @@ JuniorPlan prepareJuniorReport(Database& db, const JuniorChoice& choice, const s
         plan.tests = weighEqually(db, choice, isAttitude ? TestListing::Sikap : TestListing::Konsep, tests);
         plan.ledger = isAttitude ? BukaLeggerSikap(db, choice) : BukaLeggerKonsep(db, choice);
         plan.figures = minimumMastery(db, choice);
-        HitungUlangTarget(db, choice, plan.figures);
+        if (targets == Targets::Refreshed)
+            HitungUlangTarget(db, choice, plan.figures);
         return plan;
     });
 }

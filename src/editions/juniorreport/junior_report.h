@@ -7,7 +7,7 @@
 // ten tests to a page. Making one takes these steps, each with what the window tells the user in between:
 //
 //     const auto tests = listTests(db, choice, TestListing::Konsep);          // nothing to print without one
-//     const JuniorPlan plan = prepareJuniorReport(db, choice, tests);        // weights, ledger rows, targets
+//     const JuniorPlan plan = prepareJuniorReport(db, choice, tests, Targets::Refreshed); // weights, ledger, targets
 //     const JuniorReport report = workOutJuniorReport(db, plan);             // may be refused, see refusalOf()
 //     const QStringList told = postJuniorReport(db, report);                  // fills the older ledgers
 //     CetakLaporanJunior(report);                                             // the pages
@@ -35,8 +35,12 @@ struct JuniorPlan {
     MasteryFigures figures;
 };
 
-/// Weighs the tests, opens the ledger of the model and refreshes the targets, in one transaction.
-JuniorPlan prepareJuniorReport(Database& db, const JuniorChoice& choice, const std::vector<JuniorTest>& tests);
+/// Whether a preparation refreshes the targets: the print does, the preparation by a key alone does not.
+enum class Targets { Refreshed, Kept };
+
+/// Weighs the tests, opens the ledger of the model and, for the print, refreshes the targets, in one transaction.
+JuniorPlan prepareJuniorReport(Database& db, const JuniorChoice& choice, const std::vector<JuniorTest>& tests,
+                               Targets targets);
 
 /// Whether the class-group error is due: a subject below 17 whose competency table has no row of the group.
 bool lacksCompetencyRows(const JuniorPlan& plan);

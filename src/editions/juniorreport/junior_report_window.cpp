@@ -96,8 +96,11 @@ void FrmCetakTesMataMP::wireChain()
         if (const std::optional<QString> key = DataGrid1->currentKey())
             chooseAspectRow(*key);
     });
+    // The duty code is the last box of a group subject's chain: the print button comes next, and is enabled again
+    // after an earlier print found nothing, as a row choice does.
     onEnter(cmbKodeMP, [this] {
         cmbKD->setText("-");
+        cmdCetak->setEnabled(!refusesAttitude());
         focusOn(cmdCetak);
     });
     onEnter(txtAspek, [this] { confirmAspect(); });
@@ -540,7 +543,7 @@ void FrmCetakTesMataMP::DaftarTagihanPraktik()
     m_tests = db().transaction([&] { return weighEqually(db(), chosen, TestListing::Praktik, tests); });
 }
 
-std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen)
+std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen, Targets targets)
 {
     const TestListing listing = chosen.model == JuniorModel::Attitude ? TestListing::Sikap : TestListing::Konsep;
     const std::vector<JuniorTest> tests = listTests(db(), chosen, listing);
@@ -548,7 +551,7 @@ std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen)
         m_tests.clear();
         return std::nullopt;
     }
-    JuniorPlan plan = prepareJuniorReport(db(), chosen, tests);
+    JuniorPlan plan = prepareJuniorReport(db(), chosen, tests, targets);
     m_tests = plan.tests;
     if (lacksCompetencyRows(plan)) {
         showError(classGroupError(chosen));
@@ -582,7 +585,7 @@ void FrmCetakTesMataMP::SiapkanCetak(int& key)
     const JuniorChoice chosen = choice();
     if (chosen.model != JuniorModel::Concept && chosen.model != JuniorModel::Attitude)
         return;
-    const std::optional<JuniorPlan> plan = prepare(chosen);
+    const std::optional<JuniorPlan> plan = prepare(chosen, Targets::Kept);
     if (!plan)
         return;
     if (lacksCompetencyRows(*plan))
@@ -599,14 +602,14 @@ void FrmCetakTesMataMP::printReport()
     if (chosen.model != JuniorModel::Concept && chosen.model != JuniorModel::Attitude)
         return showInformation(noTests);
 
-    const std::optional<JuniorPlan> first = prepare(chosen);
+    const std::optional<JuniorPlan> first = prepare(chosen, Targets::Refreshed);
     if (!first)
         return;
     if (const std::optional<QString> refusal = refusalOf(workOutJuniorReport(db(), *first)))
         return showWarning(*refusal, "Error");
 
     // The preparation runs once more, as the teacher expects: its messages come twice.
-    const std::optional<JuniorPlan> plan = prepare(chosen);
+    const std::optional<JuniorPlan> plan = prepare(chosen, Targets::Refreshed);
     if (!plan)
         return;
     const JuniorReport report = workOutJuniorReport(db(), *plan);

@@ -71,7 +71,7 @@ private:
     void weighByHand(TestListing listing);
     void printReport();
     /// One pass of the print's preparation, with its messages; no value when there is no test.
-    std::optional<JuniorPlan> prepare(const JuniorChoice& chosen);
+    std::optional<JuniorPlan> prepare(const JuniorChoice& chosen, Targets targets);
 
     Picker* cmbMapel = new Picker(this, "cmbMapel", {}, {.width = 32});
     Picker* cmbAgama = new Picker(this, "cmbAgama", variantTexts(VariantBox::Religion), {.width = 24});

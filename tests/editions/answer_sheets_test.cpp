@@ -82,6 +82,25 @@ TEST_F(AnswerSheets, EachSheetIsScoredByItsItemsInOrderOfNumber)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TabelScan"), 0);
 }
 
+TEST_F(AnswerSheets, AFileOfAnyLetterCaseIsReadToColumn108AndNoneBeyondTheWorkingFolder)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA"});
+    writeFile("HEADER\n" + ani.NoPeserta.toLatin1() + " " + QByteArray(100, 'A') + "EEE\n", "sk1.tx2");
+    chooseTest();
+    click("cmdScan");
+    EXPECT_THAT(takeTexts(), ElementsAre("Transfer file scan berhasil sukses... Lakukan proses penilaian."));
+    EXPECT_THAT(table("SELECT NoUjian, Jawaban FROM TabelScan"), ElementsAre(ani.NoPeserta + "|" + QString(100, 'A')));
+
+    db.insert("tesehb", {{"KodeTes", "SUB/SK2"}, {"NamaMP", "Fisika"}, {"Kelas", "11/IPA"}, {"BentukTes", "Tes Sikap"}});
+    ASSERT_TRUE(QDir(folder.path()).mkdir("SUB"));
+    writeFile("HEADER\n" + ani.NoPeserta.toLatin1() + " BBBB\n", "SUB/SK2.TX2");
+    enter("cmbMapel", "Fisika");
+    enterEach({"SUB/SK2", "SM 1 (Ganjil)"});
+    click("cmdScan");
+    EXPECT_THAT(takeTexts(), ElementsAre("File SUB/SK2.TX2 tidak ditemukan atau tidak dapat dibuka."));
+    EXPECT_THAT(table("SELECT KodeTes FROM TabelScan"), ElementsAre("SK1"));
+}
+
 TEST_F(AnswerSheets, ADamagedFileSaysWhyAndLeavesTheStagedSheets)
 {
     db.insert("TabelScan", {{"KodeTes", "SK1"}, {"NoUjian", "2A01001"}, {"Jawaban", "AAAA"}});

@@ -65,8 +65,7 @@ void frmAfektifScan::transfer()
 {
     if (!semesterLabels().contains(cmbSemester->text()))
         return;
-    const auto path = answerFilePath(m_KodeTes);
-    const auto sheets = readAnswerSheets(path.value_or(QString()));
+    const auto sheets = readAnswerFile(m_KodeTes);
     if (const auto* reason = std::get_if<QString>(&sheets))
         return showMessage(*reason);
     ImporFileScan(db(), std::get<std::vector<AnswerSheet>>(sheets), m_KodeTes);

@@ -4,6 +4,7 @@
 #include "domain/dates.h"
 #include "domain/semester.h"
 #include "domain/tables.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +22,37 @@ QString numbered(const QString& column, int k)
     return column + QString::number(k);
 }
 
+QString answerFileName(const QString& KodeTes)
+{
+    return KodeTes + ".TX2";
+}
+
+QString unreadable(const QString& name)
+{
+    return "File " + name + " tidak ditemukan atau tidak dapat dibuka.";
+}
+
 } // namespace
 
 std::optional<QString> answerFilePath(const QString& KodeTes)
 {
-    if (KodeTes.contains('/') || KodeTes.contains('\\'))
-        return std::nullopt;
-    return QDir::current().filePath(KodeTes + ".TX2");
+    return findFile(QDir::currentPath(), answerFileName(KodeTes));
+}
+
+std::variant<std::vector<AnswerSheet>, QString> readAnswerFile(const QString& KodeTes)
+{
+    const auto path = answerFilePath(KodeTes);
+    if (!path)
+        return unreadable(answerFileName(KodeTes));
+    return readAnswerSheets(*path);
 }
 
 std::variant<std::vector<AnswerSheet>, QString> readAnswerSheets(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return "File " + name + " tidak ditemukan atau tidak dapat dibuka.";
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(name);
     if (file.size() > maxAnswerFileBytes)
         return "File " + name + " lebih besar dari 32 MB, bukan file hasil scan.";
     const QByteArray content = file.readAll();

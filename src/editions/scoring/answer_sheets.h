@@ -21,12 +21,15 @@ struct AnswerSheet {
 inline constexpr qint64 maxAnswerFileBytes = 32 * 1024 * 1024;
 inline constexpr qsizetype maxAnswerLineLength = 10'000;
 
-/// "<code>.TX2" in the program's working folder; no value for a code that would lead into another folder.
+/// "<code>.TX2", whatever its letter case, in the program's working folder; no value when there is none, or for a
+/// code that would lead into another folder.
 std::optional<QString> answerFilePath(const QString& KodeTes);
 
 /// The sheets of the file, its header line skipped, or why it cannot be read. Lines may end in CR LF or LF; a line
 /// whose exam number is blank is no sheet.
 std::variant<std::vector<AnswerSheet>, QString> readAnswerSheets(const QString& path);
+/// The same of the test's file in the working folder.
+std::variant<std::vector<AnswerSheet>, QString> readAnswerFile(const QString& KodeTes);
 
 /// Replaces the test's staged rows with these sheets.
 void ImporFileScan(Database& db, const std::vector<AnswerSheet>& sheets, const QString& KodeTes);

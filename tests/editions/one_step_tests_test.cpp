@@ -72,6 +72,19 @@ TEST_F(OneStepSetUp, TheAspectsOfASubjectAreFoundWhateverTheLetterCaseOfTheirTab
     EXPECT_THAT(rows("DataGrid1"), ElementsAre("Aspek Fisika", "Aspek Fisika Terapan", "Besaran"));
 }
 
+TEST_F(OneStepSetUp, ASubjectTypedInSmallLettersIsTheCataloguesAndFindsItsSharedTeachers)
+{
+    addDuty("MP00003", "ANI", "Keterampilan", "10", "ket");
+    addDuty("MP00004", "DEDI", "Bahasa Asing", "10", "asg");
+    open("frmAmbilAfe");
+    click("cmdBaru");
+    enter("bahasa asing");
+    EXPECT_EQ(text("cmbMapel"), "Bahasa Asing");
+    enter("cmbKelas", "10");
+    enter("SM 1");
+    EXPECT_THAT(items("cmbNamaGuru"), ElementsAre("ANI", "DEDI"));
+}
+
 TEST_F(OneStepSetUp, ASaveIsRefusedWithoutADutyFoundOrWithATakenCodeOrTooManyItems)
 {
     db.insert("tesehb", {{"KodeTes", "UH1"}, {"Tipe", "SKP"}});

@@ -304,6 +304,16 @@ TEST_F(TransferSetUp, EnterInTheIndicatorLetsTheTestBeSavedAndNotTransferred)
     EXPECT_FALSE(isEnabled("cmdProses"));
 }
 
+TEST_F(TransferSetUp, ASubjectTypedInSmallLettersIsTheCataloguesAndOffersTheAspectsOfTheOneTyped)
+{
+    db.insert("Kompetensi", {{"MP", "Fisika"}, {"Aspek", "Gerak"}});
+    auto& setUp = window("frmTransKog");
+    setUp.Baru();
+    enter("cmbMapel", "fisika");
+    EXPECT_EQ(text("cmbMapel"), "Fisika");
+    EXPECT_THAT(rows("DataGrid1"), IsEmpty()); // none with the empty aspect
+}
+
 TEST_F(TransferSetUp, AnEditKeepsTheIndicatorAndADeleteClearsEveryScoreTable)
 {
     plan("T8", "Tes Psikomotorik", "8");

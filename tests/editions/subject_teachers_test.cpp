@@ -54,6 +54,15 @@ TEST_F(SubjectTeachers, DutiesAreEnteredByKeysEachWithItsPasswordAndVariantRow)
     EXPECT_EQ(text("txtKodeMapelDatGur"), "MP00003");
 }
 
+TEST_F(SubjectTeachers, ASubjectTypedInSmallLettersIsStoredAsTheCatalogueNamesIt)
+{
+    open("frmTransferGuru");
+    willGivePassword("frmPwdSet", "agm");
+    enterDuty("101", {"pendidikan agama", "Islam", "10", "SM 1"});
+    EXPECT_THAT(table("SELECT m.namaMP, a.namaMP FROM matapel m JOIN Agama a USING (KodeMP)"),
+                ElementsAre("Pendidikan Agama|Islam"));
+}
+
 TEST_F(SubjectTeachers, TheSameDutyAgainIsRefusedByTheNameItIsStoredUnder)
 {
     open("frmTransferGuru");

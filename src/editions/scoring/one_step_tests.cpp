@@ -167,7 +167,8 @@ std::optional<SubjectChoice> chooseSubject(Database& db, const QString& NamaMape
         return std::nullopt;
     if (subject->NoMP == SubjectNumber::Skills && subject->Keterangan.startsWith("Bahasa"))
         return SubjectChoice{"Bahasa Asing", SubjectNumber::ForeignLanguage};
-    return SubjectChoice{NamaMapel.trimmed(), subject->NoMP};
+    // The catalogue's own name, however it was typed: the rules that follow compare names exactly.
+    return SubjectChoice{subject->NamaMapel, subject->NoMP};
 }
 
 QStringList olderAspectsOf(Database& db, const QString& namaMP)

@@ -66,8 +66,8 @@ std::optional<Record> readOneStepTest(Database& db, const QString& KodeTes);
 /// Any test's header, of whatever type.
 std::optional<Record> findAnyTest(Database& db, const QString& KodeTes);
 
-/// What Enter in the subject decides: the subject as the test stores it, and its number. A skills subject in a
-/// language becomes "Bahasa Asing". No value for a name that the catalogue lacks.
+/// What Enter in the subject decides: the subject as the test stores it, in the catalogue's own letters, and its
+/// number. A skills subject in a language becomes "Bahasa Asing". No value for a name that the catalogue lacks.
 struct SubjectChoice {
     QString namaMP;
     int NoMP = 0;

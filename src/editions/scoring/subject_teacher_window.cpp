@@ -145,6 +145,9 @@ void frmTransferGuru::confirmName()
 void frmTransferGuru::confirmSubject()
 {
     const auto subject = findSubject(db(), cmbMaPelDatGur->text());
+    // The catalogue's own name, however it was typed, decides the variant and is stored.
+    if (subject)
+        cmbMaPelDatGur->setText(subject->NamaMapel);
     const OlderVariant variant = subject ? olderVariantOf(cmbMaPelDatGur->text()) : OlderVariant::None;
     Picker* box = variantBox(variant);
     showVariantBox(box);

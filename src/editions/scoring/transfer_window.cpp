@@ -389,7 +389,7 @@ void TransferWindow::chooseSubject()
     const auto choice = editions::chooseSubject(db(), cmbMapel->text());
     if (!choice)
         return;
-    const bool becameLanguage = choice->namaMP != cmbMapel->text().trimmed();
+    const bool becameLanguage = choice->namaMP.compare(cmbMapel->text().trimmed(), Qt::CaseInsensitive) != 0;
     cmbMapel->setText(choice->namaMP);
     if (!choice->hasAspects()) {
         txtAspek->setText("-");

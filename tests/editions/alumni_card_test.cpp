@@ -192,6 +192,60 @@ TEST_F(AlumniCard, EachClassAndSemesterPrintsItsThreePagesFromItsOwnRows)
     }
 }
 
+TEST_F(AlumniCard, LongNamesAndCommentsStayOnTheSheetAndApartOnOurCatalogueAndTheOlderOne)
+{
+    useLongTexts();
+    const Student rina = addAlumnus("2001", longName);
+    const Student dodi = addAlumnus("2002", "BUDI MUHAMMAD WIRAWIBAWAM", "12/IPA");
+    const ParentKeys parents = school.addParents({.father = longFather});
+    db.update("dataprialumni", {{"Wali", parents.father}}, "1");
+    db.insert("Rapor", {{"NIS", rina.NIS}, {"Kelas", "10"}, {"Pararel", "B"}, {"IPA", "Disarankan"}, {"IPS", "-"},
+                        {"IPB", "-"}});
+    const QStringList codes = {"Agm", "Wna", "Ind", "Eng", "Mat", "Sen", "Jas", "Sej", "Geo", "Eko",
+                               "Sos", "Fis", "Kim", "Bio", "Tik", "Ant", "Sas", "Asg", "Ket"};
+    const QStringList groups = {"Satu", "Dua", "Tiga", "Empat", "Lima", "Enam", "Tujuh", "Delapan", "Sembilan", "Sepuluh"};
+    for (const Student& alumnus : {rina, dodi}) {
+        Assignments marks, letters;
+        for (const QString& code : codes) {
+            marks.push_back({code, 55.5 + code.size()});
+            letters.push_back({code, "Ck"});
+        }
+        postLedgers(alumnus, Semester::Second, marks, marks, letters);
+        const int k = findClass(alumnus.Kelas)->NomorKelas;
+        postLongComments(alumnus, Semester::Second,
+                         [&](TestType type) { return perClassCommentTable(type, k, Semester::Second); }, codes + groups);
+        db.insert(olderPersonalityTable(Semester::Second),
+                  {{"NIS", alumnus.NIS}, {"Kelakuan", 1}, {"Kerajinan", 2}, {"Kerapihan", 3}, {"Kebersihan", 1}});
+    }
+
+    for (const bool older : {false, true}) {
+        if (older) {
+            useOlderCatalogue(200.0 / 3);
+            // Three activities, each with three long comments, as many as the page has room for.
+            for (int group = 7; group < 10; ++group)
+                db.insert("MataAjaran", {{"NamaMapel", "PALANG MERAH REMAJA DAN USAHA KESEHATAN " + QString::number(group)},
+                                         {"NoMP", 20 + group}});
+        }
+        for (const Student& alumnus : {rina, dodi}) {
+            db.execute("DELETE FROM NilaiTes1 WHERE NIS = ?", {alumnus.NIS});
+            db.execute("INSERT INTO NilaiTes1 (NIS, NamaMP) SELECT ?, NamaMapel FROM MataAjaran "
+                       "WHERE NoMP >= 20 AND NamaMapel <> '-'",
+                       {alumnus.NIS});
+            open("frmRaporAlumni");
+            focus("cmbKeluar");
+            enterEach({"Tahun Pelajaran ini", "SM 2", longTeacher});
+            focus("cmbTahunAjaran");
+            enterEach({"2006/2007", "x"});
+            if (alumnus.NIS != rina.NIS)
+                pickRow("DataGrid1", alumnus.NIS);
+            for (int number = 1; number <= 3; ++number)
+                EXPECT_EQ(lineWith(printPage(number), "Nama Siswa"),
+                          "Nama Siswa|:|" + alumnus.Namalengkap + "|Nama Sekolah|:|" + longSchool);
+            closeWindow();
+        }
+    }
+}
+
 TEST_F(AlumniCard, AStudentStillInTheRegisterNeedsHisCoverFirst)
 {
     useOlderCatalogue();

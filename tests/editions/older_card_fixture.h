@@ -42,6 +42,35 @@ protected:
         }
     }
 
+    /// The longest texts a school types: names that fill their boxes, a school name and comments of any length.
+    static inline const QString longSchool =
+        "MADRASAH ALIYAH NEGERI MODEL KEAGAMAAN DAN KETERAMPILAN PONDOK PESANTREN NURUL ILMI WAL AMAL";
+    static inline const QString longTeacher = "DRA. HJ. MAEMUNAH KUSUMAWARDAN";
+    static inline const QString longFather = "RADEN MAS MUHAMMAD MANGUNWIJOY";
+    static inline const QString longName = "ANI MAHARANI WIDYANINGRUM";
+    static QString longComment(const QString& start)
+    {
+        return (start + " mampu menjelaskan konsep dasar dan menerapkannya dalam pemecahan masalah sehari-hari; ")
+            .repeated(4)
+            .left(255);
+    }
+    void useLongTexts()
+    {
+        db.update("kop", {{"Namsek", longSchool}}, "1");
+        school.addTeacher({.NIP = "196512311990032007", .NamaGuru = longTeacher});
+    }
+    /// Every comment column of a family of comment tables, long, for the student.
+    template <typename TableOf>
+    void postLongComments(const Student& student, Semester semester, TableOf tableOf, const QStringList& columns)
+    {
+        const QString domains[] = {"Pengetahuan", "Praktik", "Sikap"};
+        Assignments lines[3];
+        for (int domain = 0; domain < 3; ++domain)
+            for (const QString& column : columns)
+                lines[domain].push_back({column, longComment(domains[domain] + " " + column)});
+        postRows(student, semester, tableOf, lines[0], lines[1], lines[2]);
+    }
+
     void setTarget(const QString& NamaMapel, Value target, const QString& column = "Target1a")
     {
         db.update("MataAjaran", {{column, target}}, "NamaMapel = ?", {NamaMapel});

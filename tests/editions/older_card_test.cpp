@@ -529,6 +529,52 @@ TEST_F(OlderCard, TheThirdPageOfAProgrammeClassHasNoBehaviourMarks)
     EXPECT_EQ(lineWith(page, "Kelakuan"), "1.|Kelakuan");
 }
 
+TEST_F(OlderCard, LongNamesAndCommentsStayOnTheSheetAndApartOnOurCatalogueAndTheOlderOne)
+{
+    useLongTexts();
+    const Student ani = school.addStudent({.Namalengkap = longName});
+    const Student budi = school.addStudent({.Namalengkap = "BUDI MUHAMMAD WIRAWIBAWAM", .Kelas = "11/IPA"});
+    school.addParents({.father = longFather, .children = {ani, budi}});
+    const QStringList codes = {"Agm", "Wna", "Ind", "Eng", "Mat", "Sen", "Jas", "Sej", "Geo", "Eko",
+                               "Sos", "Fis", "Kim", "Bio", "Tik", "Ket", "Asg"};
+    for (const Student& student : {ani, budi}) {
+        Assignments marks, letters;
+        for (const QString& code : codes) {
+            marks.push_back({code, 55.5 + code.size()});
+            letters.push_back({code, "D"});
+        }
+        postLedgers(student, Semester::Second, marks, marks, letters);
+        const int k = findClass(student.Kelas)->NomorKelas;
+        postLongComments(student, Semester::Second,
+                         [&](TestType type) { return cardCommentTable(type, Semester::Second, k); },
+                         codes + QStringList{"Satu", "Dua"});
+        db.insert(olderPersonalityTable(Semester::Second),
+                  {{"NIS", student.NIS}, {"Kelakuan", 1}, {"Kerajinan", 2}, {"Kerapihan", 3}, {"Kebersihan", 1}});
+    }
+
+    for (const bool older : {false, true}) {
+        if (older) {
+            useOlderCatalogue(200.0 / 3);
+            db.insert("MataAjaran", {{"NamaMapel", "PALANG MERAH REMAJA DAN USAHA KESEHATAN SEKOLAH"}, {"NoMP", 20}});
+            db.insert("MataAjaran", {{"NamaMapel", "PASUKAN PENGIBAR BENDERA PUSAKA"}, {"NoMP", 21}});
+        }
+        for (const Student& student : {ani, budi}) {
+            db.execute("DELETE FROM NilaiTes1 WHERE NIS = ?", {student.NIS});
+            // He takes every activity that has a name.
+            db.execute("INSERT INTO NilaiTes1 (NIS, NamaMP) SELECT ?, NamaMapel FROM MataAjaran "
+                       "WHERE NoMP >= 20 AND NamaMapel <> '-'",
+                       {student.NIS});
+            open("frmRapor");
+            focus("cmbKelas");
+            enterEach({student.Kelas, "A", "SM 2", longTeacher, "05/03/2007", "2006/2007", "x"});
+            for (int number = 1; number <= 3; ++number)
+                EXPECT_EQ(lineWith(printPage(number), "Nama Siswa"),
+                          "Nama Siswa|:|" + student.Namalengkap + "|Nama Sekolah|:|" + longSchool);
+            closeWindow();
+        }
+    }
+}
+
 TEST(OlderMasteryText, JudgesAMarkAgainstTheTargetInBandsOfAQuarter)
 {
     const std::pair<Number, QString> cases[] = {

@@ -9,7 +9,9 @@ namespace {
 
 constexpr double left = 1.75;
 constexpr double right = 19.75;
-constexpr double sheetRight = 20;
+/// The card prints its texts on one line as stored: one that would run on past the right edge of its table, as a long
+/// comment or school name may, is narrowed to end clear of that edge.
+constexpr double runOnClearance = 0.15;
 
 /// Where the upright rules of the table of marks begin.
 struct HeadRules {
@@ -290,7 +292,7 @@ Document CetakHalaman1(const OlderCard& card, const OlderLearningResults& result
     if (results.conclusion)
         conclusion(page, *results.conclusion);
     olderSignatures(page, card);
-    return keptOnSheet(narrowedTo(sheetRight, page.finish()));
+    return keptOnSheet(narrowedTo(right - runOnClearance, page.finish()));
 }
 
 Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
@@ -308,7 +310,7 @@ Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
     if (attainment.edition == CardEdition::Alumni)
         page.newLine();
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 2});
-    return keptOnSheet(narrowedTo(sheetRight, page.finish()));
+    return keptOnSheet(narrowedTo(columns.right - runOnClearance, page.finish()));
 }
 
 Document CetakHalaman3(const OlderCard& card, const OlderAppendix& appendix)
@@ -322,7 +324,7 @@ Document CetakHalaman3(const OlderCard& card, const OlderAppendix& appendix)
     if (card.edition == CardEdition::Alumni)
         page.newLine();
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 3});
-    return keptOnSheet(narrowedTo(sheetRight, page.finish()));
+    return keptOnSheet(narrowedTo(right - runOnClearance, page.finish()));
 }
 
 } // namespace sorandi::editions

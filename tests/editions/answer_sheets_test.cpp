@@ -77,6 +77,7 @@ TEST_F(AnswerSheets, EachSheetIsScoredByItsItemsInOrderOfNumber)
                 ElementsAre("2A01001|" + ani.NIS + "|ANI|A|SM 1|SKP|11/IPA|Menerima|2006-09-04|4.5|3|2|0|3.5|MP00005",
                             "9X99999| | |X|SM 1|SKP|11/IPA|Menerima|2006-09-04|1|1|0|0|0.75|MP00005"));
     EXPECT_EQ(db.scalar("SELECT TND FROM tesehb").text(), "OK");
+    EXPECT_EQ(text("Text1") + " " + text("Text2"), "2 1");
 
     click("cmdKeluar");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TabelScan"), 0);

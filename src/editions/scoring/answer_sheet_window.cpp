@@ -23,7 +23,7 @@ frmAfektifScan::frmAfektifScan(Context& context) : ChildWindow(context, "Proses 
               }},
         ButtonBar{ProgressBar1, Stretch{}, cmdScan, cmdNilai, cmdKeluar},
     });
-    setAllVisible({txtTipeTes, txtKodeMP, txtKodeTabel}, false);
+    setAllVisible({txtTipeTes, txtKodeMP, txtKodeTabel, Text1, Text2}, false);
     setAllLocked({txtNamaGuru, txtKelas, txtTanggalTes, Text4}, true);
     cmbSemester->setItems(semesterLabels());
     cmbMapel->setItems(subjectNames(db()));
@@ -76,6 +76,9 @@ void frmAfektifScan::transfer()
 void frmAfektifScan::process()
 {
     showMessage("Tunggu...... Program akan segera menghitung nilai afeksi. Klik tombol OK untuk mulai...");
+    const auto items = itemsPerIndicator(db(), m_KodeTes);
+    Text1->setText(QString::number(items[0]));
+    Text2->setText(QString::number(items[1]));
     const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
     const Processed processed = scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress);
     if (const auto* refusal = std::get_if<Refusal>(&processed))

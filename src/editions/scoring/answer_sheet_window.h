@@ -30,6 +30,9 @@ private:
     TextBox* txtTipeTes = new TextBox(this, "txtTipeTes");
     TextBox* txtKodeMP = new TextBox(this, "txtKodeMP");
     TextBox* txtKodeTabel = new TextBox(this, "txtKodeTabel");
+    /// The items of indicators 1 and 2, counted by the scoring.
+    TextBox* Text1 = new TextBox(this, "Text1");
+    TextBox* Text2 = new TextBox(this, "Text2");
     ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     Button* cmdScan = new Button(this, "cmdScan", "Transfer Scan");
     Button* cmdNilai = new Button(this, "cmdNilai", "Proses Nilai");

@@ -105,6 +105,15 @@ int answerPoints(QChar answer)
     return letter >= u'A' && letter <= u'E' ? 5 - (letter - u'A') : 0;
 }
 
+std::array<int, indicators> itemsPerIndicator(Database& db, const QString& KodeTes)
+{
+    std::array<int, indicators> items{};
+    for (const QString& NoInd : db.texts("SELECT NoInd FROM datates WHERE KodeTes = ?", {KodeTes}))
+        if (const int k = NoInd.trimmed().toInt(); k >= 1 && k <= indicators)
+            ++items.at(k - 1);
+    return items;
+}
+
 Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
                             const Progress& progress)
 {
@@ -122,10 +131,7 @@ Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString&
         if (itemIndicators.isEmpty() || sheets.empty())
             return 0;
 
-        std::array<int, indicators> itemsOf{};
-        for (const QString& NoInd : itemIndicators)
-            if (const int k = NoInd.trimmed().toInt(); k >= 1 && k <= indicators)
-                ++itemsOf.at(k - 1);
+        const std::array<int, indicators> itemsOf = itemsPerIndicator(db, KodeTes);
 
         const scoring::ScoreRows rows = {scoreTable(*schoolClass), (*header)["KodeMP"].text(), KodeTes};
         for (int done = 0; const Record& sheet : sheets) {

@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "platform/progress.h"
 
+#include <array>
 #include <variant>
 
 // The attitude import of the earlier editions: the text file that an answer-sheet scanner writes, one sheet a line,
@@ -39,6 +40,9 @@ QString BuatKodeNoTabel(Database& db);
 
 /// The points of one answer letter: "A" 5 down to "E" 1; any other character, lower case included, 0.
 int answerPoints(QChar answer);
+
+/// How many items of the test each indicator 1 to 5 has.
+std::array<int, 5> itemsPerIndicator(Database& db, const QString& KodeTes);
 
 /// Scores the staged sheets of an attitude test into the score table of its class, and marks the test scored.
 /// Returns how many sheets were scored; 0, and nothing written, when the test, its items, its sheets, its class or the

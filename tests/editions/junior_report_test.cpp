@@ -144,6 +144,12 @@ TEST_F(JuniorReportTest, PrintsTheConceptReportAndPostsEveryStudentBesideTheSeni
     EXPECT_DOUBLE_EQ(findText(page, "100.00").x, 8.6);
     EXPECT_DOUBLE_EQ(findText(page, "0.00").x, 9.0);
     EXPECT_DOUBLE_EQ(findText(page, "K1").x, 8.7);
+    // The head of the means stands after the third test, at character 41.5 + 8 x 3, in the codes' face.
+    const Text RERATA = findText(page, "RERATA");
+    EXPECT_DOUBLE_EQ(RERATA.x, 13.1);
+    EXPECT_EQ(RERATA.font.face, "Times New Roman");
+    EXPECT_EQ(RERATA.font.size, 8);
+    EXPECT_EQ(findText(page, "ANI").font, (Font{.size = 9, .bold = true}));
 
     EXPECT_EQ(table("SELECT Target2a FROM MataAjaran WHERE NamaMapel = 'Fisika'"), QStringList{"75"});
     EXPECT_EQ(table("SELECT Kelas8L FROM Kompetensi"), QStringList{"70"});
@@ -210,6 +216,46 @@ TEST_F(JuniorReportTest, PrintsTheAttitudeReportWithItsWordsAndPostsTheLevelAndT
                             "2A03003|CICI|8|A|SM 1|Kr|NULL", "2A04004|DEDI|8|A|SM 1|-|NULL"));
     EXPECT_EQ(table("SELECT COUNT(*) FROM KFIS WHERE Kelas = '8'"), QStringList{"0"});
     EXPECT_EQ(seniorRows(), seniorBefore);
+}
+
+TEST_F(JuniorReportTest, TheSocialScienceCodeIsRenewedOnlyInASummaryRowThatWasThere)
+{
+    const QString A1 = school.planJuniorTest(
+        {.KodeTes = "A1", .NamaMP = "Sejarah", .Ekstensi = "SEJ", .type = TestType::Attitude, .aspect = "Menilai"});
+    school.scoreJunior(A1, ani, 4);
+    school.scoreJunior(A1, budi, 2);
+    // ANI has a summary row, and a geography level of 2 in her attitude row; BUDI has neither.
+    db.insert("LeggerL2ASum", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}});
+    db.insert("LeggerL2A", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}, {"Geo1", 2}});
+
+    chooseLine("Sikap/Minat", "Sejarah");
+    click("cmdCetak");
+    takeMessages();
+    takeDocument();
+    // ANI: history 4 is "AB"; the social sciences (4 + 2) / 2 = 3 are "Bk". BUDI's new row gets his code, 2 "Kr".
+    EXPECT_THAT(table("SELECT NIS, Sej, IPS FROM LeggerL2ASum WHERE Kelas = '8' ORDER BY NoPeserta"),
+                ElementsAre(ani.NIS + "|AB|Bk", budi.NIS + "|Kr|NULL"));
+}
+
+TEST_F(JuniorReportTest, TheLocalContentTakesItsOneAspectAsItsValueAndItsFirstKD)
+{
+    db.insert("MataAjaran", {{"NamaMapel", "Muatan Lokal"}, {"NoMP", 16}, {"Target2a", 75}});
+    for (const auto& [KodeTes, aspect, student, score] :
+         {std::tuple{"K1", understanding, ani, 80.0}, {"K2", QString("Praktik Lapangan"), budi, 60.0}})
+        school.scoreJunior(school.planJuniorTest({.KodeTes = KodeTes, .NamaMP = "Muatan Lokal", .Ekstensi = "MLK",
+                                                  .aspect = aspect}),
+                           student, score);
+
+    chooseLine("Pemahaman/Penguasaan Konsep", "Muatan Lokal");
+    click("cmdCetak");
+    takeMessages();
+    takeDocument();
+    // Every KD of the local content is its first; 80 reaches the target of 75, 60 does not.
+    EXPECT_THAT(table("SELECT Nilai1, ST1, TT1 FROM KMLK WHERE Kelas = '8' ORDER BY NoPeserta"),
+                ElementsAre("80|Gerak Lurus|", "60||Gerak Lurus"));
+    // BUDI has no score of the aspect: his aspect stays empty, and so does the value copied from it.
+    EXPECT_THAT(table("SELECT Mlk1, Mlk FROM LeggerL2K WHERE NIS IN (?, ?) ORDER BY NoPeserta", {ani.NIS, budi.NIS}),
+                ElementsAre("80|80", "NULL|NULL"));
 }
 
 TEST_F(JuniorReportTest, StopsWithoutWritingAnythingWhenThereIsNoTestOrNoSuchModel)

@@ -136,7 +136,9 @@ QStringList IsiLeggerKonsep(Database& db, const JuniorChoice& choice, const Open
             write(db, table, ledgerRow, {{numberedColumn(subject->code, number), aspectMean}});
 
     if (choice.NamaMP == localContent)
-        write(db, table, ledgerRow, {{subject->code, storedValues(db, table, ledgerRow, {"Mlk1"}).front()}});
+        // Its one aspect is its value, copied as it stands: empty while that aspect has never been posted.
+        write(db, table, ledgerRow,
+              {{subject->code, db.scalar("SELECT Mlk1 FROM " + table + " WHERE rowid = ?", {ledgerRow})}});
     else
         write(db, table, ledgerRow,
               {{subject->code,
@@ -169,16 +171,17 @@ void IsiLeggerSikap(Database& db, const JuniorChoice& choice, const OpenedLedger
                                  ? attitudeValueOf(db, ledger.table, ledgerRow, *subject)
                                  : posted.mean;
         summary.push_back({subject->code, KodeSikap(value)});
-
-        if (subject->composite == "IPS") {
-            std::vector<double> social;
-            for (const char* name : {"Sejarah", "Geografi", "Ekonomi", "Sosiologi"})
-                social.push_back(attitudeValueOf(db, ledger.table, ledgerRow, *findJuniorSubject(name)));
-            summary.push_back({"IPS", KodeSikap(RerataPositif(social))});
-        }
     }
 
     const QString table = perClassAttitudeSummary(semester, juniorClass.NomorKelas);
+    // The combined social-science code is renewed in a summary row that was there; a new row gets only its code.
+    if (subject && subject->composite == "IPS" && db.exists("SELECT 1 FROM " + table + " WHERE NIS = ?",
+                                                             {posted.student.NIS})) {
+        std::vector<double> social;
+        for (const char* name : {"Sejarah", "Geografi", "Ekonomi", "Sosiologi"})
+            social.push_back(attitudeValueOf(db, ledger.table, ledgerRow, *findJuniorSubject(name)));
+        summary.push_back({"IPS", KodeSikap(RerataPositif(social))});
+    }
     const qint64 summaryRow =
         ensureStudentRow(db, table, posted.student, {{"Semester", semesterCode(semester)}});
     if (!summary.empty())

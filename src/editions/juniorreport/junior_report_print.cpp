@@ -13,6 +13,7 @@ using results::posxawal;
 
 constexpr int testsPerPage = 10;
 const Font bodyFont{.size = 9, .bold = true};
+const Font codeFont{.face = "Times New Roman", .size = 8, .bold = true};
 const QString attitudeLegend = "AB = Amat Baik,  Bk = Baik,  Kr = Kurang,  Rd = Rendah";
 
 /// Below this the closing lines of the last page would run into the footer.
@@ -96,15 +97,16 @@ double CetakJudul(Canvas& page, const JuniorReport& report, const Sheet& sheet)
     const double R = top + 0.5;
     page.setY(R - 0.39);
     results::putStudentHeads(page);
+    // The test codes, and on the last page the head of the means after them, in a smaller face.
+    page.setFont(codeFont);
     for (int i = 1; i <= sheet.k; ++i) {
         const QString& code = report.plan.tests[sheet.first + i - 1].KodeTes;
         const int c = roundToEven(40 + 8 * (i - 1) + (8 - static_cast<double>(code.size())) / 2);
-        page.setFont({.face = "Times New Roman", .size = 8, .bold = true});
         page.put(column(c + 0.5), code);
     }
-    page.setFont(bodyFont);
     if (sheet.isLast)
         page.put(column(41.5 + 8 * sheet.k), "RERATA");
+    page.setFont(bodyFont);
     return R;
 }
 

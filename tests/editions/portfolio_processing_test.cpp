@@ -118,6 +118,25 @@ TEST_F(PortfolioProcessing, StoresTargetsKDTextsLedgersAndSentencesAndASecondRun
 }
 
 
+TEST_F(PortfolioProcessing, OfTheTestsOfOneLevelTheLastOnesMeanStandsFromTheFirstRunOn)
+{
+    db.execute("UPDATE MataAjaran SET Target1b = 75 WHERE NamaMapel = 'Fisika'");
+    const auto attitude = [&](const QString& aspect) {
+        return school.planTest(physics, {.type = TestType::Attitude, .semester = Semester::Second, .aspect = aspect});
+    };
+    const QString menerima = attitude("Menerima");
+    const QString other = attitude("Lainnya"); // no level of its own: the first
+    school.score(menerima, ani, {4});
+    school.score(other, ani, {2});
+    for (int run = 1; run <= 2; ++run) { // Ani's ledger row is added by the first run
+        SCOPED_TRACE(run);
+        process({"Fisika", "10", "A"});
+        EXPECT_THAT(takeTexts(), ElementsAre(done));
+        EXPECT_THAT(posted("LeggerPA", "Fis1"), ElementsAre("2", "0", "0"));
+        EXPECT_THAT(posted("LeggerPASum", "Fis"), ElementsAre("Kr", "-", "-")); // 2 lies from 1.01 to below 2.01
+    }
+}
+
 TEST_F(PortfolioProcessing, ARunWithoutAColumnOrATargetWritesNothing)
 {
     const Duty arabic = school.addDuty({.subject = "Bahasa Arab"});

@@ -214,8 +214,11 @@ void attitudePass(Database& db, const Run& run, const ProcessingChoice& choice, 
                                       scores.parameters())
                                 .number()
                                 .value_or(0);
-        // An aspect that is none of the five levels counts as the first.
-        aspects.push_back({code + QString::number(findAttitudeLevel(Aspek).value_or(1)), mean});
+        // An aspect that is none of the five levels counts as the first. Of the tests that share a column the last
+        // one's mean stands, as when each is saved in turn, whether the row is new or not.
+        const QString column = code + QString::number(findAttitudeLevel(Aspek).value_or(1));
+        std::erase_if(aspects, [&](const Assignment& aspect) { return aspect.column == column; });
+        aspects.push_back({column, mean});
     }
     const Record row = writeByNIS(db, ledger, student, aspects);
     const QString letter = attitudeLetter(positiveMean(row, maxAspects, [&](int level) {

@@ -141,6 +141,36 @@ TEST_F(StudentPortfolio, WithoutATargetOnlyAttitudeIsConcludedAndEveryPickStarts
     EXPECT_EQ(focused(), "cmbKelas");
 }
 
+TEST_F(StudentPortfolio, OnlyAWholeIndicatorCountFromOneToFiveRewritesTheIndicators)
+{
+    db.execute("UPDATE MataAjaran SET Target1b = 80 WHERE NamaMapel = 'Pendidikan Agama'"); // q = 20
+    // Scores 90, 50 and 85, whose mean is 75.
+    const std::vector<std::pair<std::optional<double>, QString>> cases = {
+        {2, "Kurang Tuntas|Cum laude|Belum Tuntas|lama"},
+        {6, "Kurang Tuntas|lama|lama|lama"},
+        {2.5, "Kurang Tuntas|lama|lama|lama"},
+        {std::nullopt, "Kurang Tuntas|lama|lama|lama"}, // no header
+    };
+    std::vector<QString> tests;
+    for (const auto& [JumlahInd, expected] : cases) {
+        tests.push_back(school.planTest(religion, {.standards = {70, 70, 70}, .semester = Semester::Second}));
+        school.score(tests.back(), ani, {90, 50, 85},
+                     {{"Kesimpulan1", "lama"}, {"Kesimpulan2", "lama"}, {"Kesimpulan3", "lama"}});
+        if (JumlahInd)
+            db.execute("UPDATE tesehb SET JumlahInd = ? WHERE KodeTes = ?", {*JumlahInd, tests.back()});
+        else
+            db.execute("DELETE FROM tesehb WHERE KodeTes = ?", {tests.back()});
+    }
+    choose();
+    pickRow("DataGrid1", ani.NIS);
+    for (size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_THAT(table("SELECT Kesimpulan, Kesimpulan1, Kesimpulan2, Kesimpulan3 FROM NilaiTes1 WHERE KodeTes = ?",
+                          {tests[index]}),
+                    ElementsAre(cases[index].second));
+    }
+}
+
 } // namespace
 } // namespace sorandi::test
 

@@ -9,6 +9,8 @@
 #include "editions/portfolio/portfolio_conclusions.h"
 #include "ledger/portfolio/portfolio.h"
 
+#include <cmath>
+
 namespace sorandi::editions {
 namespace {
 
@@ -157,10 +159,12 @@ std::vector<JudgedTest> judgeRows(const Judging& judging, TestType type)
                 conclusions.push_back({conclusion, *text});
         };
         conclude(0, "NilaiKomp", "Kesimpulan");
-        // Without its header the test's indicators are not known, and only its own conclusion is worked out.
-        const Value JumlahInd =
-            judging.db.scalar("SELECT JumlahInd FROM tesehb WHERE KodeTes = ?", {row["KodeTes"]});
-        for (int indicator = 1; indicator <= std::clamp<int>(JumlahInd.integer(), 0, 5); ++indicator)
+        // Without its header, or with a count that is no whole number from 1 to 5, the test's indicators are not
+        // known, and only its own conclusion is worked out.
+        const Number JumlahInd =
+            judging.db.scalar("SELECT JumlahInd FROM tesehb WHERE KodeTes = ?", {row["KodeTes"]}).number();
+        const bool known = JumlahInd && *JumlahInd >= 1 && *JumlahInd <= 5 && *JumlahInd == std::floor(*JumlahInd);
+        for (int indicator = 1; known && indicator <= static_cast<int>(*JumlahInd); ++indicator)
             conclude(indicator, numberedColumn("NilaiKomp", indicator), numberedColumn("Kesimpulan", indicator));
         if (!conclusions.empty())
             judging.db.update(scoreTable(judging.schoolClass), conclusions, "rowid = ?", {row["rowid"]});

@@ -211,12 +211,7 @@ TEST_F(PortfolioProcessing, TheConclusionsOfTheClassAreWorkedOutAgainstTheStored
     fill("cmbMapel", "Fisika");
     fill("cmbKelas", "10");
     fill("cmbSemester", "SM 1");
-    editions::frmTampilanPorto* found = nullptr;
-    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
-        if (auto* processing = dynamic_cast<editions::frmTampilanPorto*>(widget))
-            found = processing;
-    ASSERT_NE(found, nullptr);
-    editions::frmTampilanPorto& window = *found;
+    auto& window = openWindow<editions::frmTampilanPorto>("frmTampilanPorto");
     window.AmbilTarget();
     window.HitungUlangKesimpulan();
     EXPECT_THAT(
@@ -252,18 +247,14 @@ TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
     process({"Matematika", "10", "A"}, "SM 1");
     EXPECT_THAT(takeTexts(), ElementsAre(done));
 
-    editions::frmTampilanPorto* window = nullptr;
-    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
-        if (auto* processing = dynamic_cast<editions::frmTampilanPorto*>(widget))
-            window = processing;
-    ASSERT_NE(window, nullptr);
+    auto& window = openWindow<editions::frmTampilanPorto>("frmTampilanPorto");
     school.set("KMAT", ani, {{"ST2", "-"}, {"TT2", "Geometri"}});
     school.set("LeggerLA", ani, {{"Mat", "Kr"}});
 
-    window->BukaTabelPorto(); // the first semester's rows of group A
+    window.BukaTabelPorto(); // the first semester's rows of group A
     EXPECT_THAT(table("SELECT ST2 FROM KMAT WHERE NIS = ?", {ani.NIS}), ElementsAre(" "));
-    window->SusunKomentarKD();
-    window->SusunKomentarSikap();
+    window.SusunKomentarKD();
+    window.SusunKomentarSikap();
     EXPECT_THAT(posted("KomentarKL", "Mat"), ElementsAre("Aljabar sudah tuntas. Geometri belum tuntas.",
                                                          "Aljabar belum tuntas.", "", "NULL"));
     EXPECT_THAT(posted("KomentarAL", "Mat"),
@@ -272,7 +263,7 @@ TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
     // A student without a KD row stops the mastery composer there.
     db.execute("UPDATE KomentarKL SET Mat = 'lama'");
     db.execute("DELETE FROM KMAT WHERE NIS = ?", {budi.NIS});
-    window->SusunKomentarKD();
+    window.SusunKomentarKD();
     EXPECT_THAT(takeTexts(), ElementsAre("Peserta tidak ketemu di kjas"));
     EXPECT_THAT(posted("KomentarKL", "Mat"),
                 ElementsAre("Aljabar sudah tuntas. Geometri belum tuntas.", "lama", "lama", "lama"));
@@ -308,12 +299,8 @@ TEST_F(PortfolioProcessing, TheConceptCommentFollowsTheBandsOfTheTargetHeld)
     fill("cmbMapel", "Fisika");
     fill("cmbKelas", "10");
     fill("cmbSemester", "SM 2");
-    editions::frmTampilanPorto* window = nullptr;
-    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
-        if (auto* processing = dynamic_cast<editions::frmTampilanPorto*>(widget))
-            window = processing;
-    ASSERT_NE(window, nullptr);
-    window->AmbilTarget();
+    auto& window = openWindow<editions::frmTampilanPorto>("frmTampilanPorto");
+    window.AmbilTarget();
 
     const std::vector<std::pair<double, std::optional<QString>>> cases = {
         {100, "Tingkat kompetensi Pemahaman dan Penerapan Konsep sempurna."},
@@ -330,7 +317,7 @@ TEST_F(PortfolioProcessing, TheConceptCommentFollowsTheBandsOfTheTargetHeld)
     };
     for (const auto& [score, comment] : cases) {
         SCOPED_TRACE(score);
-        EXPECT_EQ(window->KomentarKognitif(score), comment);
+        EXPECT_EQ(window.KomentarKognitif(score), comment);
     }
 }
 

@@ -194,14 +194,10 @@ TEST_F(StudentPortfolio, StaysWholeAt1366x700WithItsGridsFilledAndTheListShown)
     choose();
     pickRow("DataGrid1", ani.NIS);
     focus("txtNama"); // the student list shows again beside the filled grids
-    QWidget* window = nullptr;
-    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
-        if (widget->objectName() == "frmTampilanPortoSatuan")
-            window = widget;
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_LE(window->sizeHint().height(), window->height());
-    EXPECT_LE(window->sizeHint().width(), window->width());
+    const QWidget& window = openWindow("frmTampilanPortoSatuan");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_LE(window.sizeHint().height(), window.height());
+    EXPECT_LE(window.sizeHint().width(), window.width());
 }
 
 } // namespace

@@ -177,15 +177,11 @@ TEST_F(SubAreas, TheScoreTableOpenerTakesTheSubjectOfClassTenAndTheWholeOlderTab
     db.insert("nilaites3S", {{"NoPeserta", "3S01"}, {"NamaMP", "Fisika"}});
 
     open("frmTampilanPortoSem2");
-    editions::frmTampilanPortoSem2* window = nullptr;
-    for (QWidget* widget : mainWindow().findChildren<QWidget*>())
-        if (auto* subAreas = dynamic_cast<editions::frmTampilanPortoSem2*>(widget))
-            window = subAreas;
-    ASSERT_NE(window, nullptr);
+    auto& window = openWindow<editions::frmTampilanPortoSem2>("frmTampilanPortoSem2");
     const auto opened = [&](const QString& Kelas) {
         fill("cmbMapel", "Fisika");
         fill("cmbKelas", Kelas);
-        const auto rows = window->BukaTabelNilai();
+        const auto rows = window.BukaTabelNilai();
         QStringList texts;
         if (!rows)
             return QStringList{"none"};

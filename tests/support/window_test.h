@@ -28,6 +28,16 @@ protected:
     void breakWritesTo(const QString& table);
     /// Puts a plain picture `Gambar/<name>.jpg` beside the database.
     void addPicture(const QString& name) const;
+    /// The open child window of that name, for the operations that none of its controls starts. A Failure when it is
+    /// not open or not of that kind.
+    template <typename Window = ChildWindow>
+    Window& openWindow(const QString& name) const
+    {
+        auto* window = dynamic_cast<Window*>(mainWindow().findWindow(name));
+        if (!window)
+            throw Failure("no window " + name + " of that kind is open");
+        return *window;
+    }
 
     QTemporaryDir folder;
     Database db;

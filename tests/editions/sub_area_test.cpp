@@ -167,6 +167,75 @@ TEST_F(SubAreaComments, MathematicsNamesItsSubAreasAndPracticeTakesTheConceptVal
 namespace sorandi::test {
 namespace {
 
+TEST_F(SubAreas, TheWordsJudgeByTheTargetOfTheBoxesAndTheInterestHasTwoWordings)
+{
+    db.execute("UPDATE MataAjaran SET Target1b = 80 WHERE NamaMapel = 'Fisika'"); // q = 20
+    open("frmTampilanPortoSem2");
+    const auto& window = openWindow<editions::frmTampilanPortoSem2>("frmTampilanPortoSem2");
+    focus("cmbMapel");
+    enterEach({"Fisika", "SM 2 (Genap)"});
+    fill("cmbKelas", "10");
+
+    using Texts = std::pair<std::optional<QString>, std::optional<QString>>;
+    const std::vector<std::pair<double, Texts>> means = {
+        {100, {"Mutlak Kompeten (Suma Cum laude)", "Sangat terampil,tepat,teliti."}},
+        {90, {"Kompetensi tercapai (Cum laude)", "Terampil."}}, // 80 + 20 / 2
+        {85, {"Standar Ketuntasan Minimal tercapai", "Cukup terampil"}},
+        {60, {"SKBM kurang tuntas tercapai.", "Kurang terampil."}},
+        {40, {"SKBM belum tuntas tercapai.", "Belum terampil."}},
+        {20, {"SKBM tidak tercapai.", "Tidak terampil."}},
+        {19.9, {"GAGAL.", "GAGAL."}},
+        {0, {"-", "-"}},
+        {101, {std::nullopt, std::nullopt}},
+    };
+    for (const auto& [mean, texts] : means) {
+        SCOPED_TRACE(mean);
+        EXPECT_EQ(window.KesimpulanKognitif(mean), texts.first);
+        EXPECT_EQ(window.KesimpulanPraktik(mean), texts.second);
+    }
+    const std::vector<std::pair<double, std::optional<QString>>> attitudes = {
+        {4.05, "Berminat/bersikap sangat mendukung"}, {3.6, "Berminat/bersikap sangat mendukung"},
+        {2.6, "Berminat/bersikap cukup mendukung"},   {1.6, "Berminat/bersikap kurang mendukung"},
+        {1.59, "Tidak berminat/bersikap menentang"},  {0, "-"},
+        {4.1, std::nullopt},
+    };
+    for (const auto& [mean, text] : attitudes) {
+        SCOPED_TRACE(mean);
+        EXPECT_EQ(window.KesimpulanSikap(mean), text);
+    }
+
+    const QString besar = "Minatnya sangat besar, sangat menyukai semua kegiatan pelajaran ini.";
+    const QString positif = "Minat terhadap pelajaran ini cukup tinggi. Bersikap positif.";
+    const QString raguRagu = "Kurang berminat dan kurang menyukai pelajaran ini. Bersikap ragu-ragu.";
+    const QString apatis = "Tidak berminat, tidak menyukai pelajaran ini. Bersikap apatis.";
+    const QString cukupBaik = "Minatnya cukup baik terhadap hampir semua penyelenggaraan kegiatan.";
+    const QString kurang = "Kurang berminat dan kurang menyukai kegiatan yang diselenggarakan.";
+    const QString tidak = "Tidak berminat, tidak menyukai kegiatan yang diselenggarakan.";
+    // The subject's bands turn above 3.5, 2.5 and 1.5, the activity's at 3.6, 2.6 and 1.6; only the subject's wording
+    // knows the letters.
+    const std::vector<std::pair<Value, std::pair<QString, QString>>> interests = {
+        {4, {besar, "Minatnya sangat baik terhadap semua penyelenggaraan kegiatan."}},
+        {3.55, {besar, cukupBaik}},
+        {2.55, {positif, kurang}},
+        {1.55, {raguRagu, tidak}},
+        {1, {apatis, tidak}},
+        {0, {"-", "-"}},
+        {"Ck", {positif, ""}},
+        {"Rd", {apatis, ""}},
+        {"-", {"-", "-"}},
+        {4.5, {"", ""}},
+    };
+    for (const auto& [value, sentences] : interests) {
+        SCOPED_TRACE(value.text().toStdString());
+        EXPECT_EQ(window.KomentarMinat(value, true), sentences.first);
+        EXPECT_EQ(window.KomentarMinat(value, false), sentences.second);
+    }
+
+    fill("cmbKelas", "13"); // no stored target: only 100 and 0 have a band
+    EXPECT_EQ(window.KesimpulanKognitif(85), std::nullopt);
+    EXPECT_EQ(window.KesimpulanKognitif(100), "Mutlak Kompeten (Suma Cum laude)");
+}
+
 TEST_F(SubAreas, TheScoreTableOpenerTakesTheSubjectOfClassTenAndTheWholeOlderTableOfTheOthers)
 {
     score(budi, "Fisika", "Gerak", 60);

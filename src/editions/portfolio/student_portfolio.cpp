@@ -7,6 +7,7 @@
 #include "domain/tables.h"
 #include "editions/portfolio/portfolio_comments.h"
 #include "editions/portfolio/portfolio_conclusions.h"
+#include "editions/portfolio/sub_area_comments.h"
 #include "ledger/portfolio/portfolio.h"
 
 #include <cmath>
@@ -48,18 +49,6 @@ std::optional<QString> attitudeConclusion(Number value)
     };
     const auto found = value ? texts.find(*value) : texts.end();
     return found == texts.end() ? std::nullopt : std::optional(found->second);
-}
-
-QString attitudeComment(const QString& letter)
-{
-    static const std::map<QString, QString> sentences = {
-        {"Tg", "Minatnya sangat besar, sangat menyukai semua kegiatan pelajaran ini."},
-        {"Ck", "Minat terhadap pelajaran ini cukup tinggi. Bersikap positif."},
-        {"Kr", "Kurang berminat dan kurang menyukai pelajaran ini. Bersikap ragu-ragu."},
-        {"Rd", "Tidak berminat, tidak menyukai pelajaran ini. Bersikap apatis."},
-    };
-    const auto found = sentences.find(letter);
-    return found == sentences.end() ? "-" : found->second;
 }
 
 const QStringList groupColumns = {"Satu", "Dua", "Tiga", "Empat", "Lima", "Enam", "Tujuh", "Delapan", "Sembilan",
@@ -198,7 +187,7 @@ QString proposedComment(const Judging& judging, TestType type)
         return "-";
     const Value value = (*row)[*column];
     if (type == TestType::Attitude)
-        return attitudeComment(value.text());
+        return KomentarMinatHuruf(value.text()).value_or("-"); // the ledger keeps letters only
     if (!judging.target)
         return "-";
     const auto comment = type == TestType::Concept ? KomentarKognitif(value.number(), judging.target)

@@ -58,6 +58,8 @@ QString KataSikap(double value)
 /// An activity's interest, turning at 3.6.
 QString KomentarMinatKegiatan(double value)
 {
+    if (value == 0)
+        return "-";
     if (value >= 3.6 && value <= 4)
         return "Minatnya sangat baik terhadap semua penyelenggaraan kegiatan.";
     if (value >= 2.6 && value < 3.6)
@@ -66,7 +68,7 @@ QString KomentarMinatKegiatan(double value)
         return "Kurang berminat dan kurang menyukai kegiatan yang diselenggarakan.";
     if (value > 0 && value < 1.6)
         return "Tidak berminat, tidak menyukai kegiatan yang diselenggarakan.";
-    return "-";
+    return {};
 }
 
 QString KomentarSikapHuruf(const QString& letter)
@@ -105,8 +107,10 @@ struct Composer {
 
     QString activitySentence(double value) const
     {
-        if (onAttitudeScale())
-            return KomentarMinatKegiatan(value);
+        if (onAttitudeScale()) {
+            const QString sentence = KomentarMinatKegiatan(value);
+            return sentence.isEmpty() ? "-" : sentence;
+        }
         const MasteryTexts& sentences =
             type == TestType::Practice ? practiceActivitySentences : conceptActivitySentences;
         return masteryText(value, target, sentences).value_or("-");
@@ -215,6 +219,42 @@ void compose(Database& db, const SubAreaChoice& choice, TestType type)
 }
 
 } // namespace
+
+std::optional<QString> KomentarMinatHuruf(const QString& letter)
+{
+    static const std::map<QString, QString> sentences = {
+        {"Tg", "Minatnya sangat besar, sangat menyukai semua kegiatan pelajaran ini."},
+        {"Ck", "Minat terhadap pelajaran ini cukup tinggi. Bersikap positif."},
+        {"Kr", "Kurang berminat dan kurang menyukai pelajaran ini. Bersikap ragu-ragu."},
+        {"Rd", "Tidak berminat, tidak menyukai pelajaran ini. Bersikap apatis."},
+    };
+    const auto found = sentences.find(letter);
+    return found == sentences.end() ? std::nullopt : std::optional(found->second);
+}
+
+QString KomentarMinat(const Value& vAfe, bool subjectWording)
+{
+    if (vAfe.text() == "-")
+        return "-";
+    const Number value = vAfe.number();
+    if (!subjectWording)
+        return value ? KomentarMinatKegiatan(*value) : QString();
+    if (const auto sentence = KomentarMinatHuruf(vAfe.text()))
+        return *sentence;
+    if (!value)
+        return {};
+    // Tested from the top: a value that two bands hold takes the higher.
+    const double v = *value;
+    if (v <= 4 && v > 3.5)
+        return *KomentarMinatHuruf("Tg");
+    if (v < 3.6 && v > 2.5)
+        return *KomentarMinatHuruf("Ck");
+    if (v < 2.6 && v > 1.5)
+        return *KomentarMinatHuruf("Kr");
+    if (v < 1.6 && v > 0)
+        return *KomentarMinatHuruf("Rd");
+    return v == 0 ? "-" : QString();
+}
 
 void KomentarKognitif(Database& db, const SubAreaChoice& choice)
 {

@@ -14,4 +14,11 @@ void KomentarKognitif(Database& db, const SubAreaChoice& choice);
 void KomentarPraktik(Database& db, const SubAreaChoice& choice);
 void KomentarSikap(Database& db, const SubAreaChoice& choice);
 
+/// The sentence on a student's interest, from a value of 1 to 4 or, in the subject's wording, from a letter "Tg",
+/// "Ck", "Kr" or "Rd". "-" for 0 and for "-"; the empty text for a value in no band. The subject's bands turn above
+/// 3.5, 2.5 and 1.5, the activity's at 3.6, 2.6 and 1.6.
+QString KomentarMinat(const Value& vAfe, bool subjectWording);
+/// The subject's sentence of one of those four letters; no value for any other text.
+std::optional<QString> KomentarMinatHuruf(const QString& letter);
+
 } // namespace sorandi::editions

@@ -1,5 +1,8 @@
 #include "editions/portfolio/sub_area_window.h"
 
+#include "domain/classes.h"
+#include "editions/portfolio/portfolio_conclusions.h"
+#include "editions/portfolio/sub_area_comments.h"
 #include "editions/portfolio/sub_area_processing.h"
 
 namespace sorandi::editions {
@@ -57,6 +60,39 @@ void frmTampilanPortoSem2::run()
 std::optional<Records> frmTampilanPortoSem2::BukaTabelNilai()
 {
     return editions::BukaTabelNilai(db(), cmbMapel->text(), cmbKelas->text());
+}
+
+Number frmTampilanPortoSem2::target() const
+{
+    const auto subject = findSubject(db(), cmbMapel->text());
+    const auto schoolClass = findClass(cmbKelas->text());
+    const auto semester =
+        semesterLabels().contains(cmbSemester->text()) ? findSemester(cmbSemester->text()) : std::nullopt;
+    if (!subject || !schoolClass || !semester)
+        return {};
+    // As in the run: a target of 0 is none.
+    const Number stored = subjectTarget(db(), subject->NoMP, *schoolClass, *semester);
+    return isAbove(stored, 0) ? stored : Number();
+}
+
+std::optional<QString> frmTampilanPortoSem2::KesimpulanKognitif(Number vNilai) const
+{
+    return editions::KesimpulanKognitif(vNilai, target());
+}
+
+std::optional<QString> frmTampilanPortoSem2::KesimpulanPraktik(Number vNilai) const
+{
+    return editions::KesimpulanPraktik(vNilai, target());
+}
+
+std::optional<QString> frmTampilanPortoSem2::KesimpulanSikap(Number vNilai) const
+{
+    return editions::KesimpulanSikap(vNilai);
+}
+
+QString frmTampilanPortoSem2::KomentarMinat(const Value& vAfe, bool subjectWording) const
+{
+    return editions::KomentarMinat(vAfe, subjectWording);
 }
 
 } // namespace sorandi::editions

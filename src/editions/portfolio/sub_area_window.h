@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/numbers.h"
 #include "domain/semester.h"
 #include "domain/subjects.h"
 #include "platform/record.h"
@@ -13,14 +14,23 @@ class frmTampilanPortoSem2 : public ChildWindow {
 public:
     explicit frmTampilanPortoSem2(Context& context);
 
-    /// An operation that no control starts: the older score rows of the subject and class that the boxes show.
+    // Operations that no control starts.
+    /// The older score rows of the subject and class that the boxes show.
     std::optional<Records> BukaTabelNilai();
+    /// The conclusions of a mean against the stored target of the subject, class and semester that the boxes show;
+    /// no value for a mean in no band.
+    std::optional<QString> KesimpulanKognitif(Number vNilai) const;
+    std::optional<QString> KesimpulanPraktik(Number vNilai) const;
+    std::optional<QString> KesimpulanSikap(Number vNilai) const;
+    /// The sentence on an interest value or letter, in the subject's wording or the activity's.
+    QString KomentarMinat(const Value& vAfe, bool subjectWording) const;
 
 private:
     void layOut();
     void confirmSubject();
     void confirmClass();
     void run();
+    Number target() const;
 
     Picker* cmbMapel = new Picker(this, "cmbMapel", subjectNames(db()), {.width = 32});
     TextBox* Text1 = new TextBox(this, "Text1", {.width = 4});

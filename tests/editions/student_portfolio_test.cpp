@@ -134,11 +134,16 @@ TEST_F(StudentPortfolio, WithoutATargetOnlyAttitudeIsConcludedAndEveryPickStarts
     EXPECT_EQ(text("txtKomentar1") + text("txtKomentar3"), "");
     EXPECT_FALSE(isVisible("DataGridKognitif") || isVisible("DataGridAfektif"));
 
-    // Any key in the subject box starts again from the class.
+    // Any key in the subject box starts again, and the box keeps the focus, so that a subject can be typed.
     focus("cmbMapel");
     press(Qt::Key_Down);
     EXPECT_EQ(text("txtNama") + text("txtNoPeserta") + text("cmbSemester"), "");
-    EXPECT_EQ(focused(), "cmbKelas");
+    EXPECT_EQ(focused(), "cmbMapel");
+    fill("cmbMapel", "");
+    type("Fisika");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("cmbMapel"), "Fisika");
+    EXPECT_EQ(focused(), "cmbSemester");
 }
 
 TEST_F(StudentPortfolio, OnlyAWholeIndicatorCountFromOneToFiveRewritesTheIndicators)

@@ -75,7 +75,8 @@ void frmTampilanPortoSatuan::KosongkanData()
     setAllVisible({DataGrid1, DataGridKognitif, DataGridAfektif, DataGridPsikomotorik}, false);
     m_student.reset();
     cmdRekam->setEnabled(false);
-    openAndFocus(cmbKelas);
+    // The subject box keeps the focus, so that a subject can be typed or stepped to by keys; Enter moves on.
+    cmbKelas->setEnabled(true);
 }
 
 void frmTampilanPortoSatuan::confirmSubject()

@@ -29,6 +29,10 @@ public:
     /// Compose the comments of the rows held open, in the column of the subject of the last run.
     void SusunKomentarKD();
     void SusunKomentarSikap();
+    /// Would empty the subject's column of the open ledger row; this window opens no such row, so it does nothing.
+    void KolomMapel() {}
+    /// The window has no clock to set.
+    void TampilkanJam() {}
 
 private:
     void layOut();

@@ -14,6 +14,9 @@ class frmTampilanPortoSatuan : public ChildWindow {
 public:
     explicit frmTampilanPortoSatuan(Context& context);
 
+    /// An operation that no control starts: the window has no clock to set.
+    void TampilkanJam() {}
+
 private:
     void layOut();
     void KosongkanData();

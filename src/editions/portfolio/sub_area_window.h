@@ -24,6 +24,8 @@ public:
     std::optional<QString> KesimpulanSikap(Number vNilai) const;
     /// The sentence on an interest value or letter, in the subject's wording or the activity's.
     QString KomentarMinat(const Value& vAfe, bool subjectWording) const;
+    /// The window has no clock to set.
+    void TampilkanJam() {}
 
 private:
     void layOut();

@@ -15,6 +15,9 @@ namespace {
 
 const QString noTests = "Tidak ada Tagihan Mata Pelajaran dimaksud! Check kembali data Anda!";
 
+/// In characters, for the grids' aspect columns.
+constexpr int aspectWidth = 36;
+
 QString testDate(const JuniorTest& test)
 {
     return formatDate(test.date, "dd-mmm-yyyy");
@@ -207,7 +210,8 @@ void FrmCetakTesMataMP::DG2(const Records& rows, bool showSemesterNotice)
     DataGrid2->setCaption(byKD ? "Data Tagihan, Aspek Penilaian dan Topik/Materi - (lakukan perhitungan per "
                                  "Topik/Materi per Aspek Penilaian)"
                                : "Data Tagihan dan Aspek Penilaian - (lakukan perhitungan per Aspek Penilaian)");
-    std::vector<Grid::Column> columns = {Grid::centred("Pararel", 5), {"Aspek Penilaian", 20}};
+    // The aspect column holds the longest aspect of the edition, "Pengolahan dan Pemanfaatan Informasi".
+    std::vector<Grid::Column> columns = {Grid::centred("Pararel", 5), {"Aspek Penilaian", aspectWidth}};
     if (byKD)
         columns.insert(columns.end(), {{"Topik / Materi KD", 50}, {"Kode Tes", 10}});
     DataGrid2->setColumns(columns);
@@ -244,14 +248,14 @@ void FrmCetakTesMataMP::DG1()
 
 void FrmCetakTesMataMP::DG3(Grid* grid, const Records& rows)
 {
-    grid->setColumns({Grid::centred("Pararel", 5), {"Aspek", 20}});
+    grid->setColumns({Grid::centred("Pararel", 5), {"Aspek", aspectWidth}});
     grid->fixColumnWidths();
     showLines(grid, rows, {"Pararel", "Aspek"});
 }
 
 void FrmCetakTesMataMP::DG21(const Records& rows)
 {
-    DataGrid2->setColumns({{"Tipe Tagihan", 11}, {"Aspek", 21}, {"Topik KD", 40}, {"Kode Tes", 7}});
+    DataGrid2->setColumns({{"Tipe Tagihan", 16}, {"Aspek", aspectWidth}, {"Topik KD", 40}, {"Kode Tes", 8}});
     DataGrid2->fixColumnWidths();
     showLines(DataGrid2, rows, {"Tipe", "Aspek", "KD", "KodeTes"});
 }

@@ -566,12 +566,14 @@ TEST_F(JuniorReportTest, ThePerAspectPostingKeepsItsOwnAspectsAndGroupNumbers)
     const OpenedLedger ledger{.table = "LeggerL2K", .Pararel = "A"};
     db.insert("LeggerL2K", {{"NIS", ani.NIS}, {"Pararel", "A"}, {"Eng1", 60}});
     db.insert("KSEN", {{"NIS", ani.NIS}, {"Kelas", "8"}, {"Pararel", "A"}});
-    db.insert("KompetensiDasar", {{"NamaMP", "Kesenian"}, {"KD", "Menggambar"}, {"NoKD", 2}});
+    // The fine arts of "Seni Rupa" have their KDs, and music has its own.
+    db.insert("KompetensiDasar", {{"NamaMP", "Kesenian"}, {"Ekstensi", "SEN1"}, {"KD", "Menggambar"}, {"NoKD", 2}});
+    db.insert("KompetensiDasar", {{"NamaMP", "Kesenian"}, {"Ekstensi", "SEN2"}, {"KD", "Melukis"}, {"NoKD", 3}});
     db.insert("MataAjaran", {{"NamaMapel", "Kesenian"}, {"NoMP", 16}, {"Target2a", 75}});
     const PostedStudent posted{{ani.NIS, ani.NoPeserta, "ANI", "8", "A"}, 70};
     const auto post = [&](const QString& subject, int NoMP, const QString& aspect, const QString& KD = {}) {
         return IsiLeggerAspek(db,
-                              {.NamaMP = subject, .vNoMapel = NoMP, .Kelas = "8", .Pararel = "A",
+                              {.NamaMP = subject, .vNoMapel = NoMP, .Ekstensi = "SEN1", .Kelas = "8", .Pararel = "A",
                                .semesterText = firstSemester, .model = JuniorModel::Concept, .Aspek = aspect, .KD = KD},
                               ledger, posted);
     };
@@ -580,7 +582,9 @@ TEST_F(JuniorReportTest, ThePerAspectPostingKeepsItsOwnAspectsAndGroupNumbers)
     EXPECT_THAT(post("Bahasa Inggeris", 5, "Membaca"), IsEmpty());
     EXPECT_EQ(table("SELECT Eng1, Eng2, Eng3, Eng FROM LeggerL2K"), QStringList{"60|70|NULL|65"});
 
+    // A KD of music is none of those of the fine arts.
     EXPECT_EQ(post("Kesenian", 16, "Apresiasi", "Melukis"), QStringList{"kompetensi tidak ketemu"});
+    EXPECT_EQ(table("SELECT Nilai3, ST3, TT3 FROM KSEN WHERE NIS = ?", {ani.NIS}), QStringList{"0||"});
     // 70 is below the target of 75.
     EXPECT_THAT(post("Kesenian", 16, "Apresiasi", "Menggambar"), IsEmpty());
     EXPECT_EQ(table("SELECT Nilai2, ST2, TT2 FROM KSEN WHERE NIS = ?", {ani.NIS}), QStringList{"70||Menggambar"});

@@ -256,8 +256,12 @@ QStringList IsiLeggerAspek(Database& db, const JuniorChoice& choice, const Opene
         return {};
 
     if (QStringList{"Kesenian", "Pendidikan Jasmani", "Keterampilan"}.contains(choice.NamaMP)) {
-        const Value NoKD = db.scalar("SELECT NoKD FROM KompetensiDasar WHERE NamaMP = ? AND KD = ? ORDER BY rowid",
-                                     {choice.NamaMP, choice.KD});
+        // The KDs that the window holds for the subject: those of the chosen art or skill, of sport all.
+        Filter KDs{{"NamaMP", choice.NamaMP}, {"KD", choice.KD}};
+        if (variantBoxOf(choice.NamaMP))
+            KDs = KDs.with("Ekstensi", choice.Ekstensi);
+        const Value NoKD =
+            db.scalar("SELECT NoKD FROM KompetensiDasar WHERE " + KDs.sql() + " ORDER BY rowid", KDs.parameters());
         if (NoKD.isNull())
             return {"kompetensi tidak ketemu"};
         const Value competencyRow =

@@ -16,8 +16,9 @@ namespace sorandi::editions::frmRaporBaru {
 
 /// The student's rows of the live card's per-class comment tables of his class and semester; no value for a row
 /// that is not there. In class 10 in the first semester the practical sentence on `subject` is written into his
-/// practical comment row first, so that the row read carries it.
-DomainRows BukaKomentar(Database& db, const CommentStudent& student, const reportcard::RowSubject& subject);
+/// practical comment row first, so that the row read carries it; a subject without a practical column, or none,
+/// writes nothing.
+DomainRows BukaKomentar(Database& db, const CommentStudent& student, const reportcard::RowSubject& subject = {});
 
 /// One row of the older competency table, as read for the student.
 struct CommentRow {

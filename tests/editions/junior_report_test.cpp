@@ -768,6 +768,21 @@ TEST_F(JuniorReportTest, ClassSevenSendsAGroupsAttitudeMeansToTheRowsOfItsSummar
     EXPECT_EQ(table("SELECT COUNT(*), SUM(Satu IS NULL) FROM LeggerL1A"), QStringList{"2|2"});
 }
 
+TEST_F(JuniorReportTest, TheAttitudePreparationShowsTheExamNumberOfTheLedgersFirstRow)
+{
+    school.scoreJunior(school.planJuniorTest({.KodeTes = "A1", .type = TestType::Attitude, .aspect = "Menilai"}),
+                       budi, 3);
+    // CICI's row was made first, under the exam number she had before class coding.
+    db.insert("LeggerL2A", {{"NIS", cici.NIS}, {"NoPeserta", "-"}, {"Kelas", "8"}, {"Pararel", "A"}});
+    chooseLine("Sikap/Minat");
+    auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
+    int key = 13;
+    window.SiapkanCetak(key);
+    takeMessages();
+    EXPECT_EQ(text("Text2"), cici.NoPeserta);
+    EXPECT_EQ(focused(), "cmdCetak");
+}
+
 TEST_F(JuniorReportTest, ThePreparationAloneRefusesAGroupWithoutCompetencyRows)
 {
     school.scoreJunior(school.planJuniorTest({.KodeTes = "K1"}), ani, 80);

@@ -557,6 +557,8 @@ std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen,
     }
     JuniorPlan plan = prepareJuniorReport(db(), chosen, tests, targets);
     m_tests = plan.tests;
+    if (listing == TestListing::Sikap)
+        Text2->setText(plan.ledger.firstNoPeserta);
     if (lacksCompetencyRows(plan)) {
         showError(classGroupError(chosen));
         focusOn(cmdKeluar);

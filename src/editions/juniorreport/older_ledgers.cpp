@@ -5,6 +5,9 @@
 namespace sorandi::editions {
 namespace {
 
+/// The rows of an opened ledger that the posting writes: those of the group whose student is still registered.
+const QString groupRows = "Pararel = ? AND NIS IN (SELECT NIS FROM dataprisiswa)";
+
 /// Makes the missing rows of the group's students in the domain's ledger, and returns its name.
 std::optional<QString> ensureGroupRows(Database& db, const JuniorChoice& choice, TestType type)
 {
@@ -44,10 +47,14 @@ OpenedLedger BukaLeggerKonsep(Database& db, const JuniorChoice& choice)
 OpenedLedger BukaLeggerSikap(Database& db, const JuniorChoice& choice)
 {
     OpenedLedger ledger{.table = ensureGroupRows(db, choice, TestType::Attitude).value_or(""), .Pararel = choice.Pararel};
-    const std::optional<SchoolClass> juniorClass = choice.juniorClass();
-    if (!ledger.table.isEmpty() && juniorClass->NomorKelas == 1 && choice.semester() == Semester::First &&
+    if (ledger.table.isEmpty())
+        return ledger;
+    if (choice.juniorClass()->NomorKelas == 1 && choice.semester() == Semester::First &&
         choice.vNoMapel >= JuniorNumber::FirstWithoutPosting)
         ledger.table = perClassAttitudeSummary(Semester::First, 1);
+    ledger.firstNoPeserta =
+        db.scalar("SELECT NoPeserta FROM " + ledger.table + " WHERE " + groupRows + " ORDER BY rowid", {ledger.Pararel})
+            .text();
     return ledger;
 }
 
@@ -55,10 +62,8 @@ std::optional<qint64> ledgerRowOf(Database& db, const OpenedLedger& ledger, cons
 {
     if (ledger.table.isEmpty())
         return std::nullopt;
-    const Value rowid = db.scalar("SELECT rowid FROM " + ledger.table +
-                                      " WHERE NIS = ? AND Pararel = ? AND NIS IN (SELECT NIS FROM dataprisiswa) "
-                                      "ORDER BY rowid",
-                                  {NIS, ledger.Pararel});
+    const Value rowid = db.scalar("SELECT rowid FROM " + ledger.table + " WHERE " + groupRows + " AND NIS = ? ORDER BY rowid",
+                                  {ledger.Pararel, NIS});
     return rowid.isNull() ? std::nullopt : std::optional<qint64>(rowid.integer());
 }
 

@@ -16,6 +16,8 @@ struct OpenedLedger {
     QString competencyTable;
     /// Whether that table holds a row of the class and group.
     bool hasCompetencyRows = false;
+    /// The exam number of the first of the group's rows, which the attitude opening shows; empty without a row.
+    QString firstNoPeserta;
 };
 
 /// Gives every student of the class and group a row in the concept ledger, and names the subject's competency table.

@@ -1,5 +1,7 @@
 #include "platform/database.h"
 
+#include "platform/table_definition.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -310,15 +312,26 @@ QStringList Database::columns(const QString& table)
     return names;
 }
 
+QHash<QString, QStringList> Database::columnsOfTables()
+{
+    QHash<QString, QStringList> columns;
+    for (const Record& table : select("SELECT name, sql FROM sqlite_master WHERE type = 'table'")) {
+        const QString name = table["name"].text();
+        const std::optional<QStringList> declared = columnsOfDefinition(table["sql"].text());
+        columns[name.toLower()] = declared ? *declared : this->columns(name);
+    }
+    return columns;
+}
+
 void Database::exportTo(const QString& path, const QString& password)
 {
-    // The connection cannot create files, so the new one is made empty first, which the engine takes for a new database.
+    // The connection cannot create files, so the new one is made empty first, which the engine takes for a new
+    // database.
     if (QFile file(path); !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw engineFailure(SQLITE_CANTOPEN, path + ": " + file.errorString());
     execute("ATTACH DATABASE ? AS export KEY ?", {QFileInfo(path).absoluteFilePath(), password});
-    const auto detach = qScopeGuard([this] {
-        sqlite3_exec(m_connection->handle.get(), "DETACH DATABASE export", nullptr, nullptr, nullptr);
-    });
+    const auto detach = qScopeGuard(
+        [this] { sqlite3_exec(m_connection->handle.get(), "DETACH DATABASE export", nullptr, nullptr, nullptr); });
     // An attached file would otherwise take the library's defaults, and the program could not open it.
     for (const QString setting : cipherSettings)
         m_connection->runOnce(QString(setting).replace("PRAGMA ", "PRAGMA export."));

@@ -3,6 +3,8 @@
 #include "platform/failure.h"
 #include "platform/record.h"
 
+#include <QHash>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -66,6 +68,9 @@ public:
     bool hasTable(const QString& table);
     /// Empty for a table that does not exist.
     QStringList columns(const QString& table);
+    /// The columns of every table, by the table's name in lower case. They are read from the stored definitions in
+    /// one query, which is many times faster than asking the engine table by table.
+    QHash<QString, QStringList> columnsOfTables();
 
     /// Writes the whole database, compacted, into a new file under this key and the program's cipher settings. The
     /// file is complete when this returns; on failure it may be left half written, and the caller removes it.

@@ -35,17 +35,18 @@ void merge(Table& into, const Table& other)
 int addMissing(Database& db, const Tables& tables, bool add)
 {
     int missing = 0;
+    const QHash<QString, QStringList> present = db.columnsOfTables();
     for (const Table& table : tables) {
-        if (!db.hasTable(table.name)) {
+        const auto found = present.constFind(table.name.toLower());
+        if (found == present.constEnd()) {
             if (add)
                 create(db, table);
             ++missing;
             continue;
         }
-        const QStringList present = db.columns(table.name);
         for (const Columns& columns : table.columns)
             for (const QString& name : columns.names)
-                if (!present.contains(name, Qt::CaseInsensitive)) {
+                if (!found->contains(name, Qt::CaseInsensitive)) {
                     if (add)
                         addColumn(db, table.name, name, columns);
                     ++missing;

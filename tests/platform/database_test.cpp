@@ -118,5 +118,26 @@ TEST_F(DatabaseFile, AnAddedColumnIsSeenByQueriesThatRanBefore)
     EXPECT_THAT(db.columns("siswa"), ElementsAre("Nama", "Nilai", "Lahir", "Norut"));
 }
 
+// The engine's own answer, table by table, is the measure of the one read from the stored definitions.
+TEST_F(DatabaseFile, TheColumnsOfAllTablesAreTheEnginesWhateverTheDefinitionsLookLike)
+{
+    for (const char* definition : {
+             "CREATE TABLE \"Nilai (Tes), 1\" (\"NIS, NIP\" TEXT, [Kelas X] TEXT, `Pa``ra` TEXT, 'Ket' TEXT)",
+             "CREATE TABLE IF NOT EXISTS main.Sikap (NIS TEXT DEFAULT '(a, b)', Nilai REAL CHECK (Nilai IN (1, 2)), "
+             "Tnd TEXT DEFAULT \"-\", PRIMARY KEY (NIS, Nilai), UNIQUE (Tnd), CONSTRAINT c CHECK (NIS <> ','))",
+             "CREATE TABLE Komentar -- the sentences\n( NIS TEXT /* who, and ) */ , Kalimat TEXT -- what, (\n)",
+             "CREATE TABLE Rekap AS SELECT max(Nilai) AS Tertinggi, count(*) AS Banyak FROM siswa",
+         })
+        db.execute(definition);
+    db.execute("ALTER TABLE Sikap ADD COLUMN \"Asg, 2\" TEXT DEFAULT ')'");
+    db.execute("ALTER TABLE siswa ADD COLUMN Norut INTEGER");
+
+    const QHash<QString, QStringList> columns = db.columnsOfTables();
+    EXPECT_EQ(columns.size(), 5);
+    for (const QString& table : db.tables())
+        EXPECT_EQ(columns.value(table.toLower()), db.columns(table)) << qPrintable(table);
+    EXPECT_THAT(columns["sikap"], ElementsAre("NIS", "Nilai", "Tnd", "Asg, 2")) << "the engine's answer is the measure";
+}
+
 } // namespace
 } // namespace sorandi

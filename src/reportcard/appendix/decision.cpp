@@ -6,11 +6,9 @@ namespace {
 constexpr int mostFailedProgrammeSubjects = 1;
 constexpr int finalGrade = 12;
 
-const QString absenceSentence = "Tetapi jumlah kehadiran tidak memenuhi syarat Kenaikan Kelas.";
-
 bool isFinal(const Standing& standing)
 {
-    return standing.date.month() == 6 || standing.date.month() == 7;
+    return isClosingPeriod(standing.date);
 }
 
 bool absentTooOften(const Standing& standing)
@@ -144,20 +142,29 @@ QString weakestProgrammeLine(const ProgrammeAdvice& advice)
     return {};
 }
 
-/// Always three lines.
 QStringList adviceLines(const Standing& standing)
 {
-    const AdviceWording& wording = wordingOf(standing.advice);
-    QStringList lines = isFinal(standing) ? wording.final : wording.provisional;
+    return advisedProgrammeLines(standing.advice, isFinal(standing), absenceLine(standing));
+}
+
+} // namespace
+
+bool isClosingPeriod(QDate date)
+{
+    return date.month() == 6 || date.month() == 7;
+}
+
+QStringList advisedProgrammeLines(const ProgrammeAdvice& advice, bool final, const QString& absence)
+{
+    const AdviceWording& wording = wordingOf(advice);
+    QStringList lines = final ? wording.final : wording.provisional;
     if (!wording.IPA && !wording.IPS && !wording.IPB)
-        lines << weakestProgrammeLine(standing.advice);
-    lines << absenceLine(standing);
+        lines << weakestProgrammeLine(advice);
+    lines << absence;
     if (lines.size() < 3)
         lines << " ";
     return lines;
 }
-
-} // namespace
 
 std::optional<Decision> decide(const Standing& standing)
 {

@@ -43,4 +43,14 @@ struct Decision {
 /// Nothing is decided while the failed subjects have not been counted.
 std::optional<Decision> decide(const Standing& standing);
 
+/// The conclusion is final from June, the school year's closing period, and provisional from August to May.
+bool isClosingPeriod(QDate date);
+
+/// The third line of a class-10 conclusion for a student absent too often.
+inline const QString absenceSentence = "Tetapi jumlah kehadiran tidak memenuhi syarat Kenaikan Kelas.";
+
+/// The three lines that tell a student of class 10 where the advice leads; where no programme is advised, the second
+/// names the one with the lowest mean. `absence` stands on the last line, or the one before for a single programme.
+QStringList advisedProgrammeLines(const ProgrammeAdvice& advice, bool final, const QString& absence);
+
 } // namespace sorandi::reportcard

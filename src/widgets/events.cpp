@@ -135,6 +135,15 @@ void onAnyKey(QWidget* control, Action action)
     });
 }
 
+void onKeyPassing(QWidget* control, Qt::Key key, Action action)
+{
+    new Filter(control, typedInto(control), [=, action = std::move(action)](QObject*, QEvent* event) {
+        if (isKeyEvent(event, QEvent::KeyPress, key) && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            runAction(control, action);
+        return false;
+    });
+}
+
 void onKeyRelease(QWidget* window, Qt::Key key, Action action)
 {
     // The Esc that closes a message box is released in the window behind it, which never saw it pressed.

@@ -38,6 +38,9 @@ void onKey(QWidget* control, Qt::Key key, Action action);
 /// Any key but Tab and the modifiers. The control then sees the key, and so do the handlers given before this one.
 void onAnyKey(QWidget* control, Action action);
 
+/// The key pressed in the control, before the control and the handlers given before this one see it too.
+void onKeyPassing(QWidget* control, Qt::Key key, Action action);
+
 /// The release of a key that was pressed anywhere in `window` (or in one control, when that is what is passed).
 /// The focused control still sees the key.
 void onKeyRelease(QWidget* window, Qt::Key key, Action action);

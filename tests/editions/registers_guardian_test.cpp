@@ -41,6 +41,9 @@ protected:
     QStringList guardiansOf() { return table("SELECT NIS, Wali FROM dataprisiswa ORDER BY NIS"); }
 
     QString former;
+    /// The boxes other than the name in which Enter makes an entry savable.
+    static constexpr const char* savingBoxes[] = {"txtTempatLahir", "cmbKota",    "cmbKecamatan",
+                                                 "cmbKelurahan",   "txtKodePos", "txtTelpon"};
 };
 
 TEST_F(GuardianRegister, ANewGuardiansStudentsWaitForHisSave)
@@ -96,6 +99,38 @@ TEST_F(GuardianRegister, WhileBrowsingNothingMakesTheShownGuardianSavable)
     EXPECT_FALSE(isEnabled("cmdSimpan"));
     openStudentFrame();
     EXPECT_FALSE(isVisible("FraSiswa"));
+    for (const char* box : savingBoxes) {
+        SCOPED_TRACE(box);
+        focus(box);
+        press(Qt::Key_Return);
+        EXPECT_FALSE(isEnabled("cmdSimpan"));
+    }
+}
+
+TEST_F(GuardianRegister, EnterInTheseBoxesMakesANewGuardianSavable)
+{
+    for (const char* box : savingBoxes) {
+        SCOPED_TRACE(box);
+        click("cmdBaru");
+        EXPECT_FALSE(isEnabled("cmdSimpan"));
+        focus(box);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(isEnabled("cmdSimpan"));
+        click("cmdBaru"); // "Batal"
+    }
+}
+
+TEST_F(GuardianRegister, EnterInTheIncomeLeadsStraightToTheStudents)
+{
+    click("cmdBaru");
+    focus("txtNama");
+    // No place is known, so the village leads to the postcode.
+    enterEach({"PAK DARMO", "SOLO", "12/05/1960", "Islam", "WNI", "JL. MERDEKA 5", "SURAKARTA", "LAWEYAN", "SONDAKAN",
+               "57147", "271000", "SLTA", "Wira Swasta", "Middle Manager"});
+    EXPECT_EQ(focused(), "cmbPenghasilan");
+    enter("Rp 1 - 2 juta");
+    EXPECT_TRUE(isVisible("FraSiswa"));
+    EXPECT_EQ(focused(), "cmbKelas");
 }
 
 TEST_F(GuardianRegister, IsFoundThroughAStudentAndEditedThere)
@@ -121,16 +156,42 @@ TEST_F(GuardianRegister, AFailedSaveOrAUsedUpSeriesStoresNothing)
     breakWritesTo("dataprisiswa");
     enterGuardianOfTwo();
     click("cmdSimpan");
-    EXPECT_THAT(takeTexts(), testing::SizeIs(1));
+    const QStringList said = takeTexts();
+    ASSERT_THAT(said, testing::SizeIs(1));
+    EXPECT_THAT(said[0].toStdString(), testing::StartsWith("(Err "));
     EXPECT_THAT(table("SELECT COUNT(*) FROM dataortu"), ElementsAre("1"));
     EXPECT_THAT(table("SELECT COUNT(*) FROM dataibu"), ElementsAre("1"));
+    EXPECT_THAT(guardiansOf(), ElementsAre("1001|" + former, "1002|" + former, "1003|-"));
+    // The window browses again, on the last guardian.
+    EXPECT_EQ(text("txtKTP"), former);
+    EXPECT_EQ(text("cmdBaru"), "Baru");
+    EXPECT_FALSE(isEnabled("cmdSimpan"));
 
-    db.update("dataortu", {{"KTP", "OT09999999"}}, "KTP = ?", {former});
     for (const char* write : {"INSERT", "UPDATE", "DELETE"})
         db.execute(QString("DROP TRIGGER broken_%1_dataprisiswa").arg(write));
+    db.update("dataortu", {{"KTP", "OT09999999"}}, "KTP = ?", {former});
+    db.update("dataprisiswa", {{"Wali", "OT09999999"}}, "Wali = ?", {former});
+    former = "OT09999999";
+    enterGuardianOfTwo();
     click("cmdSimpan");
     EXPECT_THAT(takeTexts(), ElementsAre("(Err 0) Kode Wali tidak dapat dibuat."));
     EXPECT_THAT(table("SELECT COUNT(*) FROM dataortu"), ElementsAre("1"));
+    EXPECT_THAT(guardiansOf(), ElementsAre("1001|" + former, "1002|" + former, "1003|-"));
+}
+
+TEST_F(GuardianRegister, AFailedEditIsSaidAndTheStoredGuardianShownAgain)
+{
+    breakWritesTo("dataortu");
+    click("cmdUbah");
+    focus("txtNama");
+    type("PAK BARU");
+    click("cmdSimpan");
+    const QStringList said = takeTexts();
+    ASSERT_THAT(said, testing::SizeIs(1));
+    EXPECT_THAT(said[0].toStdString(), testing::StartsWith("(Err "));
+    EXPECT_EQ(text("txtNama"), "PAK LAMA");
+    EXPECT_EQ(text("cmdUbah"), "Ubah");
+    EXPECT_TRUE(isEnabled("cmdUbah"));
 }
 
 } // namespace

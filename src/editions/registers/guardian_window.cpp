@@ -64,16 +64,19 @@ frmWali::frmWali(Context& context)
     form->cmdHapus->setEnabled(false);
     form->bindKeys(this);
 
-    guardian->wire({.nameConfirmed = [] {}, .deathConfirmed = [] {}, .completed = [this] { openStudentFrame(); }});
-    // Only in an entry do keys in the name box make the guardian savable; while browsing it is locked.
-    onAnyKey(guardian->txtNama, [this] {
-        if (form->state() != RecordForm::State::Browse)
-            form->cmdSimpan->setEnabled(true);
-    });
-    onEnter(txtAmpu, [this] {
+    // Only in an entry do these keys make the guardian savable: while browsing, the shown guardian is not to be
+    // saved again.
+    const Action savable = [this] {
         if (entering())
-            openStudentFrame();
-    });
+            form->cmdSimpan->setEnabled(true);
+    };
+    guardian->wire({.nameConfirmed = [] {},
+                    .deathConfirmed = [] {},
+                    .completed = [this] { openStudentFrame(); },
+                    .incomeConfirmed = [this] { openStudentFrame(); }, // Life and death are not kept here.
+                    .passed = savable});
+    onAnyKey(guardian->txtNama, savable);
+    onEnter(txtAmpu, [this] { openStudentFrame(); });
     onClick(guardian->cmdLanjut, [this] { openStudentFrame(); });
     onClick(cmdLagi, [this] { nextStudent(); });
     onClick(cmdCariWali, [this] { findGuardian(); });
@@ -134,10 +137,15 @@ void frmWali::save()
     if (!m_links)
         return;
     const Assignments person = guardianColumns(guardian->values());
-    if (m_links->isNew())
-        saveNewGuardian(db(), person, m_links->waiting);
-    else
-        saveGuardianEdit(db(), m_links->KTP, person, txtAmpu->text().trimmed().toInt());
+    try {
+        if (m_links->isNew())
+            saveNewGuardian(db(), person, m_links->waiting);
+        else
+            saveGuardianEdit(db(), m_links->KTP, person, txtAmpu->text().trimmed().toInt());
+    } catch (const Failure&) {
+        form->showLast(); // Nothing was stored: the window says why and browses again.
+        throw;
+    }
     form->showLast();
     focusOn(form->cmdBaru);
 }

@@ -135,7 +135,9 @@ void PersonPanel::wire(const Reactions& reactions)
         offerIncomes();
         openAndFocus(cmbPenghasilan);
     });
-    onEnter(cmbPenghasilan, [this] {
+    onEnter(cmbPenghasilan, [this, reactions] {
+        if (reactions.incomeConfirmed)
+            return reactions.incomeConfirmed();
         OptMati->setEnabled(true);
         openAndFocus(OptHidup);
     });
@@ -150,6 +152,9 @@ void PersonPanel::wire(const Reactions& reactions)
         openAndFocus(dateOfDeath);
     });
     onEnter(dateOfDeath, reactions.completed);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtTempatLahir, cmbKota, cmbKecamatan, cmbKelurahan,
+                                                        txtKodePos, txtTelpon})
+        onKeyPassing(box, Qt::Key_Return, reactions.passed);
 }
 
 void PersonPanel::offerLists()

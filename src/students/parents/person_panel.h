@@ -38,6 +38,11 @@ public:
         Action deathConfirmed;
         /// Enter on "Masih Hidup" or in the date of death.
         Action completed;
+        /// Enter in the income box. Without it the chain goes on to the options of life and death.
+        Action incomeConfirmed = {};
+        /// Enter in the place of birth, the city, district and village, the postcode or the telephone, just before
+        /// the chain moves on.
+        Action passed = [] {};
     };
 
     PersonPanel(QWidget* window, Database& db, Traits traits);

@@ -26,7 +26,7 @@ std::vector<Form::Line> StudentPickerWindow::pickerLines(const std::vector<Form:
 {
     std::vector<Form::Line> lines = {{"Kelas", cmbKelas}, {m_setup.groupLabel, cmbPararel}, {"Semester", cmbSemester}};
     lines.insert(lines.end(), between.begin(), between.end());
-    lines.push_back({"Nama Siswa", txtNama});
+    lines.push_back({m_setup.nameLabel, txtNama});
     lines.push_back({m_setup.numberLabel, txtNIS});
     return lines;
 }
@@ -56,6 +56,12 @@ void StudentPickerWindow::dropPick()
     DataGrid1->hide();
 }
 
+void StudentPickerWindow::forgetPick()
+{
+    m_student.reset();
+    txtNIS->clear();
+}
+
 void StudentPickerWindow::tiePickToGroup()
 {
     onEdit(cmbKelas, [this] { dropPick(); });
@@ -71,14 +77,16 @@ std::vector<Student> StudentPickerWindow::classList() const
     return studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
 }
 
-void StudentPickerWindow::DG1(std::vector<Student> students)
+void StudentPickerWindow::DG1(std::vector<Student> students, const std::vector<QStringList>& own)
 {
     m_listed = std::move(students);
     std::vector<Grid::Entry> entries;
-    for (const Student& listed : m_listed) {
+    for (std::size_t row = 0; row < m_listed.size(); ++row) {
+        const Student& listed = m_listed[row];
         entries.push_back({listed.NIS, {}});
+        qsizetype next = 0;
         for (const ListColumn& column : m_setup.listColumns)
-            entries.back().cells << listed.*column.shown;
+            entries.back().cells << (column.shown ? listed.*column.shown : own.at(row).value(next++));
     }
     // A row highlighted in the open list is still the one that Enter in the name box takes.
     const std::optional<QString> highlighted = DataGrid1->isVisible() ? DataGrid1->currentKey() : std::nullopt;

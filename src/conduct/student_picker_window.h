@@ -12,7 +12,8 @@ protected:
     struct ListColumn {
         QString title;
         int width;
-        QString Student::*shown;
+        /// Null for a column that the window fills itself (see DG1).
+        QString Student::*shown = nullptr;
     };
 
     /// What the windows' pickers differ in.
@@ -24,6 +25,7 @@ protected:
         QString listCaption = "DAFTAR SISWA KELAS %1 / %2";
         QStringList semesters = semesterLabels();
         QString groupLabel = "Romb.Belajar";
+        QString nameLabel = "Nama Siswa";
         QString numberLabel = "No.Induk Siswa";
     };
 
@@ -42,13 +44,16 @@ protected:
     virtual void offerStudents();
     /// Empties the name and the number, and hides the class list.
     virtual void dropPick();
+    /// Picks nobody, and leaves the name as it is typed.
+    void forgetPick();
     /// For a window that stores or prints records under the class and group: a change of either drops the pick.
     void tiePickToGroup();
 
     /// No value before a pick.
     const std::optional<Student>& student() const { return m_student; }
     std::vector<Student> classList() const;
-    void DG1(std::vector<Student> students);
+    /// `own` holds, for each student, the cells of the columns that the window fills itself, in their order.
+    void DG1(std::vector<Student> students, const std::vector<QStringList>& own = {});
 
     Picker* cmbKelas = classPicker(this);
     Picker* cmbPararel = groupPicker(this);

@@ -43,7 +43,7 @@ TEST_F(AttendanceCounters, ANamesakeInTheListIsCountedByHisOwnNumber)
     school.addStudent({.NIS = "2", .Namalengkap = "ADI"});
     school.addStudent({.NIS = "3", .Namalengkap = "ADI", .Pararel = "B"});
     enterEach({"10", "A", "SM 1"});
-    EXPECT_THAT(rows("DataGrid1"), ElementsAre("1|ADI", "2|ADI"));
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre("1|ADI|0|0|0", "2|ADI|0|0|0"));
     pickRow("DataGrid1", "2");
     EXPECT_EQ(text("txtNIS"), "2");
     enter("12/03/2007");
@@ -66,6 +66,19 @@ TEST_F(AttendanceCounters, ANameThatMatchesNobodyCountsNothing)
     EXPECT_THAT(counters("dataabsensiswaL1"), ElementsAre("1|0|0|0"));
 }
 
+TEST_F(AttendanceCounters, ANameRetypedAfterAPickThatMatchesNobodyCountsNothing)
+{
+    school.addStudent({.NIS = "1", .Namalengkap = "ADI"});
+    enterEach({"10", "A", "SM 1", "ADI"});
+    EXPECT_EQ(text("txtNIS"), "1");
+    focus("txtNama");
+    enter("ZUL");
+    EXPECT_EQ(text("txtNIS"), "");
+    enter("cmbJenis", "ALPA");
+    press(Qt::Key_Return);
+    EXPECT_THAT(counters("dataabsensiswaL1"), ElementsAre("1|0|0|0"));
+}
+
 TEST_F(AttendanceCounters, AnEmptyCounterCountsAsNought)
 {
     school.addStudent({.NIS = "1", .Namalengkap = "ADI"});
@@ -74,6 +87,9 @@ TEST_F(AttendanceCounters, AnEmptyCounterCountsAsNought)
     count({"10", "A", "SM 1"}, "ADI", "SAKIT");
     count({"10", "A", "SM 1"}, "ADI", "LIBUR"); // No kind of absence.
     EXPECT_THAT(counters("dataabsensiswaL1"), ElementsAre("1|1|4|0"));
+    // The list shows the counters in the order sakit, alpa, ijin.
+    enterEach({"10", "A", "SM 1"});
+    EXPECT_THAT(rows("DataGrid1"), ElementsAre("1|ADI|1|0|4"));
 }
 
 TEST_F(AttendanceCounters, AClassWithoutStudentsIsSaidSo)

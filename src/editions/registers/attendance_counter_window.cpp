@@ -6,7 +6,16 @@
 namespace sorandi::editions {
 
 frmAbsensi::frmAbsensi(Context& context)
-    : StudentPickerWindow(context, {.caption = "Kehadiran Siswa", .semesters = semesterCodes(), .numberLabel = "No.Induk"})
+    : StudentPickerWindow(context, {.caption = "Kehadiran Siswa",
+                                    // The counters follow under their own names.
+                                    .listColumns = {{"NO.INDUK", 12, &Student::NIS},
+                                                    {"NAMA SISWA", 30, &Student::Namalengkap},
+                                                    {"sakit", 6},
+                                                    {"alpa", 6},
+                                                    {"ijin", 6}},
+                                    .semesters = semesterCodes(),
+                                    .nameLabel = "Nama",
+                                    .numberLabel = "No.Induk"})
 {
     showClock("dd-mmm-yyyy");
     std::vector<Form::Line> lines = pickerLines();
@@ -15,8 +24,12 @@ frmAbsensi::frmAbsensi(Context& context)
     layOut(Group{"Pengisian Absensi Siswa (hanya untuk yang absen saja)", Form(lines)}, DataGrid1, cmdSave, cmdExit);
     DTPicker1->setDate(today());
     tiePickToGroup();
-    // The list follows the name as it is typed, so that Enter takes the first student whose name begins so.
-    onEdit(txtNama, [this] { offerStudents(); });
+    // The list follows the name as it is typed, so that Enter takes the first student whose name begins so, and
+    // nobody when none does.
+    onEdit(txtNama, [this] {
+        forgetPick();
+        offerStudents();
+    });
     onKey(DataGrid1, Qt::Key_Escape, [this] {
         DataGrid1->hide();
         focusOn(txtNama);
@@ -38,8 +51,14 @@ std::optional<QString> frmAbsensi::table() const
 void frmAbsensi::offerStudents()
 {
     const auto counters = table();
-    DG1(counters ? counterRows(db(), *counters, cmbKelas->text(), cmbPararel->text(), txtNama->text())
-                 : std::vector<Student>{});
+    std::vector<Student> students;
+    std::vector<QStringList> counts;
+    if (counters)
+        for (const CounterRow& row : counterRows(db(), *counters, cmbKelas->text(), cmbPararel->text(), txtNama->text())) {
+            students.push_back(row.student);
+            counts.push_back({row.sakit.text(), row.alpa.text(), row.ijin.text()});
+        }
+    DG1(std::move(students), counts);
 }
 
 void frmAbsensi::studentPicked(PickedIn)

@@ -24,8 +24,8 @@ std::optional<QString> counterTable(const QString& Kelas, const QString& Semeste
     return perClassAttendanceTable(*semester, schoolClass->NomorKelas);
 }
 
-std::vector<Student> counterRows(Database& db, const QString& table, const QString& Kelas, const QString& Pararel,
-                                 const QString& namePrefix)
+std::vector<CounterRow> counterRows(Database& db, const QString& table, const QString& Kelas, const QString& Pararel,
+                                    const QString& namePrefix)
 {
     const QString name = quotedName(table);
     db.transaction([&] {
@@ -35,14 +35,17 @@ std::vector<Student> counterRows(Database& db, const QString& table, const QStri
                    "Pararel = ?2 AND NOT EXISTS (SELECT 1 FROM " + name + " c WHERE c.NIS = s.NIS) ORDER BY rowid",
                    {Kelas, Pararel});
     });
-    std::vector<Student> rows;
-    for (const Record& row : db.select("SELECT NIS, Nama, kelas, pararel FROM " + name + " WHERE kelas = ? AND "
-                                       "pararel = ? AND Nama LIKE ? ESCAPE '\\' ORDER BY rowid",
+    std::vector<CounterRow> rows;
+    for (const Record& row : db.select("SELECT NIS, Nama, kelas, pararel, sakit, alpa, ijin FROM " + name +
+                                       " WHERE kelas = ? AND pararel = ? AND Nama LIKE ? ESCAPE '\\' ORDER BY rowid",
                                        {Kelas, Pararel, prefixPattern(namePrefix)}))
-        rows.push_back({.NIS = row["NIS"].text(),
-                        .Namalengkap = row["Nama"].text(),
-                        .Kelas = row["kelas"].text(),
-                        .Pararel = row["pararel"].text()});
+        rows.push_back({.student = {.NIS = row["NIS"].text(),
+                                    .Namalengkap = row["Nama"].text(),
+                                    .Kelas = row["kelas"].text(),
+                                    .Pararel = row["pararel"].text()},
+                        .sakit = row["sakit"],
+                        .alpa = row["alpa"],
+                        .ijin = row["ijin"]});
     return rows;
 }
 

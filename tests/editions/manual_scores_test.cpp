@@ -117,6 +117,19 @@ TEST_F(ManualScores, TheItemsOfTheIndicatorShowTheirMaximumsAndARawScoreOfNothin
     EXPECT_THAT(rows("DataGrid3"), ElementsAre("1|1|7.5|0", "1|3||0"));
 }
 
+TEST_F(ManualScores, TakingTheTestAgainLeavesNoRawScoresToSave)
+{
+    plan("UH4", "Tes Uraian", "10", 1);
+    addItems("UH4", {{1, "1", 1, 10}});
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    chooseTest("frmNilUraian", "UH4", "A");
+    enterScores(ani, "1", {{"1", "5"}});
+    ASSERT_TRUE(isEnabled("cmdSimpan"));
+    focus("txtKodeTes");
+    press(Qt::Key_Return); // the items are copied again, without their raw scores
+    EXPECT_FALSE(isEnabled("cmdSimpan"));
+}
+
 TEST_F(ManualScores, NothingIsSavedWithoutMaximumsOrATableOrForTheStudentBefore)
 {
     plan("UH7", "Tes Uraian", "7", 1);

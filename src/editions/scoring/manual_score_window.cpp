@@ -140,6 +140,8 @@ void ManualScoreWindow::lookUp()
     }
     DG1(tests);
     copyItems(db(), typed);
+    // The copy starts the items afresh: no raw score typed before is left to save.
+    cmdSimpan->setEnabled(false);
 }
 
 void ManualScoreWindow::setCode(const QString& KodeTes)

@@ -1,5 +1,7 @@
 #include "support/window_test.h"
 
+#include <functional>
+
 namespace sorandi::test {
 namespace {
 
@@ -117,17 +119,27 @@ TEST_F(ManualScores, TheItemsOfTheIndicatorShowTheirMaximumsAndARawScoreOfNothin
     EXPECT_THAT(rows("DataGrid3"), ElementsAre("1|1|7.5|0", "1|3||0"));
 }
 
-TEST_F(ManualScores, TakingTheTestAgainLeavesNoRawScoresToSave)
+TEST_F(ManualScores, TakingTheTestAgainOrTypingAnotherGroupLeavesNoRawScoresToSave)
 {
     plan("UH4", "Tes Uraian", "10", 1);
     addItems("UH4", {{1, "1", 1, 10}});
     const Student ani = school.addStudent({.Namalengkap = "ANI"});
-    chooseTest("frmNilUraian", "UH4", "A");
-    enterScores(ani, "1", {{"1", "5"}});
-    ASSERT_TRUE(isEnabled("cmdSimpan"));
-    focus("txtKodeTes");
-    press(Qt::Key_Return); // the items are copied again, without their raw scores
-    EXPECT_FALSE(isEnabled("cmdSimpan"));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the items are copied again, without their raw scores",
+         [&] {
+             focus("txtKodeTes");
+             press(Qt::Key_Return);
+         }},
+        {"the row would be stored under that group", [&] { fill("txtPararel", "B"); }},
+    };
+    for (const auto& [why, change] : changes) {
+        chooseTest("frmNilUraian", "UH4", "A");
+        enterScores(ani, "1", {{"1", "5"}});
+        ASSERT_TRUE(isEnabled("cmdSimpan"));
+        change();
+        EXPECT_FALSE(isEnabled("cmdSimpan")) << why;
+        closeWindow();
+    }
 }
 
 TEST_F(ManualScores, NothingIsSavedWithoutMaximumsOrATableOrForTheStudentBefore)

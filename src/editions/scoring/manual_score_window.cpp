@@ -110,6 +110,8 @@ void ManualScoreWindow::wireEvents()
         DataGrid1->hide();
         focusOn(txtKodeTes);
     });
+    // The raw scores on screen are for the student of the group entered.
+    onEdit(txtPararel, [this] { cmdSimpan->setEnabled(false); });
     onEnter(txtPararel, [this] { enterGroup(); });
     onKeyRelease(txtPararel, Qt::Key_F6, [this] { stepBackFromGroup(); });
     onPick(DataGrid2, [this](const QString& NIS) { pickStudent(NIS); });

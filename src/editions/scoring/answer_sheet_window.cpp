@@ -5,6 +5,7 @@
 #include "editions/scoring/answer_sheets.h"
 #include "editions/scoring/entry_keys.h"
 #include "editions/scoring/one_step_tests.h"
+#include "editions/scoring/transfer_steps.h"
 
 namespace sorandi::editions {
 
@@ -80,13 +81,8 @@ void frmAfektifScan::process()
     Text1->setText(QString::number(items[0]));
     Text2->setText(QString::number(items[1]));
     const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
-    const Processed processed = scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress);
-    if (const auto* refusal = std::get_if<Refusal>(&processed))
-        showWarning(refusal->reason);
-    else if (std::get<int>(processed) == 0)
-        showMessage("Tidak ada nilai yang diproses.");
-    else
-        showMessage("Proses Perhitungan Nilai Tes Afektif Selesai.");
+    tellProcessed(scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress),
+                  "Proses Perhitungan Nilai Tes Afektif Selesai.");
     focusOn(cmdKeluar);
 }
 

@@ -430,14 +430,8 @@ void OneStepForm::Proses()
         .counting = attempts ? RemedialCount::Jumrem : RemedialCount::None,
     };
     completeRun(run);
-    const Processed processed =
-        processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); });
-    if (const auto* refusal = std::get_if<Refusal>(&processed))
-        showWarning(refusal->reason);
-    else if (std::get<int>(processed) == 0)
-        showMessage("Tidak ada nilai yang diproses.");
-    else
-        showMessage(m_texts.processed);
+    tellProcessed(processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); }),
+                  m_texts.processed);
     afterProcessing();
     focusOn(cmdExit);
 }

@@ -19,4 +19,14 @@ ImportOutcome importShownTest(Database& db, const QString& FolderDatabase, const
     return ImportOutcome::Staged;
 }
 
+void tellProcessed(const Processed& processed, const QString& endMessage)
+{
+    if (const auto* refusal = std::get_if<Refusal>(&processed))
+        showWarning(refusal->reason);
+    else if (std::get<int>(processed) == 0)
+        showMessage("Tidak ada nilai yang diproses.");
+    else
+        showMessage(endMessage);
+}
+
 } // namespace sorandi::editions

@@ -1,8 +1,10 @@
 #include "domain/older_tables.h"
 #include "editions/reportcard/older_ledger_routines.h"
+#include "ledger/class_ledger/class_ledger_window.h"
 #include "support/documents.h"
 #include "support/new_database.h"
 #include "support/school_builder.h"
+#include "support/window_test.h"
 
 #include <gmock/gmock.h>
 
@@ -16,11 +18,11 @@ class OlderLedger : public NewDatabaseTest {
 protected:
     OlderLedger() { school.nameSchool(); }
 
-    void postRow(TestType type, const Student& student, const Value& Agm)
+    void postRow(TestType type, const Student& student, const Value& Agm, Semester semester = Semester::First)
     {
-        db.insert(perClassLedger(Semester::First, 1, type),
+        db.insert(perClassLedger(semester, findClass(student.Kelas)->NomorKelas, type),
                   {{"NIS", student.NIS}, {"Kelas", student.Kelas}, {"Pararel", student.Pararel},
-                   {"Semester", "SM 1"}, {"Agm", Agm}});
+                   {"Semester", semesterCode(semester)}, {"Agm", Agm}});
     }
 
     SchoolBuilder school{db};
@@ -54,6 +56,56 @@ TEST_F(OlderLedger, PairsEachConceptRowWithTheSameStudentsPracticeAndAttitudeRow
 
     db.execute("DELETE FROM " + perClassLedger(Semester::First, 1, TestType::Attitude));
     EXPECT_FALSE(CetakLeggerLama(db, selection)); // Without attitude rows nothing is printed.
+}
+
+TEST_F(OlderLedger, TheOpenersReadTheGroupsRowsInExamNumberOrderAndAGroupWithoutRowsPrintsNothing)
+{
+    const Student ani = school.addStudent({.Pararel = "B"});
+    const Student budi = school.addStudent({.Pararel = "B"});
+    const Student cici = school.addStudent(); // Group A: rows of the class, but not of the group.
+    const Student dedi = school.addStudent({.Kelas = "11/IPA", .Pararel = "B"});
+    for (const Student& student : {budi, cici, ani}) // Budi's rows are stored first.
+        for (const TestType type : {TestType::Concept, TestType::Practice, TestType::Attitude})
+            postRow(type, student, type == TestType::Attitude ? Value("A") : Value(70));
+    postRow(TestType::Concept, dedi, 90);
+
+    QStringList NIS;
+    for (const Record& row : BukaLeggerLama(db, *findClass("10"), "B", Semester::First, TestType::Practice))
+        NIS << row["NIS"].text();
+    EXPECT_THAT(NIS, ElementsAre(ani.NIS, budi.NIS)); // 1B01001 before 1B02002
+    EXPECT_THAT(BukaLeggerLama(db, *findClass("10"), "B", Semester::Second, TestType::Concept), testing::IsEmpty());
+
+    db.execute("DELETE FROM " + perClassLedger(Semester::First, 1, TestType::Attitude) + " WHERE NIS <> ?", {cici.NIS});
+    EXPECT_FALSE(CetakLeggerLama(db, {*findClass("10"), "B", Semester::First, {}, {2006, 12, 20}}));
+}
+
+class OlderLedgerWindow : public WindowTest {};
+
+TEST_F(OlderLedgerWindow, EnterInTheSemesterBoxOpensThatSemestersTablesAndLeadsToTheButton)
+{
+    school.addTeacher({.NIP = "7701", .NamaGuru = "DRA. NURHAYATI"});
+    const Student ani = school.addStudent();
+    for (const TestType type : {TestType::Concept, TestType::Practice, TestType::Attitude})
+        db.insert(perClassLedger(Semester::Second, 1, type), {{"NIS", ani.NIS}, {"Semester", "SM 2"}});
+    open("frmLegger");
+    focus("cmbKelas");
+    enterEach({"10", "A", "SM 2 (Genap)"});
+    auto& window = openWindow<ledger::frmLegger>("frmLegger");
+
+    EXPECT_FALSE(PilihSemesterLama(db, window, Qt::Key_Tab));
+    EXPECT_EQ(focused(), "txtNamaWali");
+    const std::optional<OlderLedgerRows> opened = PilihSemesterLama(db, window, Qt::Key_Return);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->concepts.size(), 1U);
+    EXPECT_EQ(opened->attitude.size(), 1U);
+    EXPECT_EQ(focused(), "cmdCetak");
+    EXPECT_TRUE(isEnabled("cmdCetak"));
+
+    // A semester typed as its code is not one of the box's texts: nothing is opened, and the button is offered.
+    focus("cmbSemester");
+    enterEach({"SM 2"});
+    EXPECT_FALSE(PilihSemesterLama(db, window, Qt::Key_Return));
+    EXPECT_EQ(focused(), "cmdCetak");
 }
 
 TEST_F(OlderLedger, EachAspectTakesTheMeanOfItsUnscoredTestsAndAScoredOneKeepsItsTarget)

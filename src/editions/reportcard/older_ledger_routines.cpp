@@ -4,51 +4,89 @@
 #include "domain/older_tables.h"
 #include "editions/reportcard/older_card.h"
 #include "ledger/class_ledger/class_ledger_print.h"
+#include "ledger/class_ledger/class_ledger_window.h"
 #include "platform/database.h"
+#include "widgets/controls.h"
+#include "widgets/events.h"
+#include "widgets/fields.h"
 
 namespace sorandi::editions::frmLegger {
 namespace {
 
-Record rowOf(Database& db, const QString& table, const QString& NIS)
+/// Keys compare as the database compares them, without letter case.
+bool sameKey(const QString& one, const QString& other)
 {
-    return db.first("SELECT * FROM " + table + " WHERE NIS = ? ORDER BY rowid LIMIT 1", {NIS}).value_or(Record());
+    return one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-bool hasRows(Database& db, const QString& table, const QString& Kelas)
+/// The first row of the student among a table's rows; an empty record, whose cells print empty, when he has none.
+Record rowOf(const Records& rows, const QString& NIS)
 {
-    return db.exists("SELECT 1 FROM " + table + " WHERE NIS IN (SELECT NIS FROM dataprisiswa WHERE Kelas = ?)",
-                     {Kelas});
+    const auto row = std::ranges::find_if(rows, [&](const Record& candidate) { return sameKey(candidate["NIS"].text(), NIS); });
+    return row == rows.end() ? Record() : *row;
+}
+
+OlderLedgerRows openAll(Database& db, const SchoolClass& schoolClass, const QString& Pararel, Semester semester)
+{
+    return db.snapshot([&] {
+        return OlderLedgerRows{BukaLeggerLama(db, schoolClass, Pararel, semester, TestType::Concept),
+                               BukaLeggerLama(db, schoolClass, Pararel, semester, TestType::Practice),
+                               BukaLeggerLama(db, schoolClass, Pararel, semester, TestType::Attitude)};
+    });
 }
 
 } // namespace
 
+Records BukaLeggerLama(Database& db, const SchoolClass& schoolClass, const QString& Pararel, Semester semester,
+                       TestType type)
+{
+    const QString table = perClassLedger(semester, schoolClass.NomorKelas, type);
+    return db.select("SELECT " + table + ".* FROM " + table + " JOIN dataprisiswa ON dataprisiswa.NIS = " + table +
+                         ".NIS WHERE dataprisiswa.Kelas = ? AND dataprisiswa.Pararel = ? "
+                         "ORDER BY dataprisiswa.NoPeserta, dataprisiswa.rowid, " +
+                         table + ".rowid",
+                     {schoolClass.code, Pararel});
+}
+
+std::optional<OlderLedgerRows> PilihSemesterLama(Database& db, ledger::frmLegger& window, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return std::nullopt;
+    const auto text = [&](const char* name) { return window.findChild<Picker*>(name)->text(); };
+    const std::optional<SchoolClass> schoolClass = findClass(text("cmbKelas"));
+    std::optional<OlderLedgerRows> opened;
+    for (const Semester semester : bothSemesters)
+        if (schoolClass && text("cmbSemester") == semesterLabel(semester))
+            opened = openAll(db, *schoolClass, text("cmbPararel"), semester);
+    openAndFocus(window.findChild<Button*>("cmdCetak"));
+    return opened;
+}
+
 std::optional<Document> CetakLeggerLama(Database& db, const ledger::LedgerSelection& selection)
 {
-    const int k = selection.schoolClass.NomorKelas;
-    const QString concepts = perClassLedger(selection.semester, k, TestType::Concept);
-    const QString practice = perClassLedger(selection.semester, k, TestType::Practice);
-    const QString attitude = perClassLedger(selection.semester, k, TestType::Attitude);
-    return db.snapshot([&]() -> std::optional<Document> {
-        for (const QString& table : {concepts, practice, attitude})
-            if (!hasRows(db, table, selection.schoolClass.code))
-                return std::nullopt;
+    const OlderLedgerRows rows = openAll(db, selection.schoolClass, selection.Pararel, selection.semester);
+    if (rows.concepts.empty() || rows.practice.empty() || rows.attitude.empty())
+        return std::nullopt;
+    return db.snapshot([&] {
         ledger::ClassLedger older{readSchoolRecord(db), selection,
                                   ledger::ledgerColumns(selection.schoolClass.programme), {}, false};
-        for (const Student& student : studentsOfGroup(db, selection.schoolClass.code, selection.Pararel)) {
-            const Record K = rowOf(db, concepts, student.NIS);
-            if (!K.has("NIS"))
-                continue;
-            const Record P = rowOf(db, practice, student.NIS);
-            const Record A = rowOf(db, attitude, student.NIS);
+        const std::vector<Student> students = studentsOfGroup(db, selection.schoolClass.code, selection.Pararel);
+        for (const Record& K : rows.concepts) {
+            // The row was joined to one of the group's students.
+            const Student& student = *std::ranges::find_if(
+                students, [&](const Student& candidate) { return sameKey(candidate.NIS, K["NIS"].text()); });
+            const Record P = rowOf(rows.practice, student.NIS);
+            const Record A = rowOf(rows.attitude, student.NIS);
             ledger::LedgerEntry entry{student, {}};
             for (const QString& code : older.columns)
                 entry.cells.push_back({printedWhole(K[code].number()), printedWhole(P[code].number()),
                                        ledger::KonversiAfektif(A[code].text())});
             older.entries.push_back(std::move(entry));
         }
-        return ledger::CetakLegger(older);
+        return std::optional(ledger::CetakLegger(older));
     });
 }
+
 
 int HitungTargetAspek(Database& db, const SchoolClass& schoolClass, Semester semester)
 {

@@ -120,6 +120,20 @@ TEST_F(GuardianRegister, EnterInTheseBoxesMakesANewGuardianSavable)
     }
 }
 
+TEST_F(GuardianRegister, HasNoKeysOfItsOwn)
+{
+    press(Qt::Key_Home); // Would show the first guardian.
+    press(Qt::Key_F4);   // Would close the window.
+    EXPECT_TRUE(isOpen("frmWali"));
+    click("cmdBaru");
+    focus("txtNama");
+    type("PAK DARMO");
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Escape}) // Would save, or cancel.
+        press(key);
+    EXPECT_EQ(text("cmdBaru"), "Batal");
+    EXPECT_THAT(table("SELECT COUNT(*) FROM dataortu"), ElementsAre("1"));
+}
+
 TEST_F(GuardianRegister, EnterInTheIncomeLeadsStraightToTheStudents)
 {
     click("cmdBaru");

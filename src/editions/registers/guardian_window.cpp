@@ -62,7 +62,7 @@ frmWali::frmWali(Context& context)
     DataGrid2->fixColumnWidths();
     form->cmdHapus->show();
     form->cmdHapus->setEnabled(false);
-    form->bindKeys(this);
+    // Unlike the live registers, this one has no keys of its own: F1 does not save, nor Esc cancel.
 
     // Only in an entry do these keys make the guardian savable: while browsing, the shown guardian is not to be
     // saved again.

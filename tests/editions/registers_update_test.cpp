@@ -47,6 +47,8 @@ protected:
         click("Command1");
         click("Command2");
         EXPECT_EQ(text("Command2"), "Selesai");
+        EXPECT_EQ(text("ProgressBar1"), "100%"); // The last table's own steps.
+        EXPECT_EQ(text("ProgressBar2"), "100%");
         click("Command2");
         EXPECT_FALSE(isOpen("frmMain"));
         return takeTexts();

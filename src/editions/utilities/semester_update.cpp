@@ -137,13 +137,20 @@ void UbahStrukturTesehb(Database& db, const UpdateReporting& out)
 
 void BuatTabelNilai(Database& db, const QString& name, const UpdateReporting& out)
 {
+    out.tableProgress(10);
     out.progress(-1, "checking if table " + name + " exists");
-    if (db.hasTable(name))
+    if (db.hasTable(name)) {
+        out.tableProgress(100);
         return out.tell("Table " + name + " Sudah ada");
+    }
+    out.tableProgress(30);
     out.progress(-1, "table " + name + " not exists, creating new one");
     attempt(out, [&] {
         db.transaction([&] {
+            out.tableProgress(50);
+            out.progress(-1, "appending table " + name + " into database");
             schema::create(db, updateCompetencyTable(name));
+            out.tableProgress(70);
             out.progress(-1, "initiating data in table " + name);
             QStringList empties;
             for (int count = 0; count < 32; ++count)
@@ -154,10 +161,12 @@ void BuatTabelNilai(Database& db, const QString& name, const UpdateReporting& ou
             QStringList columns;
             for (const schema::Columns& group : table.columns)
                 columns << group.names;
+            out.tableProgress(80);
             db.execute("INSERT INTO " + quotedName(name) + " (" + columns.join(", ") +
                        ") SELECT NIS, NoPeserta, NamaLengkap, Kelas, Pararel, " + empties.join(", ") +
                        ", '-' FROM dataprisiswa ORDER BY NoPeserta");
         });
+        out.tableProgress(100);
     });
 }
 

@@ -13,6 +13,8 @@ namespace sorandi::editions {
 struct UpdateReporting {
     std::function<void(const QString& text)> tell;
     std::function<void(int done, const QString& status)> progress = [](int, const QString&) {};
+    /// How far the current competency table has come, out of 100.
+    std::function<void(int done)> tableProgress = [](int) {};
 };
 
 /// The file is opened under `password` and is never created. A failure to open it is thrown; every later failure

@@ -15,7 +15,7 @@ constexpr int wholeRun = 350;
 frmMain::frmMain(Context& context) : ChildWindow(context, "Update Data Semester 2")
 {
     setBody(Column{
-        Group{"Update Data Semester 2", Column{Form{{"File DB", Row{txtDB, Command1}}}, lblStatus, ProgressBar2}},
+        Group{"Update Data Semester 2", Column{Form{{"File DB", Row{txtDB, Command1}}}, lblStatus, ProgressBar1, ProgressBar2}},
         ButtonBar{Command2},
     });
     txtDB->setText("<klik button disebelah kanan untuk browse>");
@@ -43,6 +43,7 @@ void frmMain::run()
                 if (!status.isEmpty())
                     lblStatus->setText(status);
             },
+        .tableProgress = [this](int done) { ProgressBar1->showProgress(done, 100); },
     };
     try {
         updateForSemesterTwo(txtDB->text(), earlierEditionPassword(), FolderDatabase(), reporting);

@@ -18,6 +18,7 @@ private:
     Button* Command1 = new Button(this, "Command1", "...");
     Button* Command2 = new Button(this, "Command2", "Go");
     Label* lblStatus = new Label(this, "lblStatus");
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
     ProgressBar* ProgressBar2 = new ProgressBar(this, "ProgressBar2");
 };
 

@@ -142,12 +142,12 @@ void repairDatabase(const QString& path, const QString& password, const OpenFile
     if (ours) {
         Database closed = std::move(program.db);
     }
-    const auto reopen = qScopeGuard([&] {
-        if (ours)
-            program.db = Database::open(path, program.password);
-    });
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(path).toStdString(), error);
+    // Opened again whether the copy took the file's place or not. Not in a guard: a failure to open is reported
+    // as any other, where a guard would end the program.
+    if (ours)
+        program.db = Database::open(path, program.password);
     if (error)
         throw Failure(path + ": " + QString::fromStdString(error.message()));
     removeDraft.dismiss();

@@ -41,6 +41,13 @@ ProgrammeRequirements RataSyaratJurusan(Database& db);
 /// "Unjuk Kerja pada program kegiatan <name> ..." for a value against the activity's target T, with q = T / 4.
 std::optional<QString> KomentarKegiatan(Number value, Number target, const QString& activity);
 
+/// The live window keeps the older cards' grade of interest and repeat mark under the same rules.
+inline std::optional<InterestGrade> PredikatMinat(Number value)
+{
+    return PredikatAfektif(value);
+}
+using editions::TandaMengulang;
+
 /// "AB" is 4, "Bk" 3, "Kr" 2, "Rd" 1; any other letter has no value.
 std::optional<int> NilaiSikap(const QString& letter);
 

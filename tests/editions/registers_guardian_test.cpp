@@ -99,6 +99,8 @@ TEST_F(GuardianRegister, WhileBrowsingNothingMakesTheShownGuardianSavable)
     EXPECT_FALSE(isEnabled("cmdSimpan"));
     openStudentFrame();
     EXPECT_FALSE(isVisible("FraSiswa"));
+    for (const char* box : savingBoxes)
+        EXPECT_TRUE(isLocked(box)) << box;
     for (const char* box : savingBoxes) {
         SCOPED_TRACE(box);
         focus(box);

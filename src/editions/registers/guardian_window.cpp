@@ -103,6 +103,7 @@ void frmWali::entered(RecordForm::State state)
     case RecordForm::State::Browse:
         m_links.reset();
         guardian->KondisiHanyaTampilkan();
+        guardian->lockAll(); // The telephone too, which the live register leaves open.
         break;
     case RecordForm::State::Empty:
         m_links = GuardianLinks{};

@@ -232,6 +232,12 @@ void PersonPanel::lock()
     dateOfBirth->setEnabled(false);
 }
 
+void PersonPanel::lockAll()
+{
+    lock();
+    txtTelpon->setLocked(true);
+}
+
 void PersonPanel::unlock()
 {
     setAllLocked(bindings().fields(), false);

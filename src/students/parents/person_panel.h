@@ -60,6 +60,8 @@ public:
 
     /// Locks the boxes and the date of birth; the telephone box stays open.
     void lock();
+    /// Locks the telephone box too.
+    void lockAll();
     void unlock();
     void KunciTextEditor();
     void KondisiRecordKosong();

@@ -222,6 +222,11 @@ TEST_F(KilledProcess, MarksReachEveryLedgerOrNone)
     expectWholeOrNothing([&](Database& copy) { postSubjectReport(copy, report); });
 }
 
+TEST_F(KilledProcess, ACleaningFillsEveryEmptyValueOrNone)
+{
+    expectWholeOrNothing([](Database& copy) { editions::cleanDatabase(copy); });
+}
+
 TEST_F(KilledProcess, ACompactedFileAppearsWholeOrNotAtAll)
 {
     const QString target = folder.filePath("kompak.mdb");

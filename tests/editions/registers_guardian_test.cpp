@@ -101,6 +101,7 @@ TEST_F(GuardianRegister, WhileBrowsingNothingMakesTheShownGuardianSavable)
     EXPECT_FALSE(isVisible("FraSiswa"));
     for (const char* box : savingBoxes)
         EXPECT_TRUE(isLocked(box)) << box;
+    EXPECT_TRUE(isLocked("txtAmpu"));
     for (const char* box : savingBoxes) {
         SCOPED_TRACE(box);
         focus(box);

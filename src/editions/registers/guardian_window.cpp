@@ -98,6 +98,7 @@ void frmWali::opened()
 void frmWali::entered(RecordForm::State state)
 {
     setAllVisible({FraSiswa, DataGrid2}, false);
+    txtAmpu->setLocked(state == RecordForm::State::Browse);
     guardian->cmdLanjut->setVisible(state == RecordForm::State::Edit);
     switch (state) {
     case RecordForm::State::Browse:

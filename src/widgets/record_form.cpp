@@ -59,6 +59,9 @@ RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
 {
     if (!m_setup.cancel)
         m_setup.cancel = [this] { showCurrent(); };
+    if (m_setup.accessKeys)
+        for (Button* button : {cmdExit, cmdSimpan, cmdHapus, cmdCari})
+            button->setText("&" + button->text());
 
     onClick(cmdPertama, [this] { move(0, 0); });
     onClick(cmdSebelum, [this] { move(m_position - 1, 0); });

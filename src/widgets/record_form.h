@@ -47,6 +47,8 @@ public:
         QWidget* firstEditField = nullptr;
         /// False where the rows come from elsewhere: `cmdBaru` then reads "Tambah" and works only as "Batal".
         bool addsRows = true;
+        /// Gives "Exit", "Simpan", "Hapus" and "Cari" the access keys that a register without bindKeys() offers.
+        bool accessKeys = false;
 
         /// The keys of all rows, in the order in which the move buttons walk them.
         std::function<QStringList()> keys;

@@ -135,6 +135,8 @@ TEST_F(GuardianRegister, HasNoKeysOfItsOwn)
         press(key);
     EXPECT_EQ(text("cmdBaru"), "Batal");
     EXPECT_THAT(table("SELECT COUNT(*) FROM dataortu"), ElementsAre("1"));
+    press(Qt::Key_S, Qt::AltModifier); // "&Simpan"
+    EXPECT_THAT(table("SELECT Nama FROM dataortu ORDER BY rowid"), ElementsAre("PAK LAMA", "PAK DARMO"));
 }
 
 TEST_F(GuardianRegister, EnterInTheIncomeLeadsStraightToTheStudents)

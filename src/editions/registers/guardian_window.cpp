@@ -44,6 +44,7 @@ frmWali::frmWali(Context& context)
                          {{"NIS", 16}, {"Nama Siswa", 30}, {"Kelas", 8}, Grid::centred("Pararel", 8)}))
 {
     form = new RecordForm(this, {.fields = FieldBindings{},
+                                 .accessKeys = true,
                                  .keys = [this] { return students::fatherKeys(db()); },
                                  .read = [this](const QString& KTP) { return findFatherOrGuardian(db(), KTP); },
                                  .shown = [this](const Record& row) { shown(row); },
@@ -62,7 +63,8 @@ frmWali::frmWali(Context& context)
     DataGrid2->fixColumnWidths();
     form->cmdHapus->show();
     form->cmdHapus->setEnabled(false);
-    // Unlike the live registers, this one has no keys of its own: F1 does not save, nor Esc cancel.
+    // Unlike the live registers, this one has no keys of its own but its buttons' access keys: F1 does not save,
+    // nor Esc cancel.
 
     // Only in an entry do these keys make the guardian savable: while browsing, the shown guardian is not to be
     // saved again.

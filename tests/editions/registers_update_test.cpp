@@ -121,7 +121,12 @@ TEST_F(SemesterTwoUpdate, AFileUnderAnotherKeyIsRefusedAndNothingIsMade)
     willType(db.path());
     click("Command1");
     click("Command2");
-    EXPECT_THAT(takeTexts(), testing::SizeIs(1));
+    // Each workbook's import fails first, as it would go into that file, then the file's own failure is said.
+    const QStringList said = takeTexts();
+    ASSERT_THAT(said, testing::SizeIs(3));
+    for (const QString& importFailed : said.first(2))
+        EXPECT_THAT(importFailed.toStdString(), testing::StartsWith("Tabel kompetensi dasar sudah ada: "));
+    EXPECT_THAT(said[2].toStdString(), Not(testing::StartsWith("Tabel kompetensi dasar sudah ada: ")));
     EXPECT_FALSE(isOpen("frmMain"));
 
     open("frmMain");
@@ -129,7 +134,7 @@ TEST_F(SemesterTwoUpdate, AFileUnderAnotherKeyIsRefusedAndNothingIsMade)
     click("Command1");
     EXPECT_EQ(text("txtDB"), "<klik button disebelah kanan untuk browse>");
     click("Command2"); // No such file, and none is made.
-    EXPECT_THAT(takeTexts(), testing::SizeIs(1));
+    EXPECT_THAT(takeTexts(), testing::SizeIs(3));
     EXPECT_THAT(QDir(folder.path()).entryList({"<*"}), IsEmpty());
 }
 

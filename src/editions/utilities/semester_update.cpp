@@ -80,11 +80,22 @@ std::variant<std::vector<Assignments>, QString> worksheetRows(const QString& fil
     return rows;
 }
 
-/// Reads the worksheet first, and replaces the table only with what it read.
-void importWorksheet(Database& db, const QString& file, const QString& sheet, bool replace, const UpdateReporting& out)
+/// A worksheet read for the table of its name, or the reason why it could not be.
+struct ReadWorksheet {
+    schema::Table table;
+    std::variant<std::vector<Assignments>, QString> rows;
+
+    ReadWorksheet(const QString& file, const QString& sheet)
+        : table(definitionOf(sheet)), rows(worksheetRows(file, sheet, table))
+    {
+    }
+};
+
+/// Replaces the table only with what was read.
+void importWorksheet(Database& db, const ReadWorksheet& read, bool replace, const UpdateReporting& out)
 {
-    const schema::Table table = definitionOf(sheet);
-    const auto rows = worksheetRows(file, sheet, table);
+    const schema::Table& table = read.table;
+    const auto& rows = read.rows;
     if (const auto* reason = std::get_if<QString>(&rows))
         return out.tell(importFailure + *reason);
     try {
@@ -175,13 +186,26 @@ void BuatTabelNilai(Database& db, const QString& name, const UpdateReporting& ou
 void updateForSemesterTwo(const QString& path, const QString& password, const QString& folder,
                           const UpdateReporting& reporting)
 {
-    Database db = Database::open(path, password);
     const auto workbook = [&](const QString& name) {
         return findFile(folder, name).value_or(QDir(folder).filePath(name));
     };
+    // The workbooks come first, so that a file that cannot be opened fails their import before it is said why.
+    const ReadWorksheet competencies(workbook("KompetensiDasar.xls"), "KompetensiDasar");
+    const ReadWorksheet aspects(workbook("Kompetensi.xls"), "Kompetensi");
+    std::optional<Database> opened;
+    try {
+        opened = Database::open(path, password);
+    } catch (const Failure& failure) {
+        for (const ReadWorksheet* read : {&competencies, &aspects}) {
+            const auto* reason = std::get_if<QString>(&read->rows);
+            reporting.tell(importFailure + (reason ? *reason : failure.description()));
+        }
+        throw;
+    }
+    Database& db = *opened;
     reporting.progress(5, {});
-    importWorksheet(db, workbook("KompetensiDasar.xls"), "KompetensiDasar", false, reporting);
-    importWorksheet(db, workbook("Kompetensi.xls"), "Kompetensi", true, reporting);
+    importWorksheet(db, competencies, false, reporting);
+    importWorksheet(db, aspects, true, reporting);
     UbahStrukturTesehb(db, reporting);
     reporting.progress(10, {});
     for (const auto& [name, done] : competencyTables) {

@@ -17,8 +17,8 @@ struct UpdateReporting {
     std::function<void(int done)> tableProgress = [](int) {};
 };
 
-/// The file is opened under `password` and is never created. A failure to open it is thrown; every later failure
-/// is told and the update goes on. The workbooks "KompetensiDasar.xls" and "Kompetensi.xls" are read from `folder`.
+/// The file is opened under `password` and is never created. A failure to open it is thrown, after the import of
+/// each workbook has been told to fail; every later failure is told and the update goes on. The workbooks "KompetensiDasar.xls" and "Kompetensi.xls" are read from `folder`.
 void updateForSemesterTwo(const QString& path, const QString& password, const QString& folder,
                           const UpdateReporting& reporting);
 

@@ -170,6 +170,22 @@ TEST_F(GuardianRegister, IsFoundThroughAStudentAndEditedThere)
     EXPECT_THAT(rows("DataGrid2"), testing::SizeIs(2));
 }
 
+TEST_F(GuardianRegister, MovingOnFromAGuardianFoundThroughHisStudentEndsHisEdit)
+{
+    school.addParents({.father = "PAK LAIN"});
+    willType("1002");
+    click("cmdCariWali");
+    takeTexts();
+    click("cmdLanjut");
+    EXPECT_TRUE(isEnabled("cmdSimpan"));
+    click("cmdTerakhir");
+    EXPECT_EQ(text("txtNama"), "PAK LAIN");
+    // Else "Simpan" would write PAK LAIN over the guardian found.
+    EXPECT_FALSE(isEnabled("cmdSimpan"));
+    EXPECT_FALSE(isVisible("cmdLanjut"));
+    EXPECT_FALSE(isVisible("FraSiswa"));
+}
+
 TEST_F(GuardianRegister, AFailedSaveOrAUsedUpSeriesStoresNothing)
 {
     breakWritesTo("dataprisiswa");

@@ -132,6 +132,12 @@ void frmWali::entered(RecordForm::State state)
 
 void frmWali::shown(const Record& row)
 {
+    if (form->state() == RecordForm::State::Browse && m_links) {
+        // Moving on from a guardian found through his student ends that edit, which must not go to the next one.
+        m_links.reset();
+        setAllVisible({guardian->cmdLanjut, FraSiswa, DataGrid2}, false);
+        form->cmdSimpan->setEnabled(false);
+    }
     guardian->TampilkanData(row);
     txtAmpu->setText(row["Ampu"].text());
 }

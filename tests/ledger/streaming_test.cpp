@@ -1,3 +1,7 @@
+#include "ledger/streaming/streaming_list.h"
+#include "ledger/streaming/streaming_list_print.h"
+#include "ledger/streaming/streaming_window.h"
+#include "printing/canvas.h"
 #include "support/window_test.h"
 
 #include <QAbstractButton>
@@ -152,6 +156,42 @@ TEST_F(Streaming, TheListAdvisesThoseWhoReachAllThreeTargetsAndStoresTheAdvice)
                             "1|1001|ANI|70.|60.|60.|Disarankan", "2|1002|BUDI|69.99|90.|90.|-", "3|1003|CICI|90.|90.|-",
                             "MERBALIN, 05-Maret-2007", "MENGETAHUI,", "Wali Kelas,", "SITI", "NIP. 502"));
     EXPECT_THAT(table("SELECT NIS, Pararel, IPA FROM Rapor WHERE IPS = 'Disarankan'"), ElementsAre("1001|A|-"));
+}
+
+TEST(OlderStreamingAdvice, JudgesTheMeanOfTheValuesAgainstTheMeanOfTheTargets)
+{
+    const std::vector<Number> targets = {70, 75, 80}; // A mean of 75.
+    const struct {
+        std::vector<Number> values;
+        bool advised;
+    } cases[] = {
+        {{90, 60, 75}, true},     // 75: one value below its own target is made up by another.
+        {{90, 60, 74.97}, false}, // 74.99
+        {{100, 100, std::nullopt}, false},
+    };
+    for (const auto& [values, advised] : cases)
+        EXPECT_EQ(ledger::TentukanSaranRerata(values, targets), advised);
+    EXPECT_FALSE(ledger::TentukanSaranRerata({80, 80, 80}, {70, std::nullopt, 80}));
+
+    Canvas page("Seleksi Penjurusan");
+    ledger::CetakSaranRerata(page, true);
+    ledger::CetakSaranRerata(page, false);
+    const Document document = page.finish();
+    EXPECT_THAT(linesOf(document), ElementsAre("Disarankan", "-"));
+    EXPECT_DOUBLE_EQ(findText(document.pages.front(), "Disarankan").x, 18);
+}
+
+TEST_F(Streaming, TheOlderStepLeadsToTheProgrammeOnlyWhileItIsOpen)
+{
+    open("frmPenjurusan");
+    auto& window = dynamic_cast<ledger::frmPenjurusan&>(*mainWindow().findWindow("frmPenjurusan"));
+    focus("cmbPararel");
+    window.toProgramme();
+    EXPECT_EQ(focused(), "cmbJurusan");
+    enter("Program Studi IPA");
+    focus("cmbPararel");
+    window.toProgramme();
+    EXPECT_EQ(focused(), "cmbPararel");
 }
 
 TEST_F(Streaming, ALongListGoesOnUnderANewHead)

@@ -38,6 +38,16 @@ bool TentukanSaran(const std::vector<Number>& values, const std::vector<Number>&
     return std::ranges::equal(values, targets, isAtLeast);
 }
 
+bool TentukanSaranRerata(const std::vector<Number>& values, const std::vector<Number>& targets)
+{
+    const auto allGiven = [](const std::vector<Number>& numbers) {
+        return std::ranges::all_of(numbers, [](Number number) { return number.has_value(); });
+    };
+    if (!allGiven(values) || !allGiven(targets))
+        return false;
+    return isAtLeast(meanOf(values), meanOf(targets));
+}
+
 StreamingList prepareStreamingList(Database& db, const StreamingSelection& selection)
 {
     return db.transaction([&] {

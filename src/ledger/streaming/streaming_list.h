@@ -38,6 +38,10 @@ struct StreamingList {
 /// A student is advised into a programme when every value reaches its target.
 bool TentukanSaran(const std::vector<Number>& values, const std::vector<Number>& targets);
 
+/// An older advice, which nothing asks for: the mean of the values against the mean of the targets. A missing value
+/// or target fails it, as it fails every comparison.
+bool TentukanSaranRerata(const std::vector<Number>& values, const std::vector<Number>& targets);
+
 /// What "&Cetak" does before it prints: judges the group and stores each advice in the student's promotion record.
 StreamingList prepareStreamingList(Database& db, const StreamingSelection& selection);
 

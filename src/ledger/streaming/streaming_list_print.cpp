@@ -79,6 +79,11 @@ void signature(Canvas& page, const StreamingList& list)
 
 } // namespace
 
+void CetakSaranRerata(Canvas& page, bool advised)
+{
+    page.line(18, adviceText(advised));
+}
+
 Document CetakSeleksi(const StreamingList& list)
 {
     Canvas page("Seleksi Penjurusan");

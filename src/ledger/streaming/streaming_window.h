@@ -13,6 +13,10 @@ class frmPenjurusan : public ChildWindow {
 public:
     explicit frmPenjurusan(Context& context);
 
+    /// An older step, which no control takes: on to the programme. The sum it wrote on the way went into a box that
+    /// the window has not; and a programme already processed stays closed, as it does for every step.
+    void toProgramme() { focusOn(cmbJurusan); }
+
 private:
     void layOut();
     void opened() override;

@@ -61,6 +61,13 @@ std::vector<Student> studentsInEntryOrder(Database& db, const QString& Kelas, co
     return students(db, "WHERE Kelas = ? AND Pararel = ? ORDER BY rowid", {Kelas, Pararel});
 }
 
+std::vector<Student> studentsOfGroupNamed(Database& db, const QString& Kelas, const QString& Pararel,
+                                          const QString& beginning)
+{
+    return students(db, "WHERE Kelas = ? AND Pararel = ? AND Namalengkap LIKE ? ORDER BY rowid",
+                    {Kelas, Pararel, beginning + "%"});
+}
+
 std::optional<Student> findStudent(Database& db, const QString& NIS)
 {
     return firstOf(students(db, "WHERE NIS = ? ORDER BY rowid", {NIS}));

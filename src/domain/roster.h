@@ -43,6 +43,9 @@ QStringList groupsOfClass(Database& db, const QString& Kelas);
 std::vector<Student> studentsOfGroup(Database& db, const QString& Kelas, const QString& Pararel);
 /// The students of a parallel group in table order, which is the order in which they were entered.
 std::vector<Student> studentsInEntryOrder(Database& db, const QString& Kelas, const QString& Pararel);
+/// Those of them whose names begin with `beginning`, in the same order.
+std::vector<Student> studentsOfGroupNamed(Database& db, const QString& Kelas, const QString& Pararel,
+                                          const QString& beginning);
 
 std::optional<Student> findStudent(Database& db, const QString& NIS);
 

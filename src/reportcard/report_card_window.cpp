@@ -1,9 +1,11 @@
 #include "reportcard/report_card_window.h"
 
 #include "domain/dates.h"
+#include "domain/roster.h"
 #include "platform/clock.h"
 #include "reportcard/appendix/appendix_print.h"
 #include "reportcard/attainment/attainment_print.h"
+#include "reportcard/card/student_ledgers.h"
 #include "reportcard/group_list.h"
 #include "reportcard/learning/learning_results_print.h"
 
@@ -111,6 +113,48 @@ void frmRaporBaru::TampilkanData(const QString& NIS)
     openAndFocus(cmdCetak);
     cmbHalCetak->hide();
     cmbHalCetak->setEnabled(false);
+}
+
+void frmRaporBaru::upperCaseKeyToName(int& key)
+{
+    upperCaseKey(key);
+    if (key == '\r')
+        openNameBox();
+}
+
+void frmRaporBaru::KosongkanData()
+{
+    m_picked = {};
+    txtNIS->clear();
+    txtNama->clear();
+    for (Picker* picker : {cmbKelas, cmbPararel, cmbSemester})
+        picker->setText({});
+    DataGrid4->hide();
+    openAndFocus(cmbKelas);
+}
+
+void frmRaporBaru::pickInGroup(const QString& NIS)
+{
+    const std::vector<Student> group = studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
+    if (std::ranges::any_of(group, [&](const Student& student) { return student.NIS == NIS; }))
+        TampilkanData(NIS);
+    DataGrid4->hide();
+}
+
+void frmRaporBaru::lookUpNumber(const QString& NIS, const QString& NoPeserta)
+{
+    DataGrid4->show();
+    const std::optional<CardHolder> holder = findCardHolder(db(), NIS);
+    if (holder && holder->student.NoPeserta == NoPeserta)
+        TampilkanData(NIS);
+}
+
+std::optional<Record> frmRaporBaru::BukaLedger() const
+{
+    const std::optional<Semester> semester = chosenSemester();
+    if (!semester)
+        return std::nullopt;
+    return reportcard::BukaLedger(db(), m_picked.student, *semester);
 }
 
 std::optional<ReportCard> frmRaporBaru::printableCard()

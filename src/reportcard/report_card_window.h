@@ -11,6 +11,25 @@ class frmRaporBaru : public ChildWindow {
 public:
     explicit frmRaporBaru(Context& context);
 
+    // Operations of an earlier layout that no control starts.
+
+    /// The window's second way out.
+    void Unload() { close(); }
+    /// Opens the name box, as the steps before it do.
+    void openNameBox() { openAndFocus(txtNama); }
+    /// Upper-cases a typed key in place. Enter would open a control of an earlier layout, which the window has not.
+    static void upperCaseKey(int& key) { key = upperCasedKey(key); }
+    /// Upper-cases a typed key in place; Enter opens the name box. The sum it worked out on the way was kept nowhere.
+    void upperCaseKeyToName(int& key);
+    /// Empties the student and the class, group and semester, and starts again from the class.
+    void KosongkanData();
+    /// Picks the student with this number when he is in the chosen class and group, and hides the list.
+    void pickInGroup(const QString& NIS);
+    /// Picks the student who has both this number and this exam number, showing the list; nobody else.
+    void lookUpNumber(const QString& NIS, const QString& NoPeserta);
+    /// The picked student's row of the chosen semester's ledger; no value while the semester is none of the two.
+    std::optional<Record> BukaLedger() const;
+
 private:
     void connectChoices();
     void confirmHomeroomTeacher();

@@ -210,6 +210,11 @@ void openAndFocus(QWidget* control)
     focusOn(control);
 }
 
+int upperCasedKey(int key)
+{
+    return QChar(char16_t(key)).toUpper().unicode();
+}
+
 void enterChain(const std::vector<QWidget*>& controls)
 {
     chain(controls, openAndFocus);

@@ -70,6 +70,9 @@ void enterChain(const std::vector<QWidget*>& controls);
 /// Enter in each control only moves the focus to the next.
 void focusChain(const std::vector<QWidget*>& controls);
 
+/// The code of a typed character, upper-cased as the older key routines hand it on: Enter stays 13.
+int upperCasedKey(int key);
+
 void setAllEnabled(const std::vector<QWidget*>& controls, bool enabled);
 void setAllVisible(const std::vector<QWidget*>& controls, bool visible);
 

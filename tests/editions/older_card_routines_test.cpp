@@ -1,7 +1,7 @@
 #include "older_card_fixture.h"
 
-#include "editions/reportcard/alumni_card_window.h"
 #include "domain/tables.h"
+#include "editions/reportcard/alumni_card_window.h"
 #include "editions/reportcard/older_card_window.h"
 
 // The operations of the older cards' windows that none of their controls starts.
@@ -72,8 +72,8 @@ TEST_F(OlderCardRoutines, TheUncalledPagesPrintThePickedStudentAndLeadOnAsTheCho
     // The shorter block walks the groups 20 to 22 only: KIR of group 23 is left out, PMR follows as the second.
     rapor.CetakTigaEkstrakurikuler();
     EXPECT_THAT(linesFrom(takeDocument(), "KEGIATAN EKSTRA KURIKULER", 6),
-                ElementsAre("KEGIATAN EKSTRA KURIKULER", "No.|Jenis Kegiatan|Keterangan", "1|PRAMUKA|a", "c",
-                            "2|PMR|x", "KETIDAK HADIRAN"));
+                ElementsAre("KEGIATAN EKSTRA KURIKULER", "No.|Jenis Kegiatan|Keterangan", "1|PRAMUKA|a", "c", "2|PMR|x",
+                            "KETIDAK HADIRAN"));
     EXPECT_EQ(focused(), "txtNama");
     EXPECT_EQ(text("txtNama"), "");
 }
@@ -123,8 +123,11 @@ TEST_F(OlderCardRoutines, TheAlumniWindowSumsTheSchoolNumberAndLooksUpAFormerStu
 {
     useOlderCatalogue();
     const ParentKeys parents = school.addParents({.father = "H. AHMAD", .mother = "HJ. AMINAH"});
-    db.insert("dataprialumni",
-              {{"NIS", "2001"}, {"Namalengkap", "RINA"}, {"NoPeserta", "1B01001"}, {"Agama", "Islam"}, {"Wali", parents.mother}});
+    db.insert("dataprialumni", {{"NIS", "2001"},
+                                {"Namalengkap", "RINA"},
+                                {"NoPeserta", "1B01001"},
+                                {"Agama", "Islam"},
+                                {"Wali", parents.mother}});
     db.insert("dataprialumni", {{"NIS", "2002"}, {"Namalengkap", "SARI"}, {"NoPeserta", "1B01002"}});
     db.insert(semesterLedger(Semester::First), {{"NIS", "2001"}, {"Kelas", "10"}, {"Pararel", "B"}});
     const Student rina{.NIS = "2001", .Namalengkap = "RINA", .Kelas = "10", .Pararel = "B"};

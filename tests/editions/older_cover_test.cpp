@@ -128,7 +128,7 @@ TEST_F(OlderCoverSet, TheSingleCoversSearchFindsByTheBeginningAndPicksByTheWhole
     auto& window = dynamic_cast<editions::frmSampulKelas&>(*mainWindow().findWindow("frmSampulKelas"));
 
     QStringList names;
-    for (const registers::Person& person : window.CariSiswa("AN"))
+    for (const Student& person : window.CariSiswa("AN"))
         names << person.Namalengkap;
     EXPECT_THAT(names, ElementsAre("ANI", "ANDI")); // In register order; ANTON is in another group.
     EXPECT_THAT(window.CariSiswa(" "), IsEmpty()); // A single blank looks for nobody, and says nothing.

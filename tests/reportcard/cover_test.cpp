@@ -1,6 +1,7 @@
 #include "card_test.h"
 
 #include "platform/clock.h"
+#include "reportcard/cover/cover_window.h"
 
 namespace sorandi::test {
 namespace {
@@ -206,6 +207,36 @@ TEST_F(CoverSet, APickGoesByKeyAndAKeyCannotLeadOutOfThePictureFolder)
     enter("txtNama", "ani");
     const Message empty{"Data Tes masih kosong...!", "Peringatan", Icon::Warning};
     EXPECT_THAT(takeMessages(), ElementsAre(empty, empty));
+}
+
+TEST_F(CoverSet, TheOlderSearchListsTheGroupsNamesThatBeginSoAndShowsTheFirst)
+{
+    school.addStudent({.Namalengkap = "BUDI"});
+    const Student andi = school.addStudent({.Namalengkap = "ANDI"});
+    school.addStudent({.Namalengkap = "ANI"});
+    school.addStudent({.Namalengkap = "ANTON", .Pararel = "B"});
+    addPicture(andi.NIS);
+    open("frmSampul");
+    focus("cmbKelas");
+    enterEach({"10", "A"});
+    auto& window = dynamic_cast<reportcard::frmSampul&>(*mainWindow().findWindow("frmSampul"));
+
+    fill("txtNama", "AN");
+    window.CariSiswa();
+    EXPECT_EQ(text("txtNIS") + " " + text("txtNama"), andi.NIS + " ANDI"); // The first in register order.
+    EXPECT_FALSE(isVisible("lblNoFoto"));
+    EXPECT_EQ(focused(), "cmdCetak");
+
+    const struct {
+        const char* name;
+        bool told;
+    } misses[] = {{"ZAINAL", true}, {" ", false}};
+    for (const auto& [name, told] : misses) {
+        fill("txtNama", name);
+        window.CariSiswa();
+        EXPECT_EQ(takeTexts(), told ? QStringList{"Data Siswa dimaksud tidak ditemukan..."} : QStringList{}) << name;
+        EXPECT_EQ(text("txtNIS"), andi.NIS);
+    }
 }
 
 TEST_F(CoverSet, EitherStudentListFollowsItsNameBoxAndTheFirstDownMoves)

@@ -1,6 +1,7 @@
 #include "card_test.h"
 
 #include "platform/clock.h"
+#include "reportcard/report_card_window.h"
 
 namespace sorandi::test {
 namespace {
@@ -124,6 +125,52 @@ TEST_F(ReportCardWindow, APageThatCannotBeStoredIsNotPrintedAndCanBeTriedAgain)
     EXPECT_THAT(takeDocuments(), IsEmpty());
     EXPECT_EQ(stored("Flag", "Rapor", ani), "NULL");
     EXPECT_TRUE(isEnabled("cmbHalCetak"));
+}
+
+TEST_F(ReportCardWindow, TheOlderRoutinesPickByNumberWithinTheGroupOpenTheLedgerAndEmptyTheChoice)
+{
+    const Student ani = enrol("10", "ANI");
+    const Student budi = enrol("10", "BUDI");
+    const Student cici = school.addStudent({.Namalengkap = "CICI", .Pararel = "B"});
+    school.set("LedgerL", ani, {{"Fis", 80}});
+    school.set("LedgerP", ani, {{"Fis", 70}});
+    chooseGroup("10");
+    auto& window = dynamic_cast<reportcard::frmRaporBaru&>(*mainWindow().findWindow("frmRaporBaru"));
+
+    window.lookUpNumber(budi.NIS, ani.NoPeserta); // The exam number is another student's.
+    EXPECT_EQ(text("txtNIS"), "");
+    EXPECT_TRUE(isVisible("DataGrid4"));
+    window.lookUpNumber(budi.NIS, budi.NoPeserta);
+    EXPECT_EQ(text("txtNama"), "BUDI");
+    EXPECT_EQ(focused(), "cmdCetak");
+
+    window.pickInGroup(cici.NIS); // Not of group A.
+    EXPECT_EQ(text("txtNama"), "BUDI");
+    window.pickInGroup(ani.NIS);
+    EXPECT_EQ(text("txtNama"), "ANI");
+    EXPECT_FALSE(isVisible("DataGrid4"));
+
+    EXPECT_EQ((*window.BukaLedger())["Fis"].number(), 80);
+    fill("cmbSemester", "SM 2");
+    EXPECT_EQ((*window.BukaLedger())["Fis"].number(), 70);
+    fill("cmbSemester", "SM 3");
+    EXPECT_FALSE(window.BukaLedger());
+
+    int key = 'b';
+    window.upperCaseKey(key);
+    EXPECT_EQ(key, 'B');
+    key = 13;
+    window.upperCaseKeyToName(key);
+    EXPECT_EQ(focused(), "txtNama");
+
+    window.KosongkanData();
+    for (const char* control : {"txtNIS", "txtNama", "cmbKelas", "cmbPararel", "cmbSemester"})
+        EXPECT_EQ(text(control), "") << control;
+    EXPECT_EQ(focused(), "cmbKelas");
+    window.openNameBox();
+    EXPECT_EQ(focused(), "txtNama");
+    window.Unload();
+    EXPECT_FALSE(isOpen("frmRaporBaru"));
 }
 
 } // namespace

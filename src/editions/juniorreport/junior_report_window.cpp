@@ -583,8 +583,7 @@ void FrmCetakTesMataMP::IsiKodeSikap()
 
 void FrmCetakTesMataMP::SiapkanCetak(int& key)
 {
-    // The key code of a character, Enter being 13.
-    key = QChar(char16_t(key)).toUpper().unicode();
+    key = upperCasedKey(key);
     if (key != '\r')
         return;
     vNoMapel = subjectNumber(db(), cmbMapel->text());

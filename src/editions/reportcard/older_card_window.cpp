@@ -1,12 +1,10 @@
 #include "editions/reportcard/older_card_window.h"
 
 #include "domain/parent_links.h"
-#include "domain/school_record.h"
 #include "domain/roster.h"
+#include "domain/school_record.h"
 #include "editions/reportcard/older_card_print.h"
 #include "platform/failure.h"
-
-#include <QChar>
 
 namespace sorandi::editions {
 namespace {
@@ -84,7 +82,7 @@ void OlderCardWindow::refusePage()
 
 void OlderCardWindow::upperCaseKey(int& key)
 {
-    key = QChar(char16_t(key)).toUpper().unicode();
+    key = upperCasedKey(key);
 }
 
 void OlderCardWindow::upperCaseKeyToName(int& key)
@@ -96,8 +94,9 @@ void OlderCardWindow::upperCaseKeyToName(int& key)
 
 void OlderCardWindow::printChosenPage()
 {
-    static const std::pair<QString, OlderPage> choices[] = {
-        {resultsPage, OlderPage::Results}, {attainmentPage, OlderPage::Attainment}, {appendixPage, OlderPage::Appendix}};
+    static const std::pair<QString, OlderPage> choices[] = {{resultsPage, OlderPage::Results},
+                                                            {attainmentPage, OlderPage::Attainment},
+                                                            {appendixPage, OlderPage::Appendix}};
     const QString chosen = cmbHalCetak->text();
     for (const auto& [text, page] : choices)
         if (chosen == text) {

@@ -63,9 +63,9 @@ CoverSetPictures frmSampulKelas::showPictures(const QString& NIS)
     return pictures;
 }
 
-std::vector<registers::Person> frmSampulKelas::CariSiswa(const QString& name)
+std::vector<Student> frmSampulKelas::CariSiswa(const QString& name)
 {
-    std::vector<registers::Person> found = registers::studentsNamed(db(), cmbKelas->text(), cmbPararel->text(), name);
+    std::vector<Student> found = studentsOfGroupNamed(db(), cmbKelas->text(), cmbPararel->text(), name);
     if (found.empty() && name != " ")
         showWarning("Data Siswa dimaksud tidak ditemukan...");
     return found;

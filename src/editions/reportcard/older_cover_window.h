@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/roster.h"
 #include "editions/reportcard/older_cover_print.h"
-#include "registers/sheets/register_sheets.h"
 #include "widgets/child_window.h"
 #include "widgets/controls.h"
 #include "widgets/pickers.h"
@@ -29,7 +29,7 @@ public:
 
     /// The students of the chosen class and group whose names begin with `name`, in register order. With none, and
     /// a name other than a single blank, the user is told.
-    std::vector<registers::Person> CariSiswa(const QString& name);
+    std::vector<Student> CariSiswa(const QString& name);
     /// Shows the first student of the register who bears exactly this name; warns when there is none.
     void pickByName(const QString& name);
     /// Shows the student's photo, or the note that there is none, beside the logo, and leads to Cetak.

@@ -1,6 +1,7 @@
 #include "registers/sheets/register_sheets.h"
 
 #include "domain/parent_links.h"
+#include "domain/roster.h"
 #include "students/register_table.h"
 
 namespace sorandi::registers {
@@ -38,9 +39,10 @@ RegisterSheet ownRows(Database& db, Register of, const QString& NIS)
 
 std::vector<Person> studentsNamed(Database& db, const QString& Kelas, const QString& Pararel, const QString& beginning)
 {
-    return people(db.select("SELECT NIS, Namalengkap FROM dataprisiswa "
-                            "WHERE Kelas = ? AND Pararel = ? AND Namalengkap LIKE ? ORDER BY rowid",
-                            {Kelas, Pararel, beginning + "%"}));
+    std::vector<Person> found;
+    for (const Student& student : studentsOfGroupNamed(db, Kelas, Pararel, beginning))
+        found.push_back({student.NIS, student.Namalengkap});
+    return found;
 }
 
 std::vector<Person> alumniOfYearNamed(Database& db, const QString& Angkatan, const QString& beginning)

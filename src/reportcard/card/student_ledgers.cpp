@@ -44,6 +44,13 @@ StudentLedgers BukaDataLegger(Database& db, const ReportCard& card)
             rowOf(semesterLedger(card.semester)), firstRow(db, "Rapor", rowsOf(card.student))};
 }
 
+Record BukaLedger(Database& db, const Student& student, Semester semester)
+{
+    const Filter ofStudent = {
+        {"NIS", student.NIS}, {"NoPeserta", student.NoPeserta}, {"Kelas", student.Kelas}, {"Pararel", student.Pararel}};
+    return firstRow(db, semesterLedger(semester), ofStudent);
+}
+
 void storeInPromotionRecord(Database& db, const ReportCard& card, const Assignments& values)
 {
     store(db, "Rapor", card.student, values);

@@ -21,6 +21,10 @@ struct StudentLedgers : AspectLedgers {
 
 StudentLedgers BukaDataLegger(Database& db, const ReportCard& card);
 
+/// An older opener, which no page calls: the student's row of the semester ledger alone, by his number, exam
+/// number, class and group, of whatever school year. A missing row has no value in any column.
+Record BukaLedger(Database& db, const Student& student, Semester semester);
+
 /// Writes into the student's row of `Rapor`. Class coding makes that row; without it nothing is stored.
 void storeInPromotionRecord(Database& db, const ReportCard& card, const Assignments& values);
 

@@ -64,13 +64,13 @@ void frmSampul::connectStudentList()
 {
     onFocus(txtNama, [this] {
         if (cmdCetak->isEnabled())
-            DG1();
+            DG1(chosenGroup());
     });
     // The list follows the name box in the Tab order, and Down leads into it too.
     QWidget::setTabOrder(txtNama, DataGrid1);
     onKey(txtNama, Qt::Key_Down, [this] {
         if (DataGrid1->isHidden())
-            DG1();
+            DG1(chosenGroup());
         focusOn(DataGrid1);
     });
     onEnter(txtNama, [this] {
@@ -92,11 +92,24 @@ std::vector<Student> frmSampul::chosenGroup() const
     return studentsInEntryOrder(db(), cmbKelas->text(), cmbPararel->text());
 }
 
-void frmSampul::DG1()
+void frmSampul::DG1(const std::vector<Student>& students)
 {
     DataGrid1->setCaption("DAFTAR SISWA DI KELAS " + cmbKelas->text() + " / " + cmbPararel->text());
-    DataGrid1->setEntries(gridEntries(chosenGroup()));
+    DataGrid1->setEntries(gridEntries(students));
     DataGrid1->show();
+}
+
+void frmSampul::CariSiswa()
+{
+    const std::vector<Student> found =
+        studentsOfGroupNamed(db(), cmbKelas->text(), cmbPararel->text(), txtNama->text());
+    if (found.empty()) {
+        if (txtNama->text() != " ")
+            showWarning("Data Siswa dimaksud tidak ditemukan...");
+        return;
+    }
+    DG1(found);
+    TampilkanData(storedStudent(db(), found.front().NIS));
 }
 
 void frmSampul::pick(const std::optional<QString>& NIS, QWidget* next)

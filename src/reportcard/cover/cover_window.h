@@ -11,11 +11,15 @@ class frmSampul : public ChildWindow {
 public:
     explicit frmSampul(Context& context);
 
+    /// An older search, which no control starts: lists the group's students whose names begin with the name box's
+    /// text and shows the first of them. With none, and a name other than a single blank, the user is told.
+    void CariSiswa();
+
 private:
     bool hasLogos() const { return !m_schoolLogo.isNull() && !m_nationalEmblem.isNull(); }
     void connectStudentList();
     std::vector<Student> chosenGroup() const;
-    void DG1();
+    void DG1(const std::vector<Student>& students);
     /// No key stands for an empty list.
     void pick(const std::optional<QString>& NIS, QWidget* next);
     void TampilkanData(const Student& student);

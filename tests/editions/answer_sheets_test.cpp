@@ -83,7 +83,7 @@ TEST_F(AnswerSheets, EachSheetIsScoredByItsItemsInOrderOfNumber)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM TabelScan"), 0);
 }
 
-TEST_F(AnswerSheets, AFileOfAnyLetterCaseIsReadToColumn108AndNoneBeyondTheWorkingFolder)
+TEST_F(AnswerSheets, AFileOrCodeOfAnyLetterCaseIsReadToColumn108AndNoneBeyondTheWorkingFolder)
 {
     const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA"});
     writeFile("HEADER\n" + ani.NoPeserta.toLatin1() + " " + QByteArray(100, 'A') + "EEE\n", "sk1.tx2");
@@ -91,6 +91,19 @@ TEST_F(AnswerSheets, AFileOfAnyLetterCaseIsReadToColumn108AndNoneBeyondTheWorkin
     click("cmdScan");
     EXPECT_THAT(takeTexts(), ElementsAre("Transfer file scan berhasil sukses... Lakukan proses penilaian."));
     EXPECT_THAT(table("SELECT NoUjian, Jawaban FROM TabelScan"), ElementsAre(ani.NoPeserta + "|" + QString(100, 'A')));
+    closeWindow();
+
+    // A code typed in small letters stages and scores under the test's own code.
+    open("frmAfektifScan");
+    enter("cmbMapel", "Fisika");
+    enterEach({"sk1", "SM 1 (Ganjil)"});
+    EXPECT_EQ(text("cmbKodeTes"), "SK1");
+    click("cmdScan");
+    takeTexts();
+    click("cmdNilai");
+    takeTexts();
+    EXPECT_THAT(table("SELECT KodeTes FROM TabelScan UNION ALL SELECT KodeTes FROM NilaiTes2"),
+                ElementsAre("SK1", "SK1"));
 
     db.insert("tesehb", {{"KodeTes", "SUB/SK2"}, {"NamaMP", "Fisika"}, {"Kelas", "11/IPA"}, {"BentukTes", "Tes Sikap"}});
     ASSERT_TRUE(QDir(folder.path()).mkdir("SUB"));

@@ -52,6 +52,9 @@ void frmAfektifScan::showTest()
 {
     m_KodeTes = cmbKodeTes->text();
     if (const auto test = readOneStepTest(db(), m_KodeTes)) {
+        // The code as the test has it, however it was typed, goes into the staged and the scored rows.
+        m_KodeTes = (*test)["KodeTes"].text();
+        cmbKodeTes->setText(m_KodeTes);
         txtNamaGuru->setText((*test)["NamaGuru"].text());
         txtKelas->setText((*test)["Kelas"].text());
         txtTanggalTes->setText((*test)["TanggalTest"].text());

@@ -142,6 +142,17 @@ TEST_F(ManualScores, TakingTheTestAgainOrTypingAnotherGroupLeavesNoRawScoresToSa
     }
 }
 
+TEST_F(ManualScores, AGroupTypedInASmallLetterListsAndPicksItsStudents)
+{
+    plan("UH5", "Tes Uraian", "10", 1);
+    addItems("UH5", {{1, "1", 1, 10}});
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    chooseTest("frmNilUraian", "UH5", "a");
+    enterScores(ani, "1", {{"1", "6"}});
+    click("cmdSimpan");
+    EXPECT_THAT(table("SELECT NIS, Pararel, NilaiKomp FROM NilaiTes1"), ElementsAre(ani.NIS + "|a|60"));
+}
+
 TEST_F(ManualScores, NothingIsSavedWithoutMaximumsOrATableOrForTheStudentBefore)
 {
     plan("UH7", "Tes Uraian", "7", 1);

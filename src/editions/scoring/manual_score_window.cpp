@@ -256,7 +256,11 @@ void ManualScoreWindow::pickStudent(const QString& NIS)
     if (!hasCopiedItems(db(), txtKodeTes->text()))
         return showWarning("Data Tes masih kosong...!", "Peringatan");
     const auto student = findStudent(db(), NIS);
-    if (!student || student->Kelas != txtKelas->text() || student->Pararel != txtPararel->text()) {
+    // The class and group are compared as the register's list found them, whatever their letter case.
+    const auto differs = [](const QString& stored, const QString& shown) {
+        return stored.compare(shown, Qt::CaseInsensitive) != 0;
+    };
+    if (!student || differs(student->Kelas, txtKelas->text()) || differs(student->Pararel, txtPararel->text())) {
         DataGrid2->hide();
         return showWarning("Belum ada data siswa yang tercatat di kelas " + txtKelas->text() + "/" +
                            txtPararel->text() + ". Silahkan keyup periksa data Buku Induk Siswa.");

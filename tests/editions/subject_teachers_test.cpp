@@ -128,7 +128,7 @@ TEST_F(SubjectTeachers, AnEditRewritesTheShownDutysConceptsAndCannotMoveIt)
     click("cmdCari");
     click("cmdUbah");
     EXPECT_EQ(focused(), "cmbKlsDatGur");
-    enterEach({"10", "SM 1", "baru", "", ""});
+    enterEach({"10", "sm 1", "baru", "", ""}); // the same semester, in small letters
     inDialog("frmPwdChange", [&] { press(Qt::Key_Escape); });
     press(Qt::Key_Return);
     EXPECT_THAT(table("SELECT KodeMP, Konsep1, Konsep2 FROM matapel ORDER BY KodeMP"),

@@ -238,8 +238,10 @@ void frmTransferGuru::saveEdit(const OlderDuty& duty)
 {
     // An edit rewrites the concept lines of the shown duty alone; it cannot move the duty to another class or
     // semester, where the teacher may have a duty of his own.
-    const bool moves = !m_shown || (*m_shown)["kelas"].text() != duty.kelas.trimmed() ||
-                       (*m_shown)["Semester"].text() != duty.Semester.trimmed();
+    const auto differs = [this](const char* column, const QString& entered) {
+        return (*m_shown)[column].text().compare(entered.trimmed(), Qt::CaseInsensitive) != 0;
+    };
+    const bool moves = !m_shown || differs("kelas", duty.kelas) || differs("Semester", duty.Semester);
     if (moves)
         return showError(saveFailed, "Error");
     access::frmPwdChange(db(), duty.KodeMP).showModal();

@@ -158,6 +158,11 @@ TEST_F(OlderCardRoutines, TheAlumniWindowSumsTheSchoolNumberAndLooksUpAFormerStu
     EXPECT_THAT(linesFrom(appendix, "No.|Jenis Kegiatan", 3),
                 ElementsAre("No.|Jenis Kegiatan|Keterangan", "1|PRAMUKA", "2|PMR|rajin"));
 
+    // The alumni copy words the religion's second aspect its own way.
+    alumni.CetakKetercapaianLegger();
+    EXPECT_THAT(linesFrom(takeDocument(), "1.|Pendidikan Agama", 2),
+                ElementsAre("1.|Pendidikan Agama|Pengetahuan|-", "(Ketuntasan: 75.%)|Praktik|-"));
+
     alumni.KosongkanData();
     for (const char* control : {"txtNIS", "txtNama", "txtAgama", "cmbSemester"})
         EXPECT_EQ(text(control), "") << control;

@@ -151,6 +151,19 @@ TEST_F(OlderCardRoutines, TheAlumniWindowSumsTheSchoolNumberAndLooksUpAFormerStu
     alumni.lookUpNumber("1001"); // Not a former student.
     EXPECT_EQ(text("txtNama"), "RINA");
 
+    focus("txtNama");
+    press(Qt::Key_Return); // The list of the whole register, RINA first.
+    control<Grid>("DataGrid1")->setCurrentKey("2002");
+    alumni.gridKey(Qt::Key_Return);
+    EXPECT_EQ(text("txtNama"), "SARI");
+    EXPECT_FALSE(isVisible("DataGrid1"));
+    focus("txtNama"); // After a pick the name box shows the list again.
+    ASSERT_TRUE(isVisible("DataGrid1"));
+    alumni.gridKey(Qt::Key_Escape);
+    EXPECT_FALSE(isVisible("DataGrid1"));
+    EXPECT_EQ(focused(), "txtNama");
+    alumni.lookUpNumber("2001");
+
     // The mother, found in her own register, signs for the family.
     alumni.CetakTigaEkstrakurikuler();
     const Document appendix = takeDocument();

@@ -117,6 +117,18 @@ void frmRaporAlumni::lookUpNumber(const QString& NIS)
         showPicked(*alumnus);
 }
 
+void frmRaporAlumni::gridKey(Qt::Key key)
+{
+    if (key == Qt::Key_Escape) {
+        DataGrid1->hide();
+        focusOn(txtNama);
+    } else if (key == Qt::Key_Return) {
+        if (const std::optional<QString> NIS = DataGrid1->currentKey())
+            TampilkanData(*NIS);
+        DataGrid1->hide();
+    }
+}
+
 bool frmRaporAlumni::mayPrint()
 {
     if (m_picked.coverPrinted)

@@ -21,6 +21,9 @@ public:
     void KosongkanData();
     /// Picks the former student with this number; a number that is not in the alumni register picks nobody.
     void lookUpNumber(const QString& NIS);
+    /// A key typed in the list, which the list itself does not hand on: Esc hides it and goes back to the name box,
+    /// Enter picks the former student of its current row.
+    void gridKey(Qt::Key key);
 
 private:
     void showSemesterDate();

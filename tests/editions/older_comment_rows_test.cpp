@@ -182,8 +182,13 @@ TEST_F(OlderCommentRows, TheColumnOfARowFollowsTheClassAndClassTwelveTellsNothin
 
     // Class 12 prints the number and the target of row 13, and no name or comment.
     const Student budi = school.addStudent({.Kelas = "12/IPA"});
+    const QString overlong = QString(90, 'x');
+    postComments(budi, Semester::First, {{"Fis", overlong}}, {});
     const Document printed = printRows(commentStudent(budi, Semester::First));
     EXPECT_THAT(linesFrom(printed, "13.", 2), ElementsAre("13.", "(Ketuntasan: 70.%)"));
+    // A word longer than a line leaves the comment empty, and is told when the page is printed.
+    EXPECT_EQ(lineWith(printed, "09."), "09.|Antropologi");
+    EXPECT_THAT(printed.overlongWords, ElementsAre(overlong + "-"));
     // A row that no subject carries in the class tells no target.
     EXPECT_EQ(lineWith(printed, "14."), "14.|Kompetensi tentang : --");
     EXPECT_THAT(linesOf(printed).filter("Ketuntasan"), ElementsAre("(Ketuntasan: 75.%)", "(Ketuntasan: 70.%)"));

@@ -59,4 +59,31 @@ std::optional<QString> findPicture(const QString& FolderDatabase, const QString&
     return pictures ? findFile(*pictures, name.trimmed() + ".jpg") : std::nullopt;
 }
 
+PictureListing::PictureListing(const QString& FolderDatabase)
+{
+    const auto pictures = findEntry(FolderDatabase, "Gambar", QDir::Dirs);
+    if (!pictures)
+        return;
+    const QDir directory(*pictures + "/");
+    m_folder = directory.path();
+    for (const QString& entry : directory.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        m_exact.insert(entry);
+        // The first in the folder's order, as the search of findEntry takes it.
+        if (const QString folded = entry.toCaseFolded(); !m_anyCase.contains(folded))
+            m_anyCase.insert(folded, entry);
+    }
+}
+
+std::optional<QString> PictureListing::find(const QString& name) const
+{
+    const QString file = name.trimmed() + ".jpg";
+    if (m_folder.isEmpty() || lastSeparator(file) >= 0)
+        return std::nullopt;
+    if (m_exact.contains(file))
+        return m_folder + "/" + file;
+    if (const auto found = m_anyCase.find(file.toCaseFolded()); found != m_anyCase.end())
+        return m_folder + "/" + *found;
+    return std::nullopt;
+}
+
 } // namespace sorandi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -21,5 +23,18 @@ std::optional<QString> findFile(const QString& folder, const QString& name);
 
 /// The picture `Gambar/<name>.jpg` beside the database; `name` is a logo's name, a NIS or a NIP.
 std::optional<QString> findPicture(const QString& FolderDatabase, const QString& name);
+
+/// The pictures beside the database as one reading of their folder finds them, for a run that looks up many: each
+/// is then found as `findPicture` finds it, without reading the folder again.
+class PictureListing {
+public:
+    explicit PictureListing(const QString& FolderDatabase);
+    std::optional<QString> find(const QString& name) const;
+
+private:
+    QString m_folder;
+    QSet<QString> m_exact;
+    QHash<QString, QString> m_anyCase; ///< By the name in small letters, the first in the folder's order.
+};
 
 } // namespace sorandi

@@ -1,14 +1,12 @@
 #include "printing/pictures.h"
 
-#include "platform/files.h"
-
 #include <QImageReader>
 
 namespace sorandi {
+namespace {
 
-QImage loadPicture(const QString& FolderDatabase, const QString& name)
+QImage readPicture(const std::optional<QString>& path)
 {
-    const auto path = findPicture(FolderDatabase, name);
     if (!path)
         return {};
     QImageReader reader(*path);
@@ -18,6 +16,18 @@ QImage loadPicture(const QString& FolderDatabase, const QString& name)
     if (const QSize size = reader.size(); size.width() > largestSide || size.height() > largestSide)
         reader.setScaledSize(size.scaled(largestSide, largestSide, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+} // namespace
+
+QImage loadPicture(const QString& FolderDatabase, const QString& name)
+{
+    return readPicture(findPicture(FolderDatabase, name));
+}
+
+QImage loadPicture(const PictureListing& pictures, const QString& name)
+{
+    return readPicture(pictures.find(name));
 }
 
 } // namespace sorandi

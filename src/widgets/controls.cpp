@@ -95,7 +95,12 @@ PhotoBox::PhotoBox(QWidget* window, QString FolderDatabase, const QString& pictu
 
 void PhotoBox::showPhotoOf(const QString& key)
 {
-    m_picture->setImage(loadPicture(m_FolderDatabase, key));
+    showPhoto(loadPicture(m_FolderDatabase, key));
+}
+
+void PhotoBox::showPhoto(const QImage& photo)
+{
+    m_picture->setImage(photo);
     m_note->setVisible(!m_picture->hasImage());
 }
 

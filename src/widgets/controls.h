@@ -67,6 +67,8 @@ public:
 
     /// Shows the photo that is named after this NIS or NIP.
     void showPhotoOf(const QString& key);
+    /// Shows a photo already loaded; a null image is told as not found.
+    void showPhoto(const QImage& photo);
     void clear();
 
 private:

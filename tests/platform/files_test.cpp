@@ -24,12 +24,23 @@ TEST(Pictures, AreFoundInAnyLetterCaseButNeverOutsideTheirFolder)
 {
     const QTemporaryDir folder;
     QDir(folder.path()).mkdir("GAMBAR");
-    for (const char* name : {"GAMBAR/a17.JPG", "secret.jpg"})
+    for (const char* name : {"GAMBAR/a17.JPG", "secret.jpg", "GAMBAR/B20.jpg", "GAMBAR/b20.jpg"})
         ASSERT_TRUE(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
 
-    EXPECT_EQ(findPicture(folder.path(), " A17 "), folder.filePath("GAMBAR/a17.JPG"));
-    EXPECT_EQ(findPicture(folder.path(), "A18"), std::nullopt);
-    EXPECT_EQ(findPicture(folder.path(), "../secret"), std::nullopt);
+    // A group's run reads the folder once and must find each picture as a single look-up does.
+    const PictureListing listing(folder.path());
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {" A17 ", folder.filePath("GAMBAR/a17.JPG")},
+        {"A18", std::nullopt},
+        {"../secret", std::nullopt},
+        {"b20", folder.filePath("GAMBAR/b20.jpg")}, // The exact name before another case.
+        {"B20", folder.filePath("GAMBAR/B20.jpg")},
+    };
+    for (const auto& [name, found] : cases) {
+        EXPECT_EQ(findPicture(folder.path(), name), found) << name;
+        EXPECT_EQ(listing.find(name), found) << name;
+    }
+    EXPECT_EQ(PictureListing(folder.filePath("GAMBAR")).find("a17"), std::nullopt); // No folder of pictures there.
 }
 
 } // namespace

@@ -46,20 +46,22 @@ void frmSampulKelas::opened()
 
 void frmSampulKelas::printGroup()
 {
+    // The folder of pictures is read once for the group, and each picture loaded once for the window and the print.
+    const PictureListing pictures(FolderDatabase());
+    const QImage logo = loadPicture(pictures, "LogoZUL");
     for (const CoverSet& set : prepareCoverSets(db(), cmbKelas->text(), cmbPararel->text())) {
         if (!set.identity) {
             showWarning("Data Induk Siswa tidak dapat dicetak, karena Data Orangtua belum tercatat!");
             continue;
         }
-        print(CetakSampul(*set.identity, showPictures(set.NIS), today()));
+        print(CetakSampul(*set.identity, showPictures({logo, loadPicture(pictures, set.NIS.trimmed())}), today()));
     }
 }
 
-CoverSetPictures frmSampulKelas::showPictures(const QString& NIS)
+CoverSetPictures frmSampulKelas::showPictures(CoverSetPictures pictures)
 {
-    CoverSetPictures pictures{loadPicture(FolderDatabase(), "LogoZUL"), loadPicture(FolderDatabase(), NIS.trimmed())};
     imgLogo->setImage(pictures.logo);
-    photo->showPhotoOf(NIS.trimmed());
+    photo->showPhoto(pictures.photo);
     return pictures;
 }
 
@@ -81,7 +83,8 @@ void frmSampulKelas::pickByName(const QString& name)
 
 void frmSampulKelas::TampilkanData(const QString& NIS)
 {
-    showPictures(NIS);
+    const PictureListing pictures(FolderDatabase());
+    showPictures({loadPicture(pictures, "LogoZUL"), loadPicture(pictures, NIS.trimmed())});
     openAndFocus(cmdCetak);
 }
 

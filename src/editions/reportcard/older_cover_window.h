@@ -38,8 +38,8 @@ public:
 private:
     void opened() override;
     void printGroup();
-    /// Loads the logo and the student's photo into their boxes, and returns them for his cover set.
-    CoverSetPictures showPictures(const QString& NIS);
+    /// Shows the logo and the student's photo in their boxes, and hands them on to his cover set.
+    CoverSetPictures showPictures(CoverSetPictures pictures);
 
     Picker* cmbKelas = classPicker(this);
     Picker* cmbPararel = groupPicker(this);

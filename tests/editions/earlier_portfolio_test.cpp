@@ -1,4 +1,5 @@
 #include "domain/older_tables.h"
+#include "editions/portfolio/earlier_portfolio_print.h"
 #include "printing/font.h"
 #include "support/window_test.h"
 
@@ -161,6 +162,27 @@ TEST_F(EarlierPortfolio, APageTakesEighteenIndicatorLinesAsLongAsTheSheetHasRoom
         }
         closeWindow();
     }
+}
+
+TEST_F(EarlierPortfolio, TheUnusedHeadNamesTheClassAsChosenAndTheUnusedHeadingIsOfPractice)
+{
+    const editions::EarlierPortfolio portfolio{.Namsek = "MA NEGERI CONTOH",
+                                               .choice = {.NamaMapel = "Fisika",
+                                                          .schoolClass = findClass("12/IPS").value(),
+                                                          .semester = Semester::Second,
+                                                          .Pararel = "B",
+                                                          .NIS = "1001",
+                                                          .Namalengkap = "ANI"}};
+    EXPECT_THAT(linesOf(editions::CetakKepala2(portfolio)),
+                ElementsAre("MA NEGERI CONTOH|hal.  1", "KUMPULAN NILAI DAN FORTO FOLIO MATA AJARAN : FISIKA",
+                            "NAMA SISWA|: ANI", "NO.INDUK SISWA|: 1001", "Kelas|: 12/IPS / B",
+                            "SEMESTER|: KEENAM (Genap)"));
+    const Document heading = editions::CetakJudulKolom();
+    EXPECT_THAT(linesOf(heading),
+                ElementsAre("TES PSIKOMOTORIK", "No.|JENIS TAGIHAN|TANGGAL|NILAI|KESIMPULAN|KEMAMPUAN DASAR KOGNITIF"));
+    const auto last = std::ranges::find(heading.pages.at(0).texts, QString("KEMAMPUAN DASAR KOGNITIF"), &Text::text);
+    ASSERT_NE(last, heading.pages.at(0).texts.end());
+    EXPECT_EQ(last->x, 15.5);
 }
 
 TEST_F(EarlierPortfolio, ClassAndSemesterNameTheHeaderAndTheTables)

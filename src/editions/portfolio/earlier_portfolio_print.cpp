@@ -42,25 +42,26 @@ QString NilaiHuruf(Number nilai)
     return letters.at(static_cast<size_t>(value) - 1);
 }
 
-void CetakKepala(Canvas& page, const EarlierPortfolio& portfolio)
+/// The page line and the head; the class line names the class as it is printed, or else as it was chosen.
+void CetakKepala(Canvas& page, const EarlierPortfolio& portfolio, bool classAsChosen = false)
 {
     const EarlierPortfolioChoice& choice = portfolio.choice;
     page.setFont({.size = 10});
     page.setY(0.5);
     page.line(25, "hal. " + printedNumber(page.pageNumber()));
+    const QString schoolClass = classAsChosen ? choice.schoolClass.code : olderPrintedClass(choice.schoolClass);
     portfolioHead(page, {.Namsek = portfolio.Namsek,
                                  .NamaMapel = choice.NamaMapel,
                                  .Namalengkap = choice.Namalengkap,
                                  .NIS = choice.NIS,
                                  .classLabel = "Kelas ",
-                                 .classLine = olderPrintedClass(choice.schoolClass) + " / " + choice.Pararel,
+                                 .classLine = schoolClass + " / " + choice.Pararel,
                                  .semester = semesterInWords(choice.schoolClass, choice.semester)});
 }
 
 /// Returns the top of the first test.
-double CetakJudulKD(Canvas& page, TestType type)
+double CetakJudulKD(Canvas& page, const DomainTitles& titles)
 {
-    const DomainTitles& titles = domainTitles.at(type);
     page.setFont({.size = 11, .bold = true});
     page.newLine();
     page.line(ruleLeft, titles.title);
@@ -127,7 +128,7 @@ void CetakBlokKD(Canvas& page, const EarlierPortfolio& portfolio, const EarlierD
     double posy = 0;
     const auto openPage = [&] {
         CetakKepala(page, portfolio);
-        posy = CetakJudulKD(page, domain.type);
+        posy = CetakJudulKD(page, domainTitles.at(domain.type));
         page.setY(posy);
         linesOnPage = 0;
         testsOnPage = 0;
@@ -178,6 +179,20 @@ void Cetak_Ekor(Canvas& page, const EarlierPortfolio& portfolio)
 }
 
 } // namespace
+
+Document CetakKepala2(const EarlierPortfolio& portfolio)
+{
+    Canvas page("Port Folio", Orientation::Landscape);
+    CetakKepala(page, portfolio, true);
+    return page.finish();
+}
+
+Document CetakJudulKolom()
+{
+    Canvas page("Port Folio", Orientation::Landscape);
+    CetakJudulKD(page, {"TES PSIKOMOTORIK", "KEMAMPUAN DASAR KOGNITIF"});
+    return page.finish();
+}
 
 Document CetakPortoFolio(const EarlierPortfolio& portfolio)
 {

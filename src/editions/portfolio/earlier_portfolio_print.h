@@ -9,4 +9,10 @@ namespace sorandi::editions {
 /// comments and the parent's signature.
 Document CetakPortoFolio(const EarlierPortfolio& portfolio);
 
+// Layouts that the print does not use, each on a page of its own.
+/// The page head with the class as it was chosen: "Kelas : 12/IPS / B".
+Document CetakKepala2(const EarlierPortfolio& portfolio);
+/// A section heading laid out as the others, titled "TES PSIKOMOTORIK", over "KEMAMPUAN DASAR KOGNITIF".
+Document CetakJudulKolom();
+
 } // namespace sorandi::editions

@@ -601,6 +601,9 @@ TEST_F(JuniorReportTest, TheSecondSemesterTakesTheScoresOfBothAndFillsItsOwnTabl
 
     chooseLine("Pemahaman/Penguasaan Konsep", "Fisika", "SM 2 (Genap)");
     EXPECT_TRUE(isVisible("txtSemester2"));
+    // The list of every planned test keeps the notice of the second semester, and the chosen line.
+    click("cmdPrint");
+    EXPECT_TRUE(isVisible("txtSemester2"));
     click("cmdCetak");
     takeMessages();
     EXPECT_EQ(lineWith(takeDocument(), "|ANI|"), "1|2A01001|ANI|80.00|60.00|70.00");

@@ -200,11 +200,12 @@ void FrmCetakTesMataMP::listScoredTests()
     if (rows.empty())
         return showInformation(noTests);
     DataGrid1->hide();
-    DG2(rows, semester == 1);
+    DG2(rows);
+    txtSemester2->setVisible(semester == 1);
     focusOn(DataGrid2);
 }
 
-void FrmCetakTesMataMP::DG2(const Records& rows, bool showSemesterNotice)
+void FrmCetakTesMataMP::DG2(const Records& rows)
 {
     const bool byKD = vTipe == olderTypeCode(TestType::Concept);
     DataGrid2->setCaption(byKD ? "Data Tagihan, Aspek Penilaian dan Topik/Materi - (lakukan perhitungan per "
@@ -221,7 +222,6 @@ void FrmCetakTesMataMP::DG2(const Records& rows, bool showSemesterNotice)
     if (byKD)
         fields << "KD" << "KodeTes";
     showLines(DataGrid2, rows, fields);
-    txtSemester2->setVisible(showSemesterNotice);
 }
 
 void FrmCetakTesMataMP::showLines(Grid* grid, const Records& rows, const QStringList& fields)
@@ -400,7 +400,8 @@ void FrmCetakTesMataMP::listPlannedTests()
                                      {cmbMapel->text(), cmbKelasi->text()});
     if (rows.empty())
         return showInformation(noTests);
-    DG2(rows, false);
+    // The semester-2 notice of a listing stays: this list is of every semester.
+    DG2(rows);
     focusOn(txtAspek);
 }
 

@@ -46,7 +46,7 @@ private:
     void pickClass();
     void pickModel();
     void listScoredTests();
-    void DG2(const Records& rows, bool showSemesterNotice);
+    void DG2(const Records& rows);
     /// Shows the fields of a listing's rows in a grid, each row to be chosen as a line by its place.
     void showLines(Grid* grid, const Records& rows, const QStringList& fields);
     void chooseTestRow(const QString& key);

@@ -357,6 +357,62 @@ TEST_F(OlderCard, TheIdentityBlockStandsInItsTwoColumnsOnEveryPage)
     }
 }
 
+TEST_F(OlderCard, EachRowStartsAndEndsItsOwnDistanceFromTheRules)
+{
+    useOlderCatalogue();
+    db.insert("MataAjaran", {{"NamaMapel", "PRAMUKA"}, {"NoMP", 20}});
+    const Student ani = school.addStudent();
+    db.insert("NilaiTes1", {{"NIS", ani.NIS}, {"NamaMP", "PRAMUKA"}});
+    postLedgers(ani, Semester::First, {{"Agm", 80}}, {}, {});
+    postCardComments(ani, Semester::First, {{"Satu", "a"}}, {{"Satu", "b"}}, {});
+    pickFirst("10", "SM 1");
+    const auto ruleAbove = [](const Page& page, double y) {
+        double above = 0;
+        for (const Rule& rule : page.rules)
+            if (rule.y1 == rule.y2 && rule.y1 <= y + 1e-9)
+                above = std::max(above, rule.y1);
+        return above;
+    };
+    const auto ruleBelow = [](const Page& page, double y) {
+        double below = 100;
+        for (const Rule& rule : page.rules)
+            if (rule.y1 == rule.y2 && rule.y1 > y)
+                below = std::min(below, rule.y1);
+        return below;
+    };
+    struct Case {
+        int page;
+        QString text;
+        double fromRuleAbove; ///< Where the row's first line begins.
+        QString lastLine;     ///< The row's last line, and how far below its foot the row's rule stands.
+        double toRuleBelow;
+    };
+    const Case cases[] = {
+        {1, " 1.", 0.1, "Agama", 0.1},          // Under the head's last rule, and every row alike.
+        {1, " 2.", 0.1, "Kewarganegaraan", 0.1},
+        {2, "02.", 0, "(Ketuntasan: 75.%)", 0.1}, // On the rule; from row 12 on 0.1 below it.
+        {2, "12.", 0.1, "(Ketuntasan: 75.%)", 0.1},
+        {3, "PRAMUKA", 0.1, "b", 0.1},
+        {3, "Sakit", 0.2, "Sakit", 0.2},
+        {3, "Kelakuan", 0.2, "Kelakuan", 0.2},
+    };
+    Document pages[3];
+    for (int number = 1; number <= 3; ++number)
+        pages[number - 1] = printPage(number);
+    for (const Case& test : cases) {
+        const Page& page = pages[test.page - 1].pages.front();
+        const Text first = findText(page, test.text);
+        EXPECT_NEAR(first.y - ruleAbove(page, first.y), test.fromRuleAbove, 0.001) << test.text.toStdString();
+        // The last line of the row: the lowest text with that reading between the row's first line and its rule.
+        const double rule = ruleBelow(page, first.y);
+        double foot = 0;
+        for (const Text& text : page.texts)
+            if (text.text == test.lastLine && text.y >= first.y && text.y < rule)
+                foot = text.y + lineHeight(text.font);
+        EXPECT_NEAR(rule - foot, test.toRuleBelow, 0.001) << test.text.toStdString();
+    }
+}
+
 TEST_F(OlderCard, RowThirteenHeadsWithTheWholeNameAndRowsTenAndElevenKeepTheirBlank)
 {
     useOlderCatalogue();

@@ -66,8 +66,8 @@ HeadRules tableHead(Canvas& page, CardEdition edition)
     page.horizontalRule(6, right, page.y());
     headLine(page, {{6.5, 9, "Angka"}, {8.5, 9, "Angka"}, {9.75, 9, "Huruf"}, {13.35, 9, "Angka"}, {14.6, 9, "Huruf"},
                     {18.1, 9, "Predikat"}});
+    // A rule leaves the cursor on itself, where the next row begins.
     page.horizontalRule(left, right, page.y() + 0.2);
-    page.setY(page.y() + 0.2);
     return rules;
 }
 
@@ -84,7 +84,6 @@ void CetakBaris(Canvas& page, const OlderResultRow& row)
     page.line(18.1, row.predicate.firstLine);
     page.line({{2.75, row.subject.line2}, {18.1, row.predicate.secondLine}});
     page.horizontalRule(left, right, page.y() + 0.1);
-    page.setY(page.y() + 0.1);
 }
 
 void GarisTabelNilai(Canvas& page, const HeadRules& rules)
@@ -138,7 +137,6 @@ void KetercapaianBaris(Canvas& page, const AttainmentColumns& columns, const Old
     for (int line = 2; line < row.lines.size(); ++line)
         page.line({{columns.comment, row.lines[line]}, {verdictX, row.verdicts.value(line)}});
     page.horizontalRule(columns.left, columns.right, page.y() + 0.1);
-    page.setY(page.y() + 0.1);
 }
 
 /// The heights of one table of the appendix: of its head over the top rules, and of a row between its rules.
@@ -161,7 +159,6 @@ double appendixHead(Canvas& page, const QString& title, double titleSize, const 
     page.setY(top + 0.1 + gaps.head);
     page.line({{2, heads[0]}, {2.75, heads[1]}, {8.25, heads[2]}});
     page.horizontalRule(left, right, page.y() + 0.2);
-    page.setY(page.y() + 0.2);
     return top;
 }
 
@@ -172,7 +169,6 @@ void appendixRow(Canvas& page, const std::vector<Cell>& cells, const QStringList
     for (const QString& line : more)
         page.line(8.25, line);
     page.horizontalRule(left, right, page.y() + gaps.rowEnd);
-    page.setY(page.y() + gaps.rowEnd);
 }
 
 void activityTable(Canvas& page, const OlderCard& card, const std::vector<OlderActivity>& activities)

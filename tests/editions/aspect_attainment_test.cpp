@@ -1,3 +1,4 @@
+#include "domain/dates.h"
 #include "domain/older_tables.h"
 #include "editions/reportcard/older_card_print.h"
 #include "support/documents.h"
@@ -41,6 +42,34 @@ TEST_F(AspectAttainment, JudgesEachAspectOfTheFirstSevenRowsAgainstTheRowsTarget
                             "(Ketuntasan: 75.%)|Geometri dan Pengukuran|-", "Peluang dan Statistik|-",
                             "Trigonometri|-", "Kalkulus|-", "6.|Kesenian|Apresiasi|-"));
     EXPECT_EQ(lineWith(page, "08."), "08.|Sejarah|-"); // Class 10 goes on with the comment rows.
+}
+
+TEST_F(AspectAttainment, TheAlumniCopyPrintsItsAspectRowsInTheOlderColumnsAndSignsOnItsLastRule)
+{
+    db.execute("DELETE FROM MataAjaran");
+    db.insert("MataAjaran", {{"NamaMapel", "Pendidikan Agama"}, {"Kelas10", "01"}, {"Target1a", 75}});
+    db.insert("MataAjaran", {{"NamaMapel", "Sejarah"}, {"Kelas10", "08"}, {"Target1a", 75}});
+    const Student ani = school.addStudent();
+    db.insert(perClassLedger(Semester::First, 1, TestType::Concept),
+              {{"NIS", ani.NIS}, {"Kelas", "10"}, {"Pararel", "A"}, {"Semester", "SM 1"}, {"Agm1", 80}});
+    const editions::CardStudent student{ani.NIS, "ANI", *findClass("10"), "A", Semester::First};
+    const Document document = editions::CetakHalaman2(
+        {.edition = editions::CardEdition::Alumni, .student = student, .firstYear = "2006", .secondYear = "2007"},
+        editions::readAspectAttainment(db, student, editions::CardEdition::Alumni));
+    const Page& page = document.pages.front();
+
+    // Rows 1 to 7 as on the older card: number, subject, aspect; each closed by a rule from 1.75 to 19.75 cm.
+    const std::pair<QString, double> places[] = {{" 1.", 2}, {"Pendidikan Agama", 2.75}, {"Praktik", 8.25},
+                                                 {"08.", 1.2}, {"Sejarah", 1.75}};
+    for (const auto& [text, x] : places)
+        EXPECT_EQ(findText(page, text).x, x) << text.toStdString();
+    EXPECT_EQ(std::ranges::count_if(page.rules, [](const Rule& rule) { return rule.x1 == 1.75 && rule.x2 == 19.75; }),
+              7);
+    double lastRule = 0;
+    for (const Rule& rule : page.rules)
+        if (rule.y1 == rule.y2)
+            lastRule = std::max(lastRule, rule.y1);
+    EXPECT_NEAR(findText(page, "Merbalin, " + longDate(QDate())).y, lastRule, 0.001);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, C
     };
     return db.snapshot([&] {
         const std::optional<Record> ledger = BukaLegger(db, student).conceptRow;
-        OlderAttainment page{.edition = edition, .complete = student.schoolClass.grade == 10};
+        OlderAttainment page{.edition = edition, .complete = student.schoolClass.grade == 10, .aspects = true};
         for (int number = 1; number <= rowsOfEveryClass; ++number) {
             const AspectRow& row = aspectRows[number - 1];
             OlderAttainmentRow printed{.label = " " + QString::number(number) + ".",

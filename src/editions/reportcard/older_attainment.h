@@ -23,6 +23,9 @@ struct OlderAttainment {
     std::vector<OlderAttainmentRow> rows;
     /// The older card gives only class 10 rows 8 to 16 and the upright rules; the alumni copy gives them to all.
     bool complete = false;
+    /// The aspect form: its aspect rows stand in the older card's columns on both cards, and its signatures begin on
+    /// its last rule.
+    bool aspects = false;
 };
 
 /// The older card's page: lines 1, 2 and 3 of a subject are its column in the student's concept, practice and

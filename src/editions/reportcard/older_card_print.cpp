@@ -299,11 +299,13 @@ Document CetakHalaman2(const OlderCard& card, const OlderAttainment& attainment)
     const double top = page.y() + 0.4;
     attainmentHead(page, columns, top);
     page.setFont({.size = 9});
-    for (const OlderAttainmentRow& row : attainment.rows)
-        KetercapaianBaris(page, columns, row);
+    for (const OlderAttainmentRow& row : attainment.rows) {
+        const bool aspectRow = !row.verdicts.isEmpty();
+        KetercapaianBaris(page, aspectRow ? attainmentColumns(CardEdition::Older) : columns, row);
+    }
     if (attainment.complete)
         page.separators({columns.left, columns.divider, columns.right}, top, page.y());
-    if (attainment.edition == CardEdition::Alumni)
+    if (attainment.edition == CardEdition::Alumni && !attainment.aspects)
         page.newLine();
     olderSignatures(page, card, {.gap = 0, .boldDate = false, .emptyLines = 2});
     return keptOnSheet(narrowedTo(columns.right - runOnClearance, page.finish()));

@@ -209,6 +209,32 @@ TEST(Printer, OnlyADocumentWithTextInTheUnprintableEdgesIsShrunk)
     }
 }
 
+TEST(Fitting, APageWithoutBreakThatRunsPastTheFootIsShrunkAboutTheMiddleOfItsTopEdge)
+{
+    Canvas page("Uji");
+    page.setFont({.size = 10});
+    page.moveTo(2, 1);
+    page.append("atas");
+    page.horizontalRule(2, 19, 2);
+    page.moveTo(2, 30);
+    page.append("bawah");
+    Canvas fitting("Muat");
+    fitting.setFont({.size = 10});
+    fitting.moveTo(2, 28);
+    fitting.append("bawah");
+
+    // The lowest line ends 30 + 1.15 x 10 pt = 30.406 cm down; it is to end 0.3 cm above the foot, at 29.4.
+    const double scale = 29.4 / (30 + 1.15 * 10 * 2.54 / 72);
+    const Page shrunk = keptOnSheet(page.finish()).pages.at(0);
+    EXPECT_NEAR(shrunk.texts.at(0).x, 10.5 - 8.5 * scale, 1e-9);
+    EXPECT_NEAR(shrunk.texts.at(0).y, scale, 1e-9);
+    EXPECT_NEAR(shrunk.texts.at(0).font.size, 10 * scale, 1e-9);
+    EXPECT_NEAR(shrunk.rules.at(0).x2, 10.5 + 8.5 * scale, 1e-9);
+    EXPECT_NEAR(shrunk.texts.at(1).y + lineHeight(shrunk.texts.at(1).font), 29.4, 1e-9);
+    // A page that ends above the foot keeps its size.
+    EXPECT_EQ(keptOnSheet(fitting.finish()).pages.at(0).texts.at(0).y, 28);
+}
+
 TEST(Printer, AJobThatTheQueueRefusesIsReportedInItsWords)
 {
     const QTemporaryDir folder;

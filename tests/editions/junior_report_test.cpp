@@ -715,8 +715,8 @@ TEST_F(JuniorReportTest, ThePracticeListOfAGroupSubjectGivesItsTestsTheVariantCo
                            ani, 80);
     open("frmCetakTesMataMP");
     enter("cmbMapel", "PRAMUKA");
-    enterEach({"8", "A", "Praktik", firstSemester});
-    takeMessages(); // The practice tests are no listing of the grid.
+    enterEach({"8", "A", "Praktik", "SM 2 (Genap)"});
+    takeMessages(); // The model names no type, so the grid lists nothing.
     fill("txtAspek", understanding);
     auto& window = dynamic_cast<FrmCetakTesMataMP&>(*mainWindow().findWindow("frmCetakTesMataMP"));
     window.DaftarTagihanPraktik();
@@ -727,6 +727,11 @@ TEST_F(JuniorReportTest, ThePracticeListOfAGroupSubjectGivesItsTestsTheVariantCo
     EXPECT_EQ(table("SELECT KodeTes, Ekstensi, Bobot FROM tesehb ORDER BY KodeTes"),
               QStringList({"P1|PRM|1", "P2|PRM|1"}));
     EXPECT_EQ(window.listedTests().size(), 2U);
+
+    // The list has left its type: the semester now lists the practice tests, by aspect alone.
+    enter("cmbSemester", "SM 2 (Genap)");
+    EXPECT_EQ(text("DataGrid2"), "Data Tagihan dan Aspek Penilaian - (lakukan perhitungan per Aspek Penilaian)");
+    EXPECT_EQ(rows("DataGrid2"), QStringList(2, "A|" + understanding));
 }
 
 TEST_F(JuniorReportTest, ATestWhoseHeaderIsGoneIsListedWithWeightOneAndNoHeaderIsMade)

@@ -168,6 +168,7 @@ void FrmCetakTesMataMP::pickModel()
     const QString model = cmbModelTes->text();
     if (model == JuniorModel::Concept || model == JuniorModel::Attitude) {
         vTipe = olderTypeCode(model == JuniorModel::Concept ? TestType::Concept : TestType::Attitude);
+        typeCode = vTipe;
         cmbKD->hide();
     }
     if (refusesAttitude()) {
@@ -185,7 +186,7 @@ void FrmCetakTesMataMP::listScoredTests()
     Records rows;
     if (juniorClass && semester >= 0) {
         Filter scores{{"NamaMP", cmbMapel->text()},
-                      {"TipeTes", vTipe},
+                      {"TipeTes", typeCode},
                       {"Pararel", cmbPararel->text()},
                       {"Kelas", cmbKelasi->text()}};
         QString fields = "Pararel, Aspek, KD, KodeTes, TipeTes, NamaMP";
@@ -512,6 +513,7 @@ void FrmCetakTesMataMP::weighByHand(TestListing listing)
 {
     const JuniorChoice chosen = choice();
     const std::vector<JuniorTest> tests = listTests(db(), chosen, listing);
+    leaveTypeCode(chosen, listing, tests);
     if (!announce(chosen, listing, tests)) {
         m_tests.clear();
         return;
@@ -541,6 +543,7 @@ void FrmCetakTesMataMP::DaftarTagihanPraktik()
 {
     const JuniorChoice chosen = choice();
     const std::vector<JuniorTest> tests = listTests(db(), chosen, TestListing::Praktik);
+    leaveTypeCode(chosen, TestListing::Praktik, tests);
     if (!announce(chosen, TestListing::Praktik, tests)) {
         m_tests.clear();
         return;
@@ -552,6 +555,7 @@ std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen,
 {
     const TestListing listing = chosen.model == JuniorModel::Attitude ? TestListing::Sikap : TestListing::Konsep;
     const std::vector<JuniorTest> tests = listTests(db(), chosen, listing);
+    leaveTypeCode(chosen, listing, tests);
     if (!announce(chosen, listing, tests)) {
         m_tests.clear();
         return std::nullopt;
@@ -565,6 +569,15 @@ std::optional<JuniorPlan> FrmCetakTesMataMP::prepare(const JuniorChoice& chosen,
         focusOn(cmdKeluar);
     }
     return plan;
+}
+
+void FrmCetakTesMataMP::leaveTypeCode(const JuniorChoice& chosen, TestListing listing,
+                                       const std::vector<JuniorTest>& tests)
+{
+    if (const std::optional<QString> listed = listedTypeCode(listing, chosen))
+        typeCode = typeCodeLeftBy(tests, *listed);
+    if (listing == TestListing::Praktik && chosen.semester() == Semester::Second)
+        vTipe = olderTypeCode(TestType::Practice);
 }
 
 void FrmCetakTesMataMP::IsiPraktikKesenian()

@@ -61,7 +61,6 @@ private:
 
     /// Whether the attitude refusal holds for the subject.
     bool refusesAttitude() const;
-    QString typeCode() const;
     JuniorChoice choice() const;
 
     /// Lists the tests for a print or an operation, with its messages. False when there is none.
@@ -70,6 +69,8 @@ private:
     void confirmEach(const JuniorChoice& chosen, const std::vector<JuniorTest>& tests);
     void weighByHand(TestListing listing);
     void printReport();
+    /// Keeps the type code that the list leaves, and for the practice list of the second semester the report's type.
+    void leaveTypeCode(const JuniorChoice& chosen, TestListing listing, const std::vector<JuniorTest>& tests);
     /// One pass of the print's preparation, with its messages; no value when there is no test.
     std::optional<JuniorPlan> prepare(const JuniorChoice& chosen, Targets targets);
 
@@ -113,7 +114,10 @@ private:
     double vNilaiT = 0;
     QString m_kodeSikap;
     QString vEkstensi;
+    /// The type of the report, which the print sets and by which the test grid is laid out.
     QString vTipe;
+    /// The type that the semester's listing takes: the model's, or the one that a test list last left.
+    QString typeCode;
     /// The lines of the test grid, by their key.
     Records m_lines;
     std::vector<JuniorTest> m_tests;

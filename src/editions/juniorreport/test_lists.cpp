@@ -51,8 +51,14 @@ std::vector<JuniorTest> listByType(Database& db, const JuniorChoice& choice, Tes
     return tests;
 }
 
-/// The second listing takes the type of the last test read, as the lists' one pass leaves it.
-QString typeLeftBy(const std::vector<JuniorTest>& listed, const QString& typeCode)
+void setWeight(Database& db, const QString& KodeTes, int weight)
+{
+    db.update("tesehb", {{"Bobot", weight}}, "KodeTes = ?", {KodeTes});
+}
+
+} // namespace
+
+QString typeCodeLeftBy(const std::vector<JuniorTest>& listed, const QString& typeCode)
 {
     QString type = typeCode;
     for (const JuniorTest& test : listed)
@@ -60,13 +66,6 @@ QString typeLeftBy(const std::vector<JuniorTest>& listed, const QString& typeCod
             type = test.Tipe;
     return type;
 }
-
-void setWeight(Database& db, const QString& KodeTes, int weight)
-{
-    db.update("tesehb", {{"Bobot", weight}}, "KodeTes = ?", {KodeTes});
-}
-
-} // namespace
 
 std::optional<QString> listedTypeCode(TestListing listing, const JuniorChoice& choice)
 {
@@ -97,7 +96,8 @@ std::vector<JuniorTest> weighEqually(Database& db, const JuniorChoice& choice, T
     if (listing == TestListing::Sikap) {
         for (const JuniorTest& test : listed)
             setWeight(db, test.KodeTes, 1);
-        tests = listByType(db, choice, listing, typeLeftBy(listed, *listedTypeCode(listing, choice)), false);
+        // The second listing takes the type of the last test read, as the one pass leaves it.
+        tests = listByType(db, choice, listing, typeCodeLeftBy(listed, *listedTypeCode(listing, choice)), false);
     }
     for (JuniorTest& test : tests) {
         test.Bobot = 1;
@@ -131,7 +131,7 @@ std::vector<JuniorTest> weighedTests(Database& db, const JuniorChoice& choice, T
     const std::optional<QString> typeCode = listedTypeCode(listing, choice);
     if (!typeCode)
         return {};
-    return listByType(db, choice, listing, typeLeftBy(listed, *typeCode), false);
+    return listByType(db, choice, listing, typeCodeLeftBy(listed, *typeCode), false);
 }
 
 } // namespace sorandi::editions

@@ -32,6 +32,9 @@ struct JuniorTest {
 /// the model's for the others. No value for a model without one, which lists nothing.
 std::optional<QString> listedTypeCode(TestListing listing, const JuniorChoice& choice);
 
+/// The type code that a list leaves: the `Tipe` of the last listed test with a header, else the listing's own.
+QString typeCodeLeftBy(const std::vector<JuniorTest>& listed, const QString& typeCode);
+
 /// The first listing, ordered by duty code and test code, each test with its header. Nothing is written.
 std::vector<JuniorTest> listTests(Database& db, const JuniorChoice& choice, TestListing listing);
 

@@ -214,6 +214,16 @@ TEST_F(GuardianRegister, AFailedSaveOrAUsedUpSeriesStoresNothing)
     EXPECT_THAT(guardiansOf(), ElementsAre("1001|" + former, "1002|" + former, "1003|-"));
 }
 
+TEST_F(GuardianRegister, AFailedLinkIsSaidInTheRegistersOwnWords)
+{
+    click("cmdUbah");
+    click("cmdLanjut");
+    breakWritesTo("dataprisiswa");
+    enterEach({"10", "A"});
+    pickRow("DataGrid1", "1001");
+    EXPECT_THAT(takeTexts(), ElementsAre("Data Orangtua/Wali dari Siswa dengan NIS yang dimaksud tidak ditemukan....."));
+}
+
 TEST_F(GuardianRegister, AFailedEditIsSaidAndTheStoredGuardianShownAgain)
 {
     breakWritesTo("dataortu");

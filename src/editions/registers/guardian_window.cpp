@@ -86,7 +86,10 @@ frmWali::frmWali(Context& context)
 
 void frmWali::reportFailure(const Failure& failure)
 {
-    showError(QString("(Err %1) %2").arg(failure.number()).arg(failure.description()));
+    // A save says what failed; any other step of the register has one message for all.
+    if (std::exchange(m_saveFailed, false))
+        return showError(QString("(Err %1) %2").arg(failure.number()).arg(failure.description()));
+    PesanTidakDitemukan();
 }
 
 void frmWali::opened()
@@ -154,6 +157,7 @@ void frmWali::save()
             saveGuardianEdit(db(), m_links->KTP, person, txtAmpu->text().trimmed().toInt());
     } catch (const Failure&) {
         form->showLast(); // Nothing was stored: the window says why and browses again.
+        m_saveFailed = true;
         throw;
     }
     form->showLast();

@@ -29,6 +29,8 @@ private:
 
     const QString ktp;
     std::optional<GuardianLinks> m_links;
+    /// The failure being reported is that of a save.
+    bool m_saveFailed = false;
 
     students::PersonPanel* guardian;
     TextBox* txtAmpu = new TextBox(this, "txtAmpu", {.refused = "", .width = 4});

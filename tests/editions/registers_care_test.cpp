@@ -21,8 +21,13 @@ TEST_F(Cleaning, FillsEmptyTextsAndNumbersByTheirDeclaredKindOnly)
 {
     const Student ani = school.addStudent({.NIS = "1001"});
     const ParentKeys parents = school.addParents({.children = {ani}});
-    db.update("dataortu", {{"nama", Value()}, {"Alamat", "   "}, {"kota", "MERBALIN"}, {"TglLahir", Value()},
-                           {"Ampu", Value()}, {"Telpon", ""}},
+    db.update("dataortu",
+              {{"nama", Value()},
+               {"Alamat", "   "},
+               {"kota", "MERBALIN"},
+               {"TglLahir", Value()},
+               {"Ampu", Value()},
+               {"Telpon", ""}},
               "KTP = ?", {parents.father});
     db.update("Rapor", {{"Flag", Value()}, {"Syarat", Value()}, {"TND", Value()}}, "NIS = '1001'");
     db.update("KAGM", {{"ST1", Value()}, {"Nama", "  "}}, "NIS = '1001'");
@@ -31,9 +36,9 @@ TEST_F(Cleaning, FillsEmptyTextsAndNumbersByTheirDeclaredKindOnly)
     db.insert("KompetensiDasar", {{"NamaMP", "Fisika"}, {"NoKD", Value()}, {"KD", Value()}});
 
     clean();
-    EXPECT_THAT(table("SELECT nama, Alamat, kota, TglLahir, Ampu, Telpon FROM dataortu WHERE KTP = ?",
-                      {parents.father}),
-                ElementsAre(" | |MERBALIN|NULL|0| "));
+    EXPECT_THAT(
+        table("SELECT nama, Alamat, kota, TglLahir, Ampu, Telpon FROM dataortu WHERE KTP = ?", {parents.father}),
+        ElementsAre(" | |MERBALIN|NULL|0| "));
     EXPECT_THAT(table("SELECT Flag, Syarat, TND FROM Rapor WHERE NIS = '1001'"), ElementsAre("NULL|NULL| "));
     EXPECT_THAT(table("SELECT ST1, Nama FROM KAGM WHERE NIS = '1001'"), ElementsAre("NULL|  "));
     EXPECT_THAT(table("SELECT ST1 FROM KSej WHERE NIS = '1001'"), ElementsAre("NULL"));
@@ -136,10 +141,25 @@ TEST_F(Maintenance, RepairsTheProgramsOwnFileAndGoesOnWorkingWithIt)
     EXPECT_THAT(foldersFiles(), ElementsAre("penilaian.mdb"));
 }
 
+TEST_F(Maintenance, AnotherComputerWithTheFileOpenWritesIntoTheRepairedFile)
+{
+    Database elsewhere = Database::open(db.path(), PasswordDatabase());
+    elsewhere.insert("kop", {{"Namsek", "SEBELUM"}});
+    process("OptReparasi", {db.path()});
+    EXPECT_THAT(takeTexts(), ElementsAre("Reparasi file " + db.path() + " Berjalan sukses"));
+    elsewhere.insert("kop", {{"Namsek", "SESUDAH"}});
+
+    Database reopened = Database::open(db.path(), PasswordDatabase());
+    EXPECT_EQ(reopened.texts("SELECT Namsek FROM kop WHERE Namsek IN ('SEBELUM', 'SESUDAH') ORDER BY rowid"),
+              QStringList({"SEBELUM", "SESUDAH"}));
+}
+
 TEST_F(Maintenance, RefusesAFileThatIsNotOursAndChangesNothing)
 {
     const QString other = inFolder("lain.mdb");
-    { Database::create(other, "60925", [](Database& file) { file.execute("CREATE TABLE t (a)"); }); }
+    {
+        Database::create(other, "60925", [](Database& file) { file.execute("CREATE TABLE t (a)"); });
+    }
     QFile file(other);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -182,8 +202,8 @@ TEST_F(CompletingParents, CopiesTheFathersCountAndMarksHimUnlessHeHasARole)
     };
     std::vector<ParentKeys> pairs;
     for (const Case& row : cases)
-        pairs.push_back(school.addParents({.moreOfFather = {{"TND", row.TND}, {"Ampu", row.Ampu}},
-                                           .moreOfMother = {{"Ampu", 5}}}));
+        pairs.push_back(
+            school.addParents({.moreOfFather = {{"TND", row.TND}, {"Ampu", row.Ampu}}, .moreOfMother = {{"Ampu", 5}}}));
     const QString lone = school.addParents({.moreOfFather = {{"TND", "NO"}, {"Ampu", 4}}}).father;
     db.execute("DELETE FROM dataibu WHERE KTPAyah = ?", {lone});
 

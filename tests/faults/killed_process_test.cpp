@@ -236,7 +236,7 @@ TEST_F(KilledProcess, ACompactedFileAppearsWholeOrNotAtAll)
 TEST_F(KilledProcess, ARepairedFileIsTheOldOneOrTheNewOneWhole)
 {
     Database other = Database::open(db.path(), "test"); // Stands for the program's own, which is another file here.
-    expectOldOrNewFileWhole([&](const QString& copy) { editions::repairDatabase(copy, "test", {other, "test"}); },
+    expectOldOrNewFileWhole([&](const QString& copy) { editions::repairDatabase(copy, "test", other); },
                             copyPath());
 }
 

@@ -8,15 +8,14 @@
 #include <QScopeGuard>
 #include <QUuid>
 
-#include <filesystem>
+#include <optional>
 
 namespace sorandi::editions {
 namespace {
 
 /// The subject competency tables, whose empty texts and zero means say that nothing has been posted yet.
-const QStringList competencyTables = {"KWNA", "KAGM", "KIND", "KENG", "KASG", "KEKO", "KMAT",
-                                      "KSOS", "KGEO", "KFIS", "KBIO", "KKIM", "KAKU", "KSAS",
-                                      "KTIK", "KKET", "KJAS", "KSEN", "KANT", "KSEJ"};
+const QStringList competencyTables = {"KWNA", "KAGM", "KIND", "KENG", "KASG", "KEKO", "KMAT", "KSOS", "KGEO", "KFIS",
+                                      "KBIO", "KKIM", "KAKU", "KSAS", "KTIK", "KKET", "KJAS", "KSEN", "KANT", "KSEJ"};
 
 /// Counts that hold no value until they have been counted: with 0, a student never counted would be promoted.
 const QStringList uncountedColumns = {"Flag", "Syarat"};
@@ -133,24 +132,18 @@ void compactDatabase(const QString& source, const QString& password, const QStri
     }
 }
 
-void repairDatabase(const QString& path, const QString& password, const OpenFile& program)
+void repairDatabase(const QString& path, const QString& password, Database& program)
 {
     requireWithinReach(path);
-    const QString draft = checkedExport(path, password, path);
-    auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
-    const bool ours = sameFile(path, program.db.path());
-    if (ours) {
-        Database closed = std::move(program.db);
-    }
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(path).toStdString(), error);
-    // Opened again whether the copy took the file's place or not. Not in a guard: a failure to open is reported
-    // as any other, where a guard would end the program.
-    if (ours)
-        program.db = Database::open(path, program.password);
-    if (error)
-        throw Failure(path + ": " + QString::fromStdString(error.message()));
-    removeDraft.dismiss();
+    // Rebuilt in place under the engine's own lock, so that another computer with the file open keeps writing into
+    // the repaired file, and waits meanwhile, where a copy put in the file's place would take his later writes away.
+    std::optional<Database> other;
+    if (!sameFile(path, program.path()))
+        other.emplace(Database::open(path, password));
+    Database& file = other ? *other : program;
+    file.execute("VACUUM");
+    if (const QString verdict = file.scalar("PRAGMA integrity_check").text(); verdict != "ok")
+        throw Failure(verdict);
 }
 
 bool completeParentRecords(Database& db)

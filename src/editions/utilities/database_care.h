@@ -11,19 +11,13 @@ namespace sorandi::editions {
 /// competency tables and the engine's own tables keep what they hold. A second run changes nothing.
 void cleanDatabase(Database& db);
 
-/// The open connection that a file operation must close while it replaces that file, and reopen afterwards.
-struct OpenFile {
-    Database& db;
-    QString password;
-};
-
 /// Writes `source`, compacted and under the program's key, into `target`, which must not exist yet. The new file
 /// gets its name only once it is whole and has passed the integrity check; `source` stays as it is.
 void compactDatabase(const QString& source, const QString& password, const QString& target);
 
-/// Rewrites the file through the same export, and puts the copy in its place only after it has passed the integrity
-/// check. When the file is the program's own, its connection is closed for the replacement and opened again.
-void repairDatabase(const QString& path, const QString& password, const OpenFile& program);
+/// Rebuilds the file in place, in one transaction of the engine, and then checks its integrity. The program's own
+/// file is rebuilt through `program`, its open connection.
+void repairDatabase(const QString& path, const QString& password, Database& program);
 
 /// Copies each father's count of children in care to his wife and marks him "OK", in one transaction. A father,
 /// guardian or mother in charge keeps the role that the parents' clean-up goes by, and a mother in charge her count.

@@ -102,7 +102,7 @@ void frmReparasi::process()
     }
     {
         const WaitCursor waiting;
-        repairDatabase(*file, PasswordDatabase(), {db(), PasswordDatabase()});
+        repairDatabase(*file, PasswordDatabase(), db());
     }
     showMessage("Reparasi file " + *file + " Berjalan " + "sukses");
 }

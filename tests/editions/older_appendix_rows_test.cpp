@@ -106,7 +106,7 @@ TEST_F(OlderAppendixRows, TheOlderActivitiesAreGroupsTwentyToTwentyTwoWithAScore
     CetakEkstraLama(page, table, activities);
     const Document printed = finished(page);
     EXPECT_THAT(linesFrom(printed, "No.", 4),
-                ElementsAre("No.|Jenis Kegiatan|Keterangan", "1.|PRAMUKA|Aktif berlatih.", "Disiplin.", "2.|KIR"));
+                ElementsAre("No.|Jenis Kegiatan|Keterangan", "1.|PRAMUKA|Aktif berlatih.", "Disiplin.", "1.|KIR"));
     const double line = lineHeight({.size = 9});
     const Page& sheet = printed.pages.front();
     EXPECT_NEAR(findText(sheet, "PRAMUKA").y, head + 0.1, 1e-9);

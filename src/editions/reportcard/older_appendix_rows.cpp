@@ -77,9 +77,9 @@ std::vector<OlderActivityComments> readEkstraLama(Database& db, const CommentStu
     for (int index = 0; index < 3; ++index) {
         const Value name = db.scalar("SELECT NamaMapel FROM MataAjaran WHERE NoMP = ? ORDER BY rowid LIMIT 1",
                                      {firstActivity + index});
-        if (name.isNull() || !db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) +
-                                            " WHERE NIS = ? AND NamaMP = ?",
-                                        {student.NIS, name}))
+        if (name.isNull() ||
+            !db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS = ? AND NamaMP = ?",
+                       {student.NIS, name}))
             continue;
         const DomainRows comments = BukaKomentar(db, student);
         OlderActivityComments activity{.name = name.text()};
@@ -93,9 +93,9 @@ std::vector<OlderActivityComments> readEkstraLama(Database& db, const CommentStu
 void CetakEkstraLama(Canvas& page, AppendixTable& table, const std::vector<OlderActivityComments>& activities)
 {
     page.setFont({.size = 9});
-    for (int number = 1; const OlderActivityComments& activity : activities) {
+    for (const OlderActivityComments& activity : activities) {
         page.setY(table.bottom + 0.1);
-        page.put(numberX, QString::number(number++) + ".");
+        page.put(numberX, "1."); // The older page numbers every activity row alike.
         page.put(nameX, activity.name);
         CetakKomentarEkstra(page, activity.comments);
         closeRow(page, table, 0.1);
@@ -132,10 +132,9 @@ std::optional<ExtraCompetences> readKDEkstra(Database& db, const CommentStudent&
 {
     if (NoMP != 22 && NoMP != 23)
         return std::nullopt;
-    const std::optional<Record> row =
-        db.first("SELECT * FROM " + competencyTable(subjectSlot(NoMP)) +
-                     " WHERE NIS = ? AND NoPeserta = ? AND TA = ? ORDER BY rowid LIMIT 1",
-                 {student.NIS, student.NoPeserta, KodeTA});
+    const std::optional<Record> row = db.first("SELECT * FROM " + competencyTable(subjectSlot(NoMP)) +
+                                                   " WHERE NIS = ? AND NoPeserta = ? AND TA = ? ORDER BY rowid LIMIT 1",
+                                               {student.NIS, student.NoPeserta, KodeTA});
     if (!row)
         return std::nullopt;
     return ExtraCompetences{joinedTexts(*row, "ST"), joinedTexts(*row, "TT")};
@@ -163,7 +162,9 @@ void CetakBarisNilaiKomentar(Canvas& page, AppendixTable& table, const SubjectCo
     page.setY(table.bottom + 0.1);
     page.setFont({.size = 10});
     // A comment that says nothing leaves its place empty, and the name lines keep theirs.
-    const auto comment = [&](int line) { return row.comments.value(line) == "-" ? QString() : row.comments.value(line); };
+    const auto comment = [&](int line) {
+        return row.comments.value(line) == "-" ? QString() : row.comments.value(line);
+    };
     page.line({{numberX, QString::number(row.number) + "."}, {nameX, row.name}, {valueX, comment(0)}});
     page.line({{nameX, row.secondLine}, {valueX, comment(1)}});
     page.line({{nameX, "Nilai = " + wholeNumber(row.score) + " " + standard(row.target)}, {valueX, comment(2)}});

@@ -37,7 +37,7 @@ struct OlderActivityComments {
 /// order; their comments are the group's column (`Satu`, `Dua`, `Tiga`) of his three comment rows.
 std::vector<OlderActivityComments> readEkstraLama(Database& db, const CommentStudent& student);
 
-/// Prints one row for each activity under the last rule of the table, numbered from 1, with its comments beside the
+/// Prints one row for each activity under the last rule of the table, each numbered "1.", with its comments beside the
 /// name, and then the table's upright rules. The cursor is left 0.1 cm below the last rule.
 void CetakEkstraLama(Canvas& page, AppendixTable& table, const std::vector<OlderActivityComments>& activities);
 

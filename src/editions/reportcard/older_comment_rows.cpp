@@ -31,19 +31,19 @@ const QString rowColumns[lastRow - firstRow + 1][7] = {
 
 std::optional<Record> commentRow(Database& db, TestType type, const CommentStudent& student)
 {
-    return db.first("SELECT * FROM " +
-                        perClassCommentTable(type, student.schoolClass.NomorKelas, student.semester) +
-                        " WHERE NIS = ? AND NoPeserta = ? AND Kelas = ? AND Pararel = ? AND Semester = ? "
-                        "ORDER BY rowid LIMIT 1",
-                    {student.NIS, student.NoPeserta, student.schoolClass.code, student.Pararel,
-                     semesterCode(student.semester)});
+    return db.first(
+        "SELECT * FROM " + perClassCommentTable(type, student.schoolClass.NomorKelas, student.semester) +
+            " WHERE NIS = ? AND NoPeserta = ? AND Kelas = ? AND Pararel = ? AND Semester = ? "
+            "ORDER BY rowid LIMIT 1",
+        {student.NIS, student.NoPeserta, student.schoolClass.code, student.Pararel, semesterCode(student.semester)});
 }
 
-/// Rows 13 and 16 name the subject with its second line; row 13 of class 10 with its first alone.
+/// Rows 13 and 16 name the subject with its second line in brackets, empty or not; row 13 of class 10 with its first
+/// alone. A row that no subject carries has no name.
 QString printedName(int number, const CommentStudent& student, const reportcard::RowSubject& subject)
 {
     const bool withSecondLine = number == lastRow || (number == 13 && student.schoolClass.grade != 10);
-    if (!withSecondLine || subject.secondLine.isEmpty())
+    if (!withSecondLine || subject.NamaMapel.isEmpty())
         return subject.NamaMapel;
     return subject.NamaMapel + " (" + subject.secondLine + ")";
 }
@@ -77,8 +77,8 @@ CommentRow readCommentRow(Database& db, const CommentStudent& student, int numbe
     if (column == skillsOrLanguage)
         column = commentOf(comments.conceptRow, "Ket") == "-" ? "Asg" : "Ket";
     row.name = printedName(number, student, subject);
-    row.comment = "Kompetensi tentang : " + commentOf(comments.conceptRow, column) +
-                  commentOf(comments.practiceRow, column);
+    row.comment =
+        "Kompetensi tentang : " + commentOf(comments.conceptRow, column) + commentOf(comments.practiceRow, column);
     return row;
 }
 

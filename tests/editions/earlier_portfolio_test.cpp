@@ -164,6 +164,35 @@ TEST_F(EarlierPortfolio, APageTakesEighteenIndicatorLinesAsLongAsTheSheetHasRoom
     }
 }
 
+TEST_F(EarlierPortfolio, AnAttitudeTestIsClosedHalfACentimetreBelowItsLowestLine)
+{
+    // The heading's last rule lies 0.2 cm above the first test's top, and each rule 0.1 cm above the next test's
+    // top. The lowest line of an attitude test with no indicator is its own top line; with one, the code's line
+    // 0.5 cm lower; with four, the fourth indicator's, 1.5 cm lower. Its rule lies 0.5 cm below that line.
+    const struct {
+        int indicators;
+        double fromRuleAbove;
+    } cases[] = {{0, 0.2 + 0.5}, {1, 0.1 + 1.0}, {4, 0.1 + 2.0}};
+    for (const auto& [indicators, fromRuleAbove] : cases)
+        school.score(plan("SKP", indicators), ani, std::vector<double>(indicators, 3), {{"NilaiKomp", 3}});
+    pick(ani);
+    const Document document = printed();
+    const auto page = std::ranges::find_if(document.pages, [](const Page& page) {
+        return linesOf(page).contains("SIKAP/MINAT");
+    });
+    ASSERT_NE(page, document.pages.end());
+    std::vector<double> rules;
+    for (const Rule& rule : page->rules)
+        if (rule.x1 == 1 && rule.x2 == 29)
+            rules.push_back(rule.y1);
+    // Four rules of the heading, then one per test.
+    ASSERT_EQ(rules.size(), 4 + std::size(cases));
+    for (size_t test = 0; test < std::size(cases); ++test) {
+        SCOPED_TRACE(cases[test].indicators);
+        EXPECT_NEAR(rules[4 + test] - rules[3 + test], cases[test].fromRuleAbove, 1e-9);
+    }
+}
+
 TEST_F(EarlierPortfolio, TheUnusedHeadNamesTheClassAsChosenAndTheUnusedHeadingIsOfPractice)
 {
     const editions::EarlierPortfolio portfolio{.Namsek = "MA NEGERI CONTOH",

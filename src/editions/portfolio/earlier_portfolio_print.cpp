@@ -108,8 +108,9 @@ void CetakBarisTes(Canvas& page, TestType type, const EarlierTest& test, int num
     }
 
     if (isAttitude) {
-        // The fifth indicator's line is ended; the others are left open.
-        const double lowest = posy + lineStep * std::max(test.JumlahInd - 1, 1);
+        // The lowest line is the code's under a first indicator, or the test's own line when it has none. The
+        // fifth indicator's line is ended; the others are left open.
+        const double lowest = test.JumlahInd == 0 ? posy : posy + lineStep * std::max(test.JumlahInd - 1, 1);
         page.setY(test.JumlahInd == 5 ? lowest + page.lineHeight() : lowest);
         return;
     }

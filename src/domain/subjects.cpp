@@ -201,6 +201,12 @@ QStringList activityNames(Database& db, const Subject& group)
                     {group.NamaMapel, KodeTA});
 }
 
+QStringList activityNames(Database& db, const QString& groupName, const QString& Kelas)
+{
+    return db.texts("SELECT DISTINCT NamaEksKul FROM EksKul WHERE NamaMP = ? AND Kelas = ? ORDER BY NamaEksKul",
+                    {groupName, Kelas});
+}
+
 std::optional<QString> taughtVariant(Database& db, const Subject& subject)
 {
     const QString sql = "SELECT NamaKet FROM Keterampilan WHERE NamaMP = ? AND TA = ? ORDER BY NamaKet";

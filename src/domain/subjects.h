@@ -110,6 +110,9 @@ std::vector<Activity> activitiesOf(Database& db, const QString& groupName, const
 /// This year's activities of the group by name, once for each class that has them.
 QStringList activityNames(Database& db, const Subject& group);
 
+/// The names of the group's activities in one class, each once and sorted, of every year.
+QStringList activityNames(Database& db, const QString& groupName, const QString& Kelas);
+
 /// The variant in which arts or skills is taught this year; no value while nobody teaches it.
 std::optional<QString> taughtVariant(Database& db, const Subject& subject);
 

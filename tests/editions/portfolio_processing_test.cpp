@@ -137,6 +137,18 @@ TEST_F(PortfolioProcessing, OfTheTestsOfOneLevelTheLastOnesMeanStandsFromTheFirs
     }
 }
 
+TEST_F(PortfolioProcessing, AGroupOffersTheNamesOfItsActivitiesInTheClassEachOnceAndSorted)
+{
+    for (const auto& [activity, Kelas] : {std::pair("TARUNA", "10"), std::pair("BASKET", "10"),
+                                          std::pair("TARUNA", "10"), std::pair("AEROMODELLING", "11/IPA")})
+        school.addDuty({.subject = "Kepanduan", .Kelas = Kelas, .activity = activity});
+    open("frmTampilanPorto");
+    focus("cmbMapel");
+    enterEach({"Kepanduan", "10"});
+    EXPECT_THAT(items("cmbEksKul"), ElementsAre("BASKET", "PRAMUKA", "TARUNA"));
+    EXPECT_EQ(focused(), "cmbEksKul");
+}
+
 TEST_F(PortfolioProcessing, ARunWithoutAColumnOrATargetWritesNothing)
 {
     const Duty arabic = school.addDuty({.subject = "Bahasa Arab"});

@@ -70,7 +70,14 @@ struct Run {
     std::optional<QString> conceptScores;
     /// That of the attitude means.
     std::optional<QString> attitudeScores;
+    const ProcessingProgress& progress;
 };
+
+void tell(const Progress& progress, int done, size_t total)
+{
+    if (progress)
+        progress(done, static_cast<int>(total));
+}
 
 /// The target of the run, stored on the way; no value when there is none to judge by.
 std::optional<double> refreshTarget(Database& db, const ProcessingChoice& choice, const Subject& subject,
@@ -154,7 +161,8 @@ void conceptPass(Database& db, const Run& run, const ProcessingChoice& choice, c
                                   {choice.NamaMapel, choice.Ekstensi, choice.Kelas, semesterCode(choice.semester)});
     const Filter scores = Filter{{"NIS", student.NIS}, {"TipeTes", conceptType}, {"NamaMP", choice.NamaMapel}}.upTo(
         choice.semester);
-    for (const Record& competency : KDs) {
+    for (int done = 0; const Record& competency : KDs) {
+        tell(run.progress.KDs, ++done, KDs.size());
         const int NoKD = static_cast<int>(competency["NoKD"].integer());
         if (NoKD < 1 || NoKD > maxCompetencies)
             continue;
@@ -200,9 +208,10 @@ void attitudePass(Database& db, const Run& run, const ProcessingChoice& choice, 
     const QString ledger = intermediateLedger(choice.semester, TestType::Attitude);
     const QString& code = run.slot.kolomMapel;
     Assignments aspects;
-    for (const Record& test : db.select("SELECT Aspek FROM tesehb WHERE NamaMP = ? AND Tipe = ? AND Kelas = ? "
-                                        "ORDER BY rowid",
-                                        {choice.NamaMapel, attitudeType, choice.Kelas})) {
+    const Records tests = db.select("SELECT Aspek FROM tesehb WHERE NamaMP = ? AND Tipe = ? AND Kelas = ? ORDER BY rowid",
+                                    {choice.NamaMapel, attitudeType, choice.Kelas});
+    for (int done = 0; const Record& test : tests) {
+        tell(run.progress.attitudeTests, ++done, tests.size());
         const QString Aspek = test["Aspek"].text();
         const Filter scores = Filter{{"NIS", student.NIS},
                                      {"TipeTes", attitudeType},
@@ -302,7 +311,8 @@ QString KomentarSikapHuruf(const QString& vAfe)
     return found == sentences.end() ? "-" : found->second;
 }
 
-std::optional<double> ProsesPortoFolio(Database& db, const ProcessingChoice& choice, const Progress& progress)
+std::optional<double> ProsesPortoFolio(Database& db, const ProcessingChoice& choice,
+                                       const ProcessingProgress& progress)
 {
     return db.transaction([&]() -> std::optional<double> {
         const std::optional<Subject> subject = findSubject(db, choice.NamaMapel);
@@ -317,15 +327,15 @@ std::optional<double> ProsesPortoFolio(Database& db, const ProcessingChoice& cho
         const Run run{.slot = *slot,
                       .vTarget = *target,
                       .conceptScores = conceptScoreTable(choice),
-                      .attitudeScores = schoolClass ? std::optional(scoreTable(*schoolClass)) : std::nullopt};
+                      .attitudeScores = schoolClass ? std::optional(scoreTable(*schoolClass)) : std::nullopt,
+                      .progress = progress};
         const std::vector<Student> students = studentsOfGroup(db, choice.Kelas, choice.Pararel);
         for (int done = 0; const Student& student : students) {
+            tell(progress.students, ++done, students.size());
             if (run.conceptScores)
                 conceptPass(db, run, choice, student);
             if (!slot->isGroup() && run.attitudeScores)
                 attitudePass(db, run, choice, student);
-            if (progress)
-                progress(++done, static_cast<int>(students.size()));
         }
         return target;
     });

@@ -49,8 +49,16 @@ QString attitudeLetter(double mean);
 /// The attitude sentence of a letter; "-" for one without a sentence.
 QString KomentarSikapHuruf(const QString& vAfe);
 
+/// Hears the run's walk over the students, over the KDs of each student and over the attitude tests of each.
+struct ProcessingProgress {
+    Progress students;
+    Progress KDs;
+    Progress attitudeTests;
+};
+
 /// Runs the processing as one transaction and returns the target that the KD means were judged against. No value,
 /// and nothing written, when the subject, its column, its activity or any target is missing.
-std::optional<double> ProsesPortoFolio(Database& db, const ProcessingChoice& choice, const Progress& progress = {});
+std::optional<double> ProsesPortoFolio(Database& db, const ProcessingChoice& choice,
+                                       const ProcessingProgress& progress = {});
 
 } // namespace sorandi::editions

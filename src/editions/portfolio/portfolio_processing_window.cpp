@@ -11,7 +11,7 @@ namespace sorandi::editions {
 frmTampilanPorto::frmTampilanPorto(Context& context) : ChildWindow(context, "Set Up Data Port Folio per Kelas")
 {
     layOut();
-    setAllVisible({cmbAgama, cmbSEN, cmbEksKul, Label7, ProgressBar1}, false);
+    setAllVisible({cmbAgama, cmbSEN, cmbEksKul, Label7}, false);
 
     onEnter(cmbMapel, [this] { confirmSubject(); });
     onEnter(cmbAgama, [this] {
@@ -44,7 +44,12 @@ void frmTampilanPorto::layOut()
                 {"Semester", cmbSemester},
             }),
         Label7,
+        lblSiswaKe,
         ProgressBar1,
+        ProgressBar2,
+        ProgressBar3,
+        ProgressBar4,
+        ProgressBar5,
         ButtonBar{cmdProses, cmdExit},
     });
 }
@@ -68,10 +73,7 @@ void frmTampilanPorto::confirmClass()
         return offerGroups();
     cmbEksKul->show();
     cmbEksKul->setEnabled(true);
-    QStringList names;
-    for (const Activity& activity : activitiesOf(db(), cmbMapel->text(), cmbKelas->text()))
-        if (!names.contains(activity.NamaEksKul))
-            names << activity.NamaEksKul;
+    const QStringList names = activityNames(db(), cmbMapel->text(), cmbKelas->text());
     if (names.isEmpty())
         return;
     cmbEksKul->setItems(names);
@@ -93,10 +95,13 @@ void frmTampilanPorto::run()
     // However the run ends, the window is ready for the next.
     const auto ready = qScopeGuard([this] {
         setAllEnabled({cmdProses, cmdExit}, true);
-        ProgressBar1->hide();
+        setAllVisible({ProgressBar1, ProgressBar2, ProgressBar3, ProgressBar4, ProgressBar5}, false);
         focusOn(cmdExit);
     });
     ProgressBar1->show();
+    const auto bar = [](ProgressBar* shown) {
+        return [shown](int done, int total) { shown->showProgress(done, total); };
+    };
     const auto target = ProsesPortoFolio(db(),
                                          {.NamaMapel = cmbMapel->text(),
                                           .Ekstensi = m_Ekstensi,
@@ -104,7 +109,7 @@ void frmTampilanPorto::run()
                                           .NamaEksKul = cmbEksKul->isVisible() ? cmbEksKul->text() : QString(),
                                           .Pararel = cmbPararel->text(),
                                           .semester = *semester},
-                                         [this](int done, int total) { ProgressBar1->showProgress(done, total); });
+                                         {bar(ProgressBar1), bar(ProgressBar2), bar(ProgressBar3)});
     if (!target)
         return showMessage("Data Tes Mata Pelajaran tsb. belum tercatat!");
     m_vTarget = *target;
@@ -112,7 +117,7 @@ void frmTampilanPorto::run()
         m_kolomMapel = slot->kolomMapel;
         m_opened = postedTables(slot->KDTable, *semester);
     }
-    Label7->hide();
+    setAllVisible({ProgressBar2, ProgressBar3, ProgressBar4, ProgressBar5, Label7}, false);
     showInformation("Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai", "Info");
 }
 

@@ -65,7 +65,15 @@ private:
                               "rekapitulasi total terhadap semua tagihan dalam bentuk Pemahaman Konsep, Praktik ataupun "
                               "Sikap/Minat..... ",
                               Label::Style::Hint);
+    /// The walk over the students, over a student's KDs and over his attitude tests; the last two bars are kept
+    /// for the conclusion passes.
     ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
+    ProgressBar* ProgressBar2 = new ProgressBar(this, "ProgressBar2");
+    ProgressBar* ProgressBar3 = new ProgressBar(this, "ProgressBar3");
+    ProgressBar* ProgressBar4 = new ProgressBar(this, "ProgressBar4");
+    ProgressBar* ProgressBar5 = new ProgressBar(this, "ProgressBar5");
+    /// Present, and left empty: no step counts the students in it.
+    Label* lblSiswaKe = new Label(this, "lblSiswaKe");
     Button* cmdProses = new Button(this, "cmdProses", "&Proses");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");
 };

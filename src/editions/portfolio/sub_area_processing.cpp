@@ -57,14 +57,17 @@ struct Lists {
     }
 };
 
-void HitungRerataKD(Database& db, const SubAreaChoice& choice, const SubAreaColumns& columns, Number target)
+void HitungRerataKD(Database& db, const SubAreaChoice& choice, const SubAreaColumns& columns, Number target,
+                    const Progress& progress)
 {
     const Records students =
         db.select("SELECT NIS, NoPeserta FROM dataprisiswa WHERE Kelas = ? ORDER BY rowid", {choice.Kelas});
     const QStringList KDs =
         db.texts("SELECT KD FROM KompetensiDasar WHERE NamaMP = ? ORDER BY rowid", {choice.NamaMapel});
     const QString scores = olderScoreTable(findClass(choice.Kelas).value());
-    for (const Record& student : students) {
+    for (int done = 0; const Record& student : students) {
+        if (progress)
+            progress(++done, static_cast<int>(students.size()));
         const QString NIS = student["NIS"].text();
         Lists lists{db, columns, listRow(db, subAreaCommentTable(true), NIS, student["NoPeserta"].text()),
                     listRow(db, subAreaCommentTable(false), NIS, student["NoPeserta"].text())};
@@ -142,8 +145,13 @@ std::optional<Records> BukaTabelNilai(Database& db, const QString& NamaMapel, co
     return db.select("SELECT * FROM " + table + " ORDER BY NoPeserta, rowid");
 }
 
-bool processSubAreas(Database& db, const SubAreaChoice& choice)
+bool processSubAreas(Database& db, const SubAreaChoice& choice, const SubAreaProgress& progress)
 {
+    const auto stage = [&](int percent) {
+        if (progress.stage)
+            progress.stage(percent);
+    };
+    stage(0);
     return db.transaction([&] {
         const auto subject = findSubject(db, choice.NamaMapel);
         if (!subject)
@@ -156,8 +164,11 @@ bool processSubAreas(Database& db, const SubAreaChoice& choice)
         if (schoolClass->NomorKelas != 1 || *semester != Semester::Second)
             return true;
         const Number stored = subjectTarget(db, subject->NoMP, *schoolClass, *semester);
+        stage(20);
+        stage(80);
         HitungRerataKD(db, choice, subAreaColumns(choice.NamaMapel, subject->NoMP),
-                       isAbove(stored, 0) ? stored : Number());
+                       isAbove(stored, 0) ? stored : Number(), progress.students);
+        stage(90);
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "domain/semester.h"
 #include "platform/database.h"
+#include "platform/progress.h"
 
 // The sub-area processing of the earlier portfolio: for every student of class "10" in the second semester, the KDs of
 // a subject that he has mastered, and those not yet, as lists in `KomentarST1P` and `KomentarTT1P`; for an activity a
@@ -29,9 +30,15 @@ struct SubAreaChoice {
     QString semesterText; ///< "SM 1 (Ganjil)" or "SM 2 (Genap)"
 };
 
+/// Hears how far the run has come, in percent, and its walk over the students of the class.
+struct SubAreaProgress {
+    std::function<void(int percent)> stage;
+    Progress students;
+};
+
 /// Runs the processing as one transaction. False, with nothing written, for a subject outside the catalogue. Only
 /// class "10" in the second semester files anything; each run first empties the lists it files, so that a second
 /// run stores the same.
-bool processSubAreas(Database& db, const SubAreaChoice& choice);
+bool processSubAreas(Database& db, const SubAreaChoice& choice, const SubAreaProgress& progress = {});
 
 } // namespace sorandi::editions

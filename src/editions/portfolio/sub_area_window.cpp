@@ -31,6 +31,9 @@ void frmTampilanPortoSem2::layOut()
                 {"Kelas", cmbKelas},
                 {"Romb.Belajar", cmbPararel},
             }),
+        lblSiswaKe,
+        ProgressBar1,
+        ProgressBar2,
         ButtonBar{cmdProses, cmdExit},
     });
 }
@@ -51,8 +54,13 @@ void frmTampilanPortoSem2::confirmClass()
 
 void frmTampilanPortoSem2::run()
 {
-    if (!processSubAreas(db(), {cmbMapel->text(), cmbKelas->text(), cmbSemester->text()}))
+    setAllVisible({ProgressBar1, ProgressBar2}, true);
+    ProgressBar1->setRange(0, 100);
+    const auto stage = [this](int percent) { ProgressBar1->setValue(percent); };
+    const auto students = [this](int done, int total) { ProgressBar2->showProgress(done, total); };
+    if (!processSubAreas(db(), {cmbMapel->text(), cmbKelas->text(), cmbSemester->text()}, {stage, students}))
         return;
+    stage(100);
     showInformation("Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai", "Info");
     focusOn(cmdExit);
 }

@@ -6,6 +6,7 @@
 #include "platform/record.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
+#include "widgets/progress_bar.h"
 
 namespace sorandi::editions {
 
@@ -39,6 +40,11 @@ private:
     Picker* cmbSemester = new Picker(this, "cmbSemester", semesterLabels(), {.width = 16});
     Picker* cmbKelas = classPicker(this);
     Picker* cmbPararel = groupPicker(this);
+    /// The run in percent, and the walk over the students.
+    ProgressBar* ProgressBar1 = new ProgressBar(this, "ProgressBar1");
+    ProgressBar* ProgressBar2 = new ProgressBar(this, "ProgressBar2");
+    /// Present, and left empty: no step counts the students in it.
+    Label* lblSiswaKe = new Label(this, "lblSiswaKe");
     Button* cmdProses = new Button(this, "cmdProses", "&Proses");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");
 };

@@ -3,10 +3,25 @@
 #include "domain/subjects.h"
 #include "editions/portfolio/portfolio_conclusions.h"
 #include "editions/portfolio/portfolio_processing.h"
+#include "frame/artwork.h"
+#include "widgets/theme.h"
 
 #include <QScopeGuard>
 
 namespace sorandi::editions {
+namespace {
+
+constexpr QColor darkRed{0x80, 0x00, 0x00};
+constexpr QColor lightYellow{0xff, 0xff, 0xc0};
+constexpr int pictureSide = 64;
+
+Label* coloured(Label* label, QColor colour)
+{
+    theme::setTextColour(*label, colour);
+    return label;
+}
+
+} // namespace
 
 frmTampilanPorto::frmTampilanPorto(Context& context) : ChildWindow(context, "Set Up Data Port Folio per Kelas")
 {
@@ -160,13 +175,28 @@ void frmTampilanPorto::SusunKomentarSikap()
 
 frmWarnForto::frmWarnForto(Context& context) : Dialog("frmWarnForto", "Konfirmasi")
 {
+    auto* Label1 = coloured(new Label(this, "Label1", "Sudahkah Anda men-set up PortFolio ?"), Qt::white);
+    theme::embolden(*Label1);
+    QFont underlined = Label1->font();
+    underlined.setUnderline(true);
+    Label1->setFont(underlined);
+    // The program's own picture, drawn, so that no file can go missing.
+    auto* Image1 = new PictureBox(this, "Image1", {pictureSide, pictureSide});
+    Image1->setImage(frame::emblem(pictureSide * 2));
+    for (Button* button : {cmdBelum, cmdSudah})
+        theme::embolden(*button);
+    theme::setBackground(*this, darkRed);
     setBody(Column{
-        new Label(this, "Label1", "Sudahkah Anda men-set up PortFolio ?", Label::Style::Heading),
-        new Label(this, "Label2",
-                  "Untuk mencetak PortFolio Anda harus melakukan SET-UP terhadap laporan hasil kerja PortFolio Siswa "
-                  "terlebih dahulu!",
-                  Label::Style::Paragraph),
-        new Label(this, "Label4", "Klik tombol \"Sudah\" jika sudah, atau \"Belum\" jika belum.", Label::Style::Paragraph),
+        Label1,
+        Row{Image1,
+            Column{coloured(new Label(this, "Label2",
+                                      "Untuk mencetak PortFolio Anda harus melakukan SET-UP terhadap laporan hasil "
+                                      "kerja PortFolio Siswa terlebih dahulu!",
+                                      Label::Style::Paragraph),
+                            lightYellow),
+                   coloured(new Label(this, "Label4", "Klik tombol \"Sudah\" jika sudah, atau \"Belum\" jika belum.",
+                                      Label::Style::Paragraph),
+                            Qt::white)}},
         ButtonBar{cmdBelum, cmdSudah},
     });
     onClick(cmdSudah, [this] { accept(); });

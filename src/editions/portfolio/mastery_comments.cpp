@@ -94,7 +94,7 @@ double RerataPositif21(const std::array<double, 21>& values)
     return RerataPositif(values);
 }
 
-bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& kolomMapel)
+bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& kolomMapel, const Progress& progress)
 {
     if (!tables.conceptComments)
         return true;
@@ -102,7 +102,10 @@ bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& ko
     OpenedTables own = tables;
     own.rows = QString(tables.rows).replace("$", comments);
     return db.transaction([&] {
-        for (const Record& row : commentRows(db, own, comments)) {
+        const Records rows = commentRows(db, own, comments);
+        for (int done = 0; const Record& row : rows) {
+            if (progress)
+                progress(++done, static_cast<int>(rows.size()));
             Parameters parameters = {row["NIS"]};
             parameters.insert(parameters.end(), tables.KDParameters.begin(), tables.KDParameters.end());
             const auto competencies = db.first(
@@ -116,7 +119,7 @@ bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& ko
     });
 }
 
-void SusunKomentarSikap(Database& db, const OpenedTables& tables, const QString& kolomMapel)
+void SusunKomentarSikap(Database& db, const OpenedTables& tables, const QString& kolomMapel, const Progress& progress)
 {
     if (!tables.attitudeComments)
         return;
@@ -124,7 +127,10 @@ void SusunKomentarSikap(Database& db, const OpenedTables& tables, const QString&
     OpenedTables own = tables;
     own.rows = QString(tables.rows).replace("$", comments);
     db.transaction([&] {
-        for (const Record& row : commentRows(db, own, comments)) {
+        const Records rows = commentRows(db, own, comments);
+        for (int done = 0; const Record& row : rows) {
+            if (progress)
+                progress(++done, static_cast<int>(rows.size()));
             const auto ledger =
                 db.first("SELECT * FROM " + tables.attitudeLedger + " WHERE NIS = ? ORDER BY rowid", {row["NIS"]});
             const QString letter = ledger && ledger->has(kolomMapel) ? (*ledger)[kolomMapel].text() : "-";

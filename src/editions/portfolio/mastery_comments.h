@@ -2,6 +2,7 @@
 
 #include "domain/semester.h"
 #include "platform/database.h"
+#include "platform/progress.h"
 
 #include <array>
 
@@ -42,8 +43,10 @@ double RerataPositif21(const std::array<double, 21>& values);
 
 /// Writes the mastered KDs, then those not yet mastered, into each comment row's column. False when a student has no
 /// KD row: the composer stops there, and the rows before keep their comments.
-bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& kolomMapel);
+bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& kolomMapel,
+                     const Progress& progress = {});
 /// Writes the sentence of each student's attitude letter in the ledger, "-" without one.
-void SusunKomentarSikap(Database& db, const OpenedTables& tables, const QString& kolomMapel);
+void SusunKomentarSikap(Database& db, const OpenedTables& tables, const QString& kolomMapel,
+                        const Progress& progress = {});
 
 } // namespace sorandi::editions

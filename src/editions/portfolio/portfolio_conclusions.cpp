@@ -56,7 +56,8 @@ std::optional<Number> AmbilTarget(Database& db, const QString& NamaMapel, const 
     return subject ? subjectTarget(db, subject->NoMP, *schoolClass, *semester) : Number();
 }
 
-std::optional<int> HitungUlangKesimpulan(Database& db, const QString& NamaMapel, const QString& Kelas, Number target)
+std::optional<int> HitungUlangKesimpulan(Database& db, const QString& NamaMapel, const QString& Kelas, Number target,
+                                         const Progress& progress)
 {
     const auto schoolClass = findClass(Kelas);
     if (!schoolClass)
@@ -69,7 +70,9 @@ std::optional<int> HitungUlangKesimpulan(Database& db, const QString& NamaMapel,
                                        {NamaMapel, Kelas});
         if (!target)
             return static_cast<int>(rows.size());
-        for (const Record& row : rows) {
+        for (int done = 0; const Record& row : rows) {
+            if (progress)
+                progress(++done, static_cast<int>(rows.size()));
             const auto type = findOlderTypeCode(row["TipeTes"].text());
             if (!type)
                 continue;

@@ -2,6 +2,7 @@
 
 #include "domain/numbers.h"
 #include "platform/database.h"
+#include "platform/progress.h"
 
 // The conclusions that the earlier portfolio print shows beside each score, worked out again for a subject in the
 // older score table of a class, against the subject's target.
@@ -23,6 +24,7 @@ std::optional<Number> AmbilTarget(Database& db, const QString& NamaMapel, const 
 /// Rewrites the conclusions of the class's rows of the subject, by their older type, as one transaction. A score in
 /// no band, and every score while there is no target, keeps its conclusion. Returns the number of rows, or no value
 /// for a class outside the seven codes.
-std::optional<int> HitungUlangKesimpulan(Database& db, const QString& NamaMapel, const QString& Kelas, Number target);
+std::optional<int> HitungUlangKesimpulan(Database& db, const QString& NamaMapel, const QString& Kelas, Number target,
+                                         const Progress& progress = {});
 
 } // namespace sorandi::editions

@@ -15,6 +15,17 @@ constexpr QColor darkRed{0x80, 0x00, 0x00};
 constexpr QColor lightYellow{0xff, 0xff, 0xc0};
 constexpr int pictureSide = 64;
 
+Progress bar(ProgressBar* shown)
+{
+    return [shown](int done, int total) { shown->showProgress(done, total); };
+}
+
+/// A stage of a run is shown within the bar's range, whatever its count of rows.
+void showStage(ProgressBar* shown, int value)
+{
+    shown->setValue(std::clamp(value, shown->minimum(), shown->maximum()));
+}
+
 Label* coloured(Label* label, QColor colour)
 {
     theme::setTextColour(*label, colour);
@@ -114,9 +125,6 @@ void frmTampilanPorto::run()
         focusOn(cmdExit);
     });
     ProgressBar1->show();
-    const auto bar = [](ProgressBar* shown) {
-        return [shown](int done, int total) { shown->showProgress(done, total); };
-    };
     const auto target = ProsesPortoFolio(db(),
                                          {.NamaMapel = cmbMapel->text(),
                                           .Ekstensi = m_Ekstensi,
@@ -144,7 +152,19 @@ void frmTampilanPorto::AmbilTarget()
 
 void frmTampilanPorto::HitungUlangKesimpulan()
 {
-    const auto rows = editions::HitungUlangKesimpulan(db(), cmbMapel->text(), cmbKelas->text(), m_vTarget);
+    ProgressBar1->setEnabled(true);
+    ProgressBar1->show();
+    ProgressBar1->setValue(ProgressBar1->minimum());
+    const auto rows =
+        editions::HitungUlangKesimpulan(db(), cmbMapel->text(), cmbKelas->text(), m_vTarget, bar(ProgressBar1));
+    if (rows > 0) {
+        // The second pass finds the rows at their end and does nothing.
+        ProgressBar1->setRange(1, *rows);
+        showStage(ProgressBar1, 30);
+        ProgressBar2->setRange(0, *rows);
+        ProgressBar2->setValue(0);
+        showStage(ProgressBar1, 60);
+    }
     if (rows == 0)
         showError("Data nilai siswa untuk mata pelajaran " + cmbMapel->text() + "tidak ditemukan!");
 }
@@ -163,14 +183,14 @@ void frmTampilanPorto::BukaTabelPorto()
 
 void frmTampilanPorto::SusunKomentarKD()
 {
-    if (m_opened && !m_kolomMapel.isEmpty() && !editions::SusunKomentarKD(db(), *m_opened, m_kolomMapel))
+    if (m_opened && !m_kolomMapel.isEmpty() && !editions::SusunKomentarKD(db(), *m_opened, m_kolomMapel, bar(ProgressBar2)))
         showMessage("Peserta tidak ketemu di kjas");
 }
 
 void frmTampilanPorto::SusunKomentarSikap()
 {
     if (m_opened && !m_kolomMapel.isEmpty())
-        editions::SusunKomentarSikap(db(), *m_opened, m_kolomMapel);
+        editions::SusunKomentarSikap(db(), *m_opened, m_kolomMapel, bar(ProgressBar2));
 }
 
 frmWarnForto::frmWarnForto(Context& context) : Dialog("frmWarnForto", "Konfirmasi")

@@ -252,6 +252,7 @@ TEST_F(AlumniCard, AStudentStillInTheRegisterNeedsHisCoverFirst)
     const Student budi = school.addStudent({.NIS = "3001", .Namalengkap = "BUDI", .Kelas = "11/IPS"});
     db.insert("dataprialumni", {{"NIS", budi.NIS}, {"Namalengkap", "BUDI"}});
     postLedgers(budi, Semester::First, {{"Agm", 80}}, {}, {});
+    db.update("dataprisiswa", {{"TND", "-"}}, "NIS = ?", {budi.NIS});
     pickFirst("SM 1");
     press(Qt::Key_Return);
     EXPECT_THAT(takeTexts(), ElementsAre("Sampul Rapor Siswa ber Nomor Induk :   3001   BELUM DICETAK!!. Sebelum "
@@ -259,15 +260,28 @@ TEST_F(AlumniCard, AStudentStillInTheRegisterNeedsHisCoverFirst)
                                          "terlebih dahulu!"));
     EXPECT_FALSE(isVisible("cmbHalCetak"));
 
-    db.update("dataprisiswa", {{"TND", "257100"}}, "NIS = ?", {budi.NIS});
-    closeWindow();
-    pickFirst("SM 1");
-    const Document page = printPage(1);
-    // The class and group are those of the register: only the first seven rows, nothing counted in semester 1.
-    EXPECT_EQ(lineWith(page, "No.ID.Reg"), "No.ID.Reg|:|131234567890/257100|Kelas/Semester|:|XIIPS/3");
-    EXPECT_EQ(lineWith(page, "1.|"), "1.|Pendidikan|75|80|delapan puluh|--|--");
-    EXPECT_THAT(linesOf(page).filter("8."), IsEmpty());
-    EXPECT_EQ(lineWith(page, "Merbalin"), "Merbalin, 08-Januari-2005");
+    // Only "-" marks a cover still to be printed: an empty number is printed as it stands.
+    struct Case {
+        const char* name;
+        Value TND;
+        QString registration;
+    };
+    for (const Case& number : {Case{"a number", "257100", "131234567890/257100"}, Case{"empty", "", "131234567890/"},
+                               Case{"no value", Value(), "131234567890/"}}) {
+        SCOPED_TRACE(number.name);
+        const Value& TND = number.TND;
+        const QString& registration = number.registration;
+        db.update("dataprisiswa", {{"TND", TND}}, "NIS = ?", {budi.NIS});
+        closeWindow();
+        pickFirst("SM 1");
+        const Document page = printPage(1);
+        EXPECT_THAT(takeTexts(), IsEmpty());
+        // The class and group are those of the register: only the first seven rows, nothing counted in semester 1.
+        EXPECT_EQ(lineWith(page, "No.ID.Reg"), "No.ID.Reg|:|" + registration + "|Kelas/Semester|:|XIIPS/3");
+        EXPECT_EQ(lineWith(page, "1.|"), "1.|Pendidikan|75|80|delapan puluh|--|--");
+        EXPECT_THAT(linesOf(page).filter("8."), IsEmpty());
+        EXPECT_EQ(lineWith(page, "Merbalin"), "Merbalin, 08-Januari-2005");
+    }
 }
 
 TEST_F(AlumniCard, ItsSecondAndThirdPagesReadThePortfolioComments)

@@ -5,7 +5,6 @@
 #include "domain/security_number.h"
 #include "domain/tables.h"
 #include "platform/database.h"
-#include "reportcard/card_holder.h"
 #include "students/register_table.h"
 
 namespace sorandi::editions {
@@ -32,7 +31,8 @@ std::optional<Alumnus> findAlumnus(Database& db, const QString& NIS)
             found.student.Kelas = (*current)["Kelas"].text();
             found.student.Pararel = (*current)["Pararel"].text();
             found.NoReg = (*current)["TND"].text();
-            found.coverPrinted = reportcard::isRegistered(found.NoReg);
+            // Only the mark of a cover still to be printed refuses the card; an empty number prints as it stands.
+            found.coverPrinted = found.NoReg != "-";
             return found;
         }
         found.NoReg = securityNumber(NIS, readSchoolRecord(db));

@@ -16,7 +16,7 @@ struct Alumnus {
     /// The registration number of his cover, or, when he is no longer in the student register, the number the cover
     /// would give him.
     QString NoReg;
-    /// Whether his card may be printed: a student still in the register needs his cover first.
+    /// Whether his card may be printed: a student still in the register whose number is "-" needs his cover first.
     bool coverPrinted = true;
     QString guardian; ///< Who signs for the family; empty when nobody is recorded.
     QString religion;

@@ -86,6 +86,16 @@ TEST_F(OlderCoverSet, AStudentWhoseGuardianIsNotRecordedGetsDashesForHim)
     EXPECT_THAT(linesFrom(set, "15.   Nama Wali", 8),
                 ElementsAre("15.   Nama Wali|:  -", "16.   Alamat Wali|:  -", "a.  Kelurahan|: -", "b.  Kecamatan|: -",
                             "c.  Kota/kabupaten|: -", "d.  Kode Pos|: -", "Telepon|:  -", "17.  Pekerjaan Wali|:  -"));
+    // Every item's label is in Arial 10 pt bold and its value in Verdana 10 pt regular, the last item's too.
+    const std::vector<Text>& texts = set.pages.at(1).texts;
+    for (const QString label : {"15.   Nama Wali", "17.  Pekerjaan Wali"}) {
+        SCOPED_TRACE(label.toStdString());
+        const auto found = std::ranges::find(texts, label, &Text::text);
+        ASSERT_TRUE(found != texts.end() && found + 1 != texts.end());
+        EXPECT_EQ(found->font, (Font{.face = "Arial", .size = 10, .bold = true}));
+        EXPECT_EQ(found[1].text, ":  -");
+        EXPECT_EQ(found[1].font, (Font{.face = "Verdana", .size = 10}));
+    }
 }
 
 TEST_F(OlderCoverSet, TheLogoAndEachStudentsPhotoShowInTheWindowAsTheSetPrintsThem)

@@ -65,7 +65,12 @@ Document CetakSampul(const reportcard::StudentIdentity& identity, const CoverSet
     Document set = coverPage(identity, pictures.logo);
     const Document identityPage = reportcard::CetakIdentitasSiswa(
         identity, pictures.photo, today,
-        {.previousSchool = "SMP/MTs.", .printsClassCodes = true, .fathersHome = true, .photoX = 10, .footer = false});
+        {.previousSchool = "SMP/MTs.",
+         .printsClassCodes = true,
+         .fathersHome = true,
+         .plainGuardianWork = true,
+         .photoX = 10,
+         .footer = false});
     set.pages.insert(set.pages.end(), identityPage.pages.begin(), identityPage.pages.end());
     return set;
 }

@@ -119,7 +119,7 @@ void parentItems(Canvas& page, const StudentIdentity& identity, const IdentityLa
     subItem(page, "b.  Pekerjaan Ibu", colon + trimmed(identity.mother["Pekerjaan"]));
 }
 
-void guardianItems(Canvas& page, const StudentIdentity& identity)
+void guardianItems(Canvas& page, const StudentIdentity& identity, const IdentityLayout& layout)
 {
     const auto field = [&](const char* column) {
         return identity.guardian ? (*identity.guardian)[column] : Value("-");
@@ -128,7 +128,8 @@ void guardianItems(Canvas& page, const StudentIdentity& identity)
     section(page, "16.   Alamat Wali", colon + trimmed(field("Alamat")));
     addressLines(page, identity.guardian, identity.hasGuardian ? colon + field("Telpon").text() : ": -");
     page.down(gap);
-    item(page, "17.  Pekerjaan Wali", colon + trimmed(field("Pekerjaan")), labelFont);
+    item(page, "17.  Pekerjaan Wali", colon + trimmed(field("Pekerjaan")),
+         layout.plainGuardianWork ? valueFont : labelFont);
 }
 
 } // namespace
@@ -148,7 +149,7 @@ Document CetakIdentitasSiswa(const StudentIdentity& identity, const QImage& phot
     personalItems(page, identity.student, identity.home);
     schoolingItems(page, identity.schooling, layout);
     parentItems(page, identity, layout);
-    guardianItems(page, identity);
+    guardianItems(page, identity, layout);
 
     page.setFont(labelFont);
     page.down(0.2);

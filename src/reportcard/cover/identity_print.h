@@ -13,6 +13,8 @@ struct IdentityLayout {
     bool printsClassCodes = false;
     /// Item 13 tells the father's address even when the mother has the child in her care.
     bool fathersHome = false;
+    /// Item 17 tells the guardian's work in the face of the other values rather than in that of the labels.
+    bool plainGuardianWork = false;
     double photoX = 5;
     bool footer = true;
 };

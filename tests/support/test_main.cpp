@@ -1,4 +1,6 @@
 #include "common/scripted_user.h"
+#include "editions/scoring/answer_sheet_window.h"
+#include "editions/scoring/one_step_form.h"
 #include "platform/shell.h"
 #include "widgets/theme.h"
 
@@ -15,6 +17,9 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     qputenv("SORANDI_SETTINGS_DIR", settings.path().toLocal8Bit());
     const sorandi::LaunchRecorder noOutsidePrograms;
+    // The scoring runs that make the user wait before they start run at once.
+    sorandi::editions::OneStepForm::processingPause = {};
+    sorandi::editions::frmAfektifScan::scoringPause = {};
 
     sorandi::tools::runWithoutDisplay();
     const QApplication application(argc, argv);

@@ -80,12 +80,17 @@ void frmAfektifScan::transfer()
 void frmAfektifScan::process()
 {
     showMessage("Tunggu...... Program akan segera menghitung nilai afeksi. Klik tombol OK untuk mulai...");
-    const auto items = itemsPerIndicator(db(), m_KodeTes);
-    Text1->setText(QString::number(items[0]));
-    Text2->setText(QString::number(items[1]));
-    const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
-    tellProcessed(scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress),
-                  "Proses Perhitungan Nilai Tes Afektif Selesai.");
+    const auto processed = [&] {
+        // The normal pointer is back before the end message.
+        const WaitCursor waiting;
+        pauseBeforeRun(scoringPause);
+        const auto items = itemsPerIndicator(db(), m_KodeTes);
+        Text1->setText(QString::number(items[0]));
+        Text2->setText(QString::number(items[1]));
+        const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
+        return scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress);
+    }();
+    tellProcessed(processed, "Proses Perhitungan Nilai Tes Afektif Selesai.");
     focusOn(cmdKeluar);
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/child_window.h"
 #include "widgets/progress_bar.h"
+#include "widgets/wait_cursor.h"
 
 namespace sorandi::editions {
 
@@ -10,6 +11,9 @@ namespace sorandi::editions {
 class frmAfektifScan : public ChildWindow {
 public:
     explicit frmAfektifScan(Context& context);
+
+    /// How long the scoring holds still after the user's OK, with the hourglass, before it runs.
+    static inline std::chrono::milliseconds scoringPause{5000};
 
 private:
     void offerTests();

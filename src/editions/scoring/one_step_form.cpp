@@ -417,6 +417,9 @@ void OneStepForm::Proses()
     if (!m_shown)
         return;
     showMessage("Tunggu...... Program akan segera memproses nilai tagihan. Klik tombol OK untuk mulai...");
+    // The hourglass stays until the run has ended, past its end message.
+    const WaitCursor waiting;
+    pauseBeforeRun(processingPause);
     const bool attempts = offersAttempt(m_setUp);
     TransferRun run = {
         .KodeTes = (*m_shown)["KodeTes"].text(),

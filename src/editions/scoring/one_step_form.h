@@ -4,6 +4,7 @@
 #include "editions/scoring/score_transfers.h"
 #include "widgets/child_window.h"
 #include "widgets/progress_bar.h"
+#include "widgets/wait_cursor.h"
 
 namespace sorandi::editions {
 
@@ -35,6 +36,9 @@ public:
     /// Enter in the indicator box (or at its place where a window has none): the test may be saved, and is not
     /// transferred before.
     void indicatorEntered();
+
+    /// How long the processing holds still after the user's OK, with the hourglass, before it runs.
+    static inline std::chrono::milliseconds processingPause{5000};
 
 protected:
     /// The boxes that the window makes itself.

@@ -2,8 +2,8 @@
 
 #include "editions/utilities/database_care.h"
 #include "platform/settings.h"
+#include "widgets/wait_cursor.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTimer>
@@ -21,14 +21,6 @@ const std::pair<const char*, const char*> registerWindows[] = {
     {"Siswa Baru", "frmSiswaBaru"},
     {"Data Orangtua/Wali", "frmAyah"},
     {"Data Alumni", "frminduk2"},
-};
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace

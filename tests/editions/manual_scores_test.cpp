@@ -221,6 +221,15 @@ TEST_F(ManualScores, APracticalTestIsScoredForThePickedNamesakeAndLeftUnmarked)
     school.addStudent({.Namalengkap = "SITI", .Kelas = "11/IPS"});
     const Student second = school.addStudent({.Namalengkap = "SITI", .Kelas = "11/IPS"});
 
+    // Its buttons come before its fields: it opens on "Exit", the last button that can be used, and the fields follow.
+    open("frmPsiko");
+    EXPECT_EQ(focused(), "cmdExit");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txtKodeTes");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "cmdExit");
+    closeWindow();
+
     chooseTest("frmPsiko", "PR1", "A");
     enterScores(second, "1", {{"1", "4"}, {"2", "2"}});
     click("cmdSimpan");

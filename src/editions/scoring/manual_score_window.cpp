@@ -15,6 +15,12 @@ namespace {
 constexpr int maximumColumn = 2;
 constexpr int rawScoreColumn = 3;
 
+/// A column's width in twips as the grid's width in characters, one of its digits being about 100 twips wide.
+constexpr int characters(int twips)
+{
+    return (twips + 50) / 100;
+}
+
 /// A recorded score, as the list of recorded scores formats it.
 QString shown(const Value& score)
 {
@@ -27,29 +33,29 @@ ManualScoreWindow::ManualScoreWindow(Context& context, const ManualKind* kind)
     : ChildWindow(context, kind->caption), m_kind(*kind)
 {
     DataGrid1 = new Grid(this, "DataGrid1", m_kind.testListCaption,
-                         {{"Kode Tes", 10},
-                          {"Mata Ajaran", 16},
-                          {"Tgl.Tes", 10},
-                          Grid::centred("Kelas", 6),
-                          Grid::centred("Smt", 5),
-                          Grid::centred("  KD", 4),
-                          {"Bentuk Tes", 14}});
+                         {{"Kode Tes", characters(1000)},
+                          {"Mata Ajaran", characters(1300)},
+                          {"Tgl.Tes", characters(1000)},
+                          Grid::centred("Kelas", characters(600)),
+                          {"Smt", characters(500), false, m_kind.semesterAlignment},
+                          Grid::centred("  KD", characters(500)),
+                          {"Bentuk Tes", characters(1400)}});
     DataGrid2 = new Grid(this, "DataGrid2", {},
-                         {Grid::centred(" NIS", 8),
-                          Grid::centred("No.Ujian", 9),
-                          {"Nama Siswa", 24},
-                          Grid::centred(" KLS", 6),
-                          Grid::centred(" PAR", 5)});
+                         {Grid::centred(" NIS", characters(600)),
+                          Grid::centred("No.Ujian", characters(800)),
+                          {"Nama Siswa", characters(m_kind.studentNameWidth)},
+                          Grid::centred(" KLS", characters(600)),
+                          Grid::centred(" PAR", characters(600))});
     DataGrid3 = new Grid(this, "DataGrid3", "Nilai Tes Psikomotorik",
-                         {Grid::centred("No.Tema", 7),
-                          Grid::centred("No.Soal", 7),
-                          {"Skor Maximumm", 9, true, Qt::AlignHCenter},
-                          {"Skor Mentah", 9, true, Qt::AlignHCenter}});
-    std::vector<Grid::Column> recorded = {{"Nama Siswa", 24}};
+                         {Grid::centred("No.Tema", characters(600)),
+                          Grid::centred("No.Soal", characters(800)),
+                          {"Skor Maximumm", characters(800), true, Qt::AlignHCenter},
+                          {"Skor Mentah", characters(700), true, Qt::AlignHCenter}});
+    std::vector<Grid::Column> recorded = {{"Nama Siswa", characters(2500)}};
     if (m_kind.showsExamNumber)
-        recorded.insert(recorded.begin(), Grid::centred("No.Ujian", 9));
+        recorded.insert(recorded.begin(), Grid::centred("No.Ujian", characters(800)));
     for (const char* title : {"KD.1", "KD.2", "KD.3 ", "KD.4 ", "KD.5 "})
-        recorded.push_back(Grid::centred(title, 6));
+        recorded.push_back(Grid::centred(title, characters(700)));
     DataGrid4 = new Grid(this, "DataGrid4", {}, recorded);
 
     auto* legend = new Label(this, "lblKeterangan",
@@ -80,13 +86,13 @@ ManualScoreWindow::ManualScoreWindow(Context& context, const ManualKind* kind)
     setAllEnabled({cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, cmdHapus, cmdCari, cmdUbah, cmdSimpan, cmdBaru},
                   false);
     setAllLocked({txtMapel, txtKelas, txtSemester, txtTanggalTes, txtNoPeserta, txtNamaPeserta, txtKompetensi}, true);
-    setAllVisible({DataGrid1, DataGrid2, DataGrid3, DataGrid4}, false);
+    setAllVisible({DataGrid1, DataGrid2, DataGrid3, DataGrid4, txtNoSoal, txtNilai}, false);
     wireEvents();
 }
 
 void ManualScoreWindow::opened()
 {
-    focusOn(m_kind.showsExamNumber ? static_cast<QWidget*>(txtKodeTes) : cmdExit);
+    focusOn(m_kind.buttonsFirst ? static_cast<QWidget*>(cmdExit) : txtKodeTes);
 }
 
 void ManualScoreWindow::wireEvents()

@@ -52,6 +52,9 @@ private:
     TextBox* txtNamaPeserta = new TextBox(this, "txtNamaPeserta", {.width = 30});
     Picker* cmbNoKomp = new Picker(this, "cmbNoKomp");
     TextBox* txtKompetensi = new TextBox(this, "txtKompetensi", {.limit = 50, .width = 40});
+    /// Two boxes of the window that stay hidden and hold nothing.
+    TextBox* txtNoSoal = new TextBox(this, "txtNoSoal");
+    TextBox* txtNilai = new TextBox(this, "txtNilai");
     Grid* DataGrid1;
     Grid* DataGrid2;
     Grid* DataGrid3;

@@ -35,6 +35,9 @@ const ManualKind essayScores = {
     .keepsValues = true,
     .marksTested = true,
     .showsExamNumber = true,
+    .studentNameWidth = 2000,
+    .semesterAlignment = Qt::AlignHCenter,
+    .buttonsFirst = false,
 };
 
 const ManualKind practicalScores = {
@@ -50,6 +53,9 @@ const ManualKind practicalScores = {
     .keepsValues = false,
     .marksTested = false,
     .showsExamNumber = false,
+    .studentNameWidth = 2200,
+    .semesterAlignment = Qt::AlignLeft,
+    .buttonsFirst = true,
 };
 
 Records manualTests(Database& db, const ManualKind& kind, const QString& beginning)

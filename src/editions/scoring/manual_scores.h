@@ -22,6 +22,12 @@ struct ManualKind {
     bool keepsValues; ///< Whether the items' weighted values are shown and zeroed with the raw scores.
     bool marksTested; ///< Whether leaving the window marks its test scored.
     bool showsExamNumber;
+    /// The student list's name column, in twips.
+    int studentNameWidth;
+    /// Of the semester column of the test list.
+    Qt::Alignment semesterAlignment;
+    /// Whether the buttons come before the fields in the Tab order, so that the window opens on "Exit".
+    bool buttonsFirst;
 };
 
 extern const ManualKind essayScores;

@@ -180,6 +180,8 @@ Buttons::Buttons(std::initializer_list<Item> buttons) : Item(box(Qt::Horizontal,
 
 ButtonBar::ButtonBar(std::initializer_list<Item> items) : Item(makeBar(items)) {}
 
+ButtonBar::ButtonBar(std::vector<Item> items) : Item(makeBar(std::move(items))) {}
+
 QLayout* Form::grid(const std::vector<Line>& lines)
 {
     auto* grid = new QGridLayout;

@@ -72,6 +72,7 @@ public:
 class ButtonBar : public Item {
 public:
     ButtonBar(std::initializer_list<Item> items);
+    explicit ButtonBar(std::vector<Item> items);
 };
 
 /// Lines of cells whose columns align: a label and a field, or several such pairs, or a table of boxes.

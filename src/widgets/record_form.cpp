@@ -79,10 +79,12 @@ RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
     }
 }
 
-Item RecordForm::buttons() const
+Item RecordForm::buttons(const std::vector<Button*>& order) const
 {
-    return ButtonBar{dataControlTitle(), cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}, cmdExit, cmdBaru,
-                     cmdSimpan,          cmdHapus,   cmdUbah,    cmdCari};
+    std::vector<Item> items = {dataControlTitle(), cmdPertama, cmdSebelum, cmdSesudah, cmdTerakhir, Stretch{}};
+    for (Button* button : order.empty() ? std::vector{cmdExit, cmdBaru, cmdSimpan, cmdHapus, cmdUbah, cmdCari} : order)
+        items.emplace_back(button);
+    return ButtonBar(std::move(items));
 }
 
 void RecordForm::bindKeys(QWidget* window)

@@ -72,8 +72,9 @@ public:
     /// `suffix` ends the buttons' names in a window that has one form for each tab.
     RecordForm(QWidget* window, Setup setup, const QString& suffix = {});
 
-    /// The bar of buttons, to end the window's layout.
-    Item buttons() const;
+    /// The bar of buttons, to end the window's layout: the moves, then the others in this order, or else in the
+    /// registers' own.
+    Item buttons(const std::vector<Button*>& order = {}) const;
     /// Makes the navigation and function keys press this form's buttons, wherever in `window` the focus is.
     void bindKeys(QWidget* window);
 

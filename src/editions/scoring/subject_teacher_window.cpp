@@ -37,7 +37,7 @@ frmTransferGuru::frmTransferGuru(Context& context) : ChildWindow(context, "Set U
                   lblKonsep,
                   Column{txtKonsep1, txtKonsep2, txtKonsep3},
               }},
-        form->buttons(),
+        form->buttons({form->cmdHapus, form->cmdSimpan, form->cmdExit, form->cmdBaru, form->cmdCari, form->cmdUbah}),
     });
     txtKodeMapelDatGur->setLocked(true);
     txtKodeMapelDatGur->setEnabled(false);

@@ -67,6 +67,34 @@ TEST_F(OlderGrading, ProgrammeTargetsAreDividedByFixedCounts)
     EXPECT_EQ(means.IPB, 32.5);
 }
 
+TEST_F(OlderGrading, TheCardsProgrammeTargetsAreWorkedOutForClassTenInTheSecondSemesterOnly)
+{
+    db.execute("DELETE FROM JurusanIPA");
+    db.execute("DELETE FROM JurusanIPS");
+    db.execute("DELETE FROM JurusanIPB");
+    db.insert("JurusanIPA", {{"Target", 70}});
+    db.insert("JurusanIPS", {{"Target", 66}});
+    db.insert("JurusanIPB", {{"Target", 60}});
+    db.insert("JurusanIPB", {{"Target", 71}});
+    const std::tuple<QString, Semester, bool> cases[] = {
+        {"10", Semester::Second, true},
+        {"10", Semester::First, false},
+        {"11/IPA", Semester::Second, false},
+        {"12/IPB", Semester::Second, false},
+    };
+    for (const auto& [Kelas, semester, worked] : cases) {
+        SCOPED_TRACE(Kelas.toStdString() + " " + semesterCode(semester).toStdString());
+        const std::optional<editions::ProgrammeTargets> means =
+            editions::RataTargetJurusan(db, {.NIS = "1001", .schoolClass = *findClass(Kelas), .semester = semester});
+        ASSERT_EQ(means.has_value(), worked);
+        if (worked) {
+            EXPECT_EQ(means->IPA, 17.5);  // 70 / 4
+            EXPECT_EQ(means->IPS, 16.5);  // 66 / 4
+            EXPECT_EQ(means->IPB, 65.5);  // (60 + 71) / 2
+        }
+    }
+}
+
 TEST_F(OlderGrading, TheAspectTargetIsTheFirstRowsRoundedToEven)
 {
     EXPECT_FALSE(editions::AmbilKompetensi(db, "Fisika"));

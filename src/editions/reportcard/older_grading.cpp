@@ -51,6 +51,13 @@ ProgrammeTargets RataTargetJurusan(Database& db)
     return {sum(Programme::IPA) / 4, sum(Programme::IPS) / 4, sum(Programme::IPB) / 2};
 }
 
+std::optional<ProgrammeTargets> RataTargetJurusan(Database& db, const CardStudent& student)
+{
+    if (student.schoolClass.grade != 10 || student.semester != Semester::Second)
+        return std::nullopt;
+    return RataTargetJurusan(db);
+}
+
 std::optional<AspectTarget> AmbilKompetensi(Database& db, const QString& NamaMapel)
 {
     const std::optional<Record> row =

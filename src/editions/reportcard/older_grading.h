@@ -40,6 +40,10 @@ struct ProgrammeTargets {
 /// The sums of the programme tables' targets over the fixed divisors 4, 4 and 2, whatever the number of rows.
 ProgrammeTargets RataTargetJurusan(Database& db);
 
+/// The same means for the card of a class-10 student in the second semester, when his programme is advised; no value
+/// for any other card.
+std::optional<ProgrammeTargets> RataTargetJurusan(Database& db, const CardStudent& student);
+
 struct AspectTarget {
     QString Aspek;
     int Kompetensi = 0;

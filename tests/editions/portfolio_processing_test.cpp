@@ -194,11 +194,6 @@ TEST_F(PortfolioProcessing, AnEmptyAverageJudgesByTheStoredTargetAndAFailureKeep
     EXPECT_THAT(table("SELECT Target1b FROM MataAjaran WHERE NamaMapel = 'Fisika'"), ElementsAre("75"));
 }
 
-} // namespace
-} // namespace sorandi::test
-
-namespace sorandi::test {
-namespace {
 
 TEST_F(PortfolioProcessing, TheConclusionsOfTheClassAreWorkedOutAgainstTheStoredTarget)
 {
@@ -248,11 +243,6 @@ TEST_F(PortfolioProcessing, TheConclusionsOfTheClassAreWorkedOutAgainstTheStored
     EXPECT_THAT(takeTexts(), ElementsAre("Data nilai siswa untuk mata pelajaran Kimiatidak ditemukan!"));
 }
 
-} // namespace
-} // namespace sorandi::test
-
-namespace sorandi::test {
-namespace {
 
 TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
 {
@@ -288,11 +278,6 @@ TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
                 ElementsAre("Aljabar sudah tuntas. Geometri belum tuntas.", "lama", "lama", "lama"));
 }
 
-} // namespace
-} // namespace sorandi::test
-
-namespace sorandi::test {
-namespace {
 
 TEST_F(PortfolioProcessing, TheConfirmationLeadsToTheSetUpOnlyWhenItHasNotBeenDone)
 {
@@ -305,11 +290,6 @@ TEST_F(PortfolioProcessing, TheConfirmationLeadsToTheSetUpOnlyWhenItHasNotBeenDo
     }
 }
 
-} // namespace
-} // namespace sorandi::test
-
-namespace sorandi::test {
-namespace {
 
 TEST_F(PortfolioProcessing, TheConceptCommentFollowsTheBandsOfTheTargetHeld)
 {

@@ -1,3 +1,5 @@
+#include "editions/scoring/transfer_window.h"
+#include "frame/main_window.h"
 #include "support/window_test.h"
 
 #include "common/workbook_writer.h"
@@ -225,15 +227,6 @@ TEST_F(ScoreTransfers, NothingIsProcessedWithoutStagedRowsOrATableForTheClass)
     EXPECT_THAT(table("SELECT KodeTes FROM TabelScan ORDER BY rowid"), ElementsAre("LAIN", "X1"));
     EXPECT_THAT(table("SELECT KodeTabel FROM KodeTabel"), ElementsAre("Tabel00001"));
 }
-
-} // namespace
-} // namespace sorandi::test
-
-#include "editions/scoring/transfer_window.h"
-#include "frame/main_window.h"
-
-namespace sorandi::test {
-namespace {
 
 /// The set-up that the transfer windows keep behind hidden buttons, worked through the buttons' operations.
 class TransferSetUp : public ScoreTransfers {

@@ -176,11 +176,6 @@ TEST_F(StudentPortfolio, OnlyAWholeIndicatorCountFromOneToFiveRewritesTheIndicat
     }
 }
 
-} // namespace
-} // namespace sorandi::test
-
-namespace sorandi::test {
-namespace {
 
 TEST_F(StudentPortfolio, StaysWholeAt1366x700WithItsGridsFilledAndTheListShown)
 {

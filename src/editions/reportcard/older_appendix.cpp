@@ -41,17 +41,12 @@ std::vector<OlderActivity> activitiesOf(Database& db, const CardStudent& student
     const DomainRows comments = BukaKomentar(db, student, edition);
     std::vector<OlderActivity> activities;
     for (int group = 0; group < groupsOf(edition, block); ++group) {
-        const Value name = db.scalar("SELECT NamaMapel FROM MataAjaran WHERE NoMP = ? ORDER BY rowid LIMIT 1",
-                                     {firstGroup + group});
-        if (name.isNull())
-            continue;
-        // Only class 10 scores the activities, whatever class the card is for.
-        if (!db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS = ? AND NamaMP = ?",
-                       {student.NIS, name}))
+        const std::optional<QString> name = scoredActivity(db, student.NIS, firstGroup + group);
+        if (!name)
             continue;
         const QString& column = groupWords[group];
         activities.push_back({.number = int(activities.size()) + 1,
-                              .name = name.text(),
+                              .name = *name,
                               .lines = CetakKomentarEkstrakurikuler({commentOf(comments.conceptRow, column),
                                                                      commentOf(comments.practiceRow, column),
                                                                      commentOf(comments.attitudeRow, column)})});
@@ -70,6 +65,16 @@ int daysOf(Database& db, const CardStudent& student, const QString& reason)
 }
 
 } // namespace
+
+std::optional<QString> scoredActivity(Database& db, const QString& NIS, int NoMP)
+{
+    const Value name = db.scalar("SELECT NamaMapel FROM MataAjaran WHERE NoMP = ? ORDER BY rowid LIMIT 1", {NoMP});
+    if (name.isNull() ||
+        !db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS = ? AND NamaMP = ?",
+                   {NIS, name}))
+        return std::nullopt;
+    return name.text();
+}
 
 OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition, ActivityBlock block)
 {

@@ -35,6 +35,10 @@ enum class ActivityBlock { Page, FirstThree };
 OlderAppendix readOlderAppendix(Database& db, const CardStudent& student, CardEdition edition,
                                 ActivityBlock block = ActivityBlock::Page);
 
+/// The name of the catalogue's group `NoMP` when the student has a score in it; only class 10 scores the older
+/// activities, whatever class the card is for.
+std::optional<QString> scoredActivity(Database& db, const QString& NIS, int NoMP);
+
 /// The comment lines of an activity that say something, in their order: a missing one and "-" say nothing, an empty
 /// one takes its line all the same.
 QStringList CetakKomentarEkstrakurikuler(const std::array<QString, 3>& comments);

@@ -2,6 +2,7 @@
 
 #include "domain/dates.h"
 #include "domain/tables.h"
+#include "editions/reportcard/older_appendix.h"
 #include "editions/reportcard/older_comment_rows.h"
 #include "platform/database.h"
 #include "printing/blocks.h"
@@ -73,16 +74,13 @@ void GarisTepiTabel(Canvas& page, const AppendixTable& table)
 
 std::vector<OlderActivityComments> readEkstraLama(Database& db, const CommentStudent& student)
 {
+    const DomainRows comments = BukaKomentar(db, student);
     std::vector<OlderActivityComments> activities;
     for (int index = 0; index < 3; ++index) {
-        const Value name = db.scalar("SELECT NamaMapel FROM MataAjaran WHERE NoMP = ? ORDER BY rowid LIMIT 1",
-                                     {firstActivity + index});
-        if (name.isNull() ||
-            !db.exists("SELECT 1 FROM " + scoreTable(schoolClasses().front()) + " WHERE NIS = ? AND NamaMP = ?",
-                       {student.NIS, name}))
+        const std::optional<QString> name = scoredActivity(db, student.NIS, firstActivity + index);
+        if (!name)
             continue;
-        const DomainRows comments = BukaKomentar(db, student);
-        OlderActivityComments activity{.name = name.text()};
+        OlderActivityComments activity{.name = *name};
         for (const std::optional<Record>& row : {comments.conceptRow, comments.practiceRow, comments.attitudeRow})
             activity.comments << commentOf(row, activityColumns[index]);
         activities.push_back(activity);

@@ -145,6 +145,18 @@ std::optional<Records> BukaTabelNilai(Database& db, const QString& NamaMapel, co
     return db.select("SELECT * FROM " + table + " ORDER BY NoPeserta, rowid");
 }
 
+Number subAreaTarget(Database& db, const SubAreaChoice& choice)
+{
+    const auto subject = findSubject(db, choice.NamaMapel);
+    const auto schoolClass = findClass(choice.Kelas);
+    const auto semester =
+        semesterLabels().contains(choice.semesterText) ? findSemester(choice.semesterText) : std::nullopt;
+    if (!subject || !schoolClass || !semester)
+        return {};
+    const Number stored = subjectTarget(db, subject->NoMP, *schoolClass, *semester);
+    return isAbove(stored, 0) ? stored : Number();
+}
+
 bool processSubAreas(Database& db, const SubAreaChoice& choice, const SubAreaProgress& progress)
 {
     const auto stage = [&](int percent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/numbers.h"
 #include "domain/semester.h"
 #include "platform/database.h"
 #include "platform/progress.h"
@@ -40,5 +41,9 @@ struct SubAreaProgress {
 /// class "10" in the second semester files anything; each run first empties the lists it files, so that a second
 /// run stores the same.
 bool processSubAreas(Database& db, const SubAreaChoice& choice, const SubAreaProgress& progress = {});
+
+/// The subject's stored target for the class and semester chosen, which the words of the sub-areas judge by; none
+/// for a choice outside the catalogue or the lists, and none for a target of 0.
+Number subAreaTarget(Database& db, const SubAreaChoice& choice);
 
 } // namespace sorandi::editions

@@ -72,15 +72,7 @@ std::optional<Records> frmTampilanPortoSem2::BukaTabelNilai()
 
 Number frmTampilanPortoSem2::target() const
 {
-    const auto subject = findSubject(db(), cmbMapel->text());
-    const auto schoolClass = findClass(cmbKelas->text());
-    const auto semester =
-        semesterLabels().contains(cmbSemester->text()) ? findSemester(cmbSemester->text()) : std::nullopt;
-    if (!subject || !schoolClass || !semester)
-        return {};
-    // As in the run: a target of 0 is none.
-    const Number stored = subjectTarget(db(), subject->NoMP, *schoolClass, *semester);
-    return isAbove(stored, 0) ? stored : Number();
+    return subAreaTarget(db(), {cmbMapel->text(), cmbKelas->text(), cmbSemester->text()});
 }
 
 std::optional<QString> frmTampilanPortoSem2::KesimpulanKognitif(Number vNilai) const

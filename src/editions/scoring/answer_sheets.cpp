@@ -32,6 +32,15 @@ QString unreadable(const QString& name)
     return "File " + name + " tidak ditemukan atau tidak dapat dibuka.";
 }
 
+std::array<int, indicators> itemsPerIndicator(const QStringList& itemIndicators)
+{
+    std::array<int, indicators> items{};
+    for (const QString& NoInd : itemIndicators)
+        if (const int k = NoInd.trimmed().toInt(); k >= 1 && k <= indicators)
+            ++items.at(k - 1);
+    return items;
+}
+
 } // namespace
 
 std::optional<QString> answerFilePath(const QString& KodeTes)
@@ -107,11 +116,7 @@ int answerPoints(QChar answer)
 
 std::array<int, indicators> itemsPerIndicator(Database& db, const QString& KodeTes)
 {
-    std::array<int, indicators> items{};
-    for (const QString& NoInd : db.texts("SELECT NoInd FROM datates WHERE KodeTes = ?", {KodeTes}))
-        if (const int k = NoInd.trimmed().toInt(); k >= 1 && k <= indicators)
-            ++items.at(k - 1);
-    return items;
+    return itemsPerIndicator(db.texts("SELECT NoInd FROM datates WHERE KodeTes = ?", {KodeTes}));
 }
 
 Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString& NamaMP, const QString& semesterEntry,
@@ -131,7 +136,7 @@ Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString&
         if (itemIndicators.isEmpty() || sheets.empty())
             return 0;
 
-        const std::array<int, indicators> itemsOf = itemsPerIndicator(db, KodeTes);
+        const std::array<int, indicators> itemsOf = itemsPerIndicator(itemIndicators);
 
         const scoring::ScoreRows rows = {scoreTable(*schoolClass), (*header)["KodeMP"].text(), KodeTes};
         for (int done = 0; const Record& sheet : sheets) {

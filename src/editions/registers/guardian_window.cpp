@@ -202,8 +202,7 @@ void frmWali::pick(const QString& NIS)
         break;
     }
     chooser->closeList();
-    DG2();
-    txtAmpu->setText(QString::number(studentsInCare(db(), *m_links).size()));
+    txtAmpu->setText(QString::number(DG2()));
     cmdLagi->setEnabled(true);
     focusOn(cmdLagi);
 }
@@ -216,13 +215,15 @@ void frmWali::nextStudent()
     form->cmdSimpan->setEnabled(true);
 }
 
-void frmWali::DG2()
+int frmWali::DG2()
 {
     std::vector<Grid::Entry> entries;
     for (const Student& student : studentsInCare(db(), *m_links))
         entries.push_back({student.NIS, {student.NIS, student.Namalengkap, student.Kelas, student.Pararel}});
-    DataGrid2->setVisible(!entries.empty());
+    const int shown = int(entries.size());
+    DataGrid2->setVisible(shown > 0);
     DataGrid2->setEntries(std::move(entries));
+    return shown;
 }
 
 } // namespace sorandi::editions

@@ -23,7 +23,8 @@ private:
     void openStudentFrame();
     void pick(const QString& NIS);
     void nextStudent();
-    void DG2();
+    /// Shows the students in the guardian's care, and returns how many there are.
+    int DG2();
     /// Whether an entry is under way, in which the students can be linked and the guardian saved.
     bool entering() const { return m_links.has_value(); }
 

@@ -153,9 +153,15 @@ Number KeteranganKD(Database& db, const JuniorChoice& choice)
         .number();
 }
 
+std::optional<Value> findSubjectNumber(Database& db, const QString& NamaMapel)
+{
+    const Value number = db.scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {NamaMapel});
+    return number.isNull() ? std::nullopt : std::optional(number);
+}
+
 int subjectNumber(Database& db, const QString& NamaMapel)
 {
-    return db.scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {NamaMapel}).integer();
+    return findSubjectNumber(db, NamaMapel).value_or(Value()).integer();
 }
 
 } // namespace sorandi::editions

@@ -84,6 +84,9 @@ std::optional<VariantBox> variantBoxOf(const QString& NamaMP);
 /// The subject's stored target for the class and semester, read by the subject's name; no value without one.
 Number KeteranganKD(Database& db, const JuniorChoice& choice);
 
+/// The subject's `NoMP` as stored; none for a name that the catalogue does not hold.
+std::optional<Value> findSubjectNumber(Database& db, const QString& NamaMapel);
+
 /// The subject's `NoMP`; 0 for a name that the catalogue does not hold.
 int subjectNumber(Database& db, const QString& NamaMapel);
 

@@ -299,11 +299,9 @@ void FrmCetakTesMataMP::chooseTestRow(const QString& key)
 void FrmCetakTesMataMP::readSubjectNumber()
 {
     // A subject without a catalogue row keeps the number read before.
-    if (const Value number =
-            db().scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {cmbMapel->text()});
-        !number.isNull()) {
-        vNoMapel = number.integer();
-        Text2->setText(number.text());
+    if (const std::optional<Value> number = findSubjectNumber(db(), cmbMapel->text())) {
+        vNoMapel = number->integer();
+        Text2->setText(number->text());
     }
 }
 

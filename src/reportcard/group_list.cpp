@@ -32,10 +32,7 @@ bool listGroup(Database& db, const GroupList& list)
 void connectGroupList(Database& db, const GroupList& list, const std::function<void(const QString& NIS)>& pick)
 {
     QWidget::setTabOrder(list.txtNama, list.DataGrid4);
-    onKey(list.txtNama, Qt::Key_Down, [&db, list] {
-        if (!list.DataGrid4->isHidden() || listGroup(db, list))
-            focusOn(list.DataGrid4);
-    });
+    downIntoList(list.txtNama, list.DataGrid4, [&db, list] { listGroup(db, list); });
     onEdit(list.txtNama, [&db, list] { listGroup(db, list); });
     onFocus(list.txtNama, [&db, list] {
         if (list.cmdCetak->isEnabled())

@@ -202,6 +202,15 @@ void focusOn(QWidget* control)
         field->selectText();
 }
 
+void downIntoList(QWidget* box, QWidget* list, Action showList)
+{
+    onKey(box, Qt::Key_Down, [list, showList = std::move(showList)] {
+        if (list->isHidden())
+            showList();
+        focusOn(list);
+    });
+}
+
 void openAndFocus(QWidget* control)
 {
     control->setEnabled(true);

@@ -70,6 +70,10 @@ void enterChain(const std::vector<QWidget*>& controls);
 /// Enter in each control only moves the focus to the next.
 void focusChain(const std::vector<QWidget*>& controls);
 
+/// Down in the box leads into the list that follows it. A hidden list is first filled and shown by `showList`; one
+/// that stays hidden, having nothing to show, leaves the focus in the box.
+void downIntoList(QWidget* box, QWidget* list, Action showList);
+
 /// The code of a typed character, upper-cased as the older key routines hand it on: Enter stays 13.
 int upperCasedKey(int key);
 

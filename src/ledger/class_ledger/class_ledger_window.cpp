@@ -31,11 +31,7 @@ frmLegger::frmLegger(Context& context) : ChildWindow(context, "Legger Nilai Mata
     onEdit(txtNamaWali, [this] { withdrawTeacher(); });
     onEnter(txtNamaWali, [this] { confirmTypedName(); });
     // The teacher list follows the name box in the Tab order, and Down leads into it too.
-    onKey(txtNamaWali, Qt::Key_Down, [this] {
-        if (DataGrid1->isHidden())
-            DG1();
-        focusOn(DataGrid1);
-    });
+    downIntoList(txtNamaWali, DataGrid1, [this] { DG1(); });
     onTeacherPick(DataGrid1, [this](const Teacher& teacher) { takeTeacher(teacher); });
     onClick(cmdCetak, [this] { printLedger(); });
     onClick(cmdKeluar, [this] { close(); });

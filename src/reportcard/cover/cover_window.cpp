@@ -68,11 +68,7 @@ void frmSampul::connectStudentList()
     });
     // The list follows the name box in the Tab order, and Down leads into it too.
     QWidget::setTabOrder(txtNama, DataGrid1);
-    onKey(txtNama, Qt::Key_Down, [this] {
-        if (DataGrid1->isHidden())
-            DG1(chosenGroup());
-        focusOn(DataGrid1);
-    });
+    downIntoList(txtNama, DataGrid1, [this] { DG1(chosenGroup()); });
     onEnter(txtNama, [this] {
         DataGrid1->hide();
         const std::vector<Student> students = chosenGroup();

@@ -27,11 +27,7 @@ StudentChooser::StudentChooser(QWidget* window, Database& db, const Names& names
     onEnter(cmbKelas, [this] { offerGroups(m_db, cmbKelas, cmbPararel); });
     enterChain({cmbPararel, txtNama});
     onFocus(txtNama, [this] { openList(); });
-    onKey(txtNama, Qt::Key_Down, [this] {
-        if (grid->isHidden())
-            openList();
-        focusOn(grid);
-    });
+    downIntoList(txtNama, grid, [this] { openList(); });
     onEnter(txtNama, [this, reactions] {
         closeList();
         showStudent(grid->currentKey().value_or(""));

@@ -183,9 +183,9 @@ void BuatTabelNilai(Database& db, const QString& name, const UpdateReporting& ou
 
 } // namespace
 
-void updateForSemesterTwo(const QString& path, const QString& password, const QString& folder,
-                          const UpdateReporting& reporting)
+void updateForSemesterTwo(const QString& path, const QString& password, const UpdateReporting& reporting)
 {
+    const QString folder = QDir::currentPath();
     const auto workbook = [&](const QString& name) {
         return findFile(folder, name).value_or(QDir(folder).filePath(name));
     };

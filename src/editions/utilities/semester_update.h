@@ -18,8 +18,9 @@ struct UpdateReporting {
 };
 
 /// The file is opened under `password` and is never created. A failure to open it is thrown, after the import of
-/// each workbook has been told to fail; every later failure is told and the update goes on. The workbooks "KompetensiDasar.xls" and "Kompetensi.xls" are read from `folder`.
-void updateForSemesterTwo(const QString& path, const QString& password, const QString& folder,
-                          const UpdateReporting& reporting);
+/// each workbook has been told to fail; every later failure is told and the update goes on. The workbooks
+/// "KompetensiDasar.xls" and "Kompetensi.xls" are opened by their bare names, so from the program's current working
+/// folder (whatever their letter case), not from beside the database: they come with the update, not with the school.
+void updateForSemesterTwo(const QString& path, const QString& password, const UpdateReporting& reporting);
 
 } // namespace sorandi::editions

@@ -46,7 +46,7 @@ void frmMain::run()
         .tableProgress = [this](int done) { ProgressBar1->showProgress(done, 100); },
     };
     try {
-        updateForSemesterTwo(txtDB->text(), earlierEditionPassword(), FolderDatabase(), reporting);
+        updateForSemesterTwo(txtDB->text(), earlierEditionPassword(), reporting);
     } catch (const Failure& failure) {
         showMessage(failure.description());
         return close();

@@ -1,3 +1,4 @@
+#include "editions/utilities/database_care_windows.h"
 #include "platform/settings.h"
 #include "support/window_test.h"
 
@@ -60,6 +61,63 @@ TEST_F(Cleaning, StoresNothingWhenAStatementFails)
     EXPECT_THAT(takeMessages(), testing::SizeIs(1));
     EXPECT_TRUE(isEnabled("Command1"));
     EXPECT_THAT(table("SELECT Namapanggilan FROM dataprisiswa WHERE NIS = '1001'"), ElementsAre("NULL"));
+}
+
+class FillingWithStudents : public WindowTest {
+protected:
+    FillingWithStudents()
+    {
+        // Exam numbers out of the order of adding and of NIS, and across classes.
+        for (const auto& [NIS, NoPeserta, Kelas, Pararel] : {std::tuple("1001", "2B02002", "11/IPA", "B"),
+                                                             {"1002", "1A01001", "10", "A"},
+                                                             {"1003", "1A02003", "10", "A"}})
+            db.update("dataprisiswa", {{"NoPeserta", NoPeserta}}, "NIS = ?",
+                      {school.addStudent({.NIS = NIS, .Kelas = Kelas, .Pararel = Pararel}).NIS});
+        db.execute("CREATE TABLE `Daftar Siswa` (NIS TEXT, NoPeserta TEXT, Nama TEXT, Kelas TEXT, Pararel TEXT, "
+                   "TND TEXT DEFAULT '-')");
+        open("frmCleaningDB"); // It cleans as it opens, and then waits.
+    }
+
+    editions::frmCleaningDB& cleaning() { return openWindow<editions::frmCleaningDB>("frmCleaningDB"); }
+
+    QByteArray fileContent() const
+    {
+        QFile file(db.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(FillingWithStudents, AddsEveryStudentInTheOrderOfExamNumbers)
+{
+    cleaning().IsiTabelSiswa("Daftar Siswa");
+    EXPECT_THAT(table("SELECT NIS, NoPeserta, Nama, Kelas, Pararel, TND FROM `Daftar Siswa` ORDER BY rowid"),
+                ElementsAre("1002|1A01001|SISWA 1002|10|A|-", "1003|1A02003|SISWA 1003|10|A|-",
+                            "1001|2B02002|SISWA 1001|11/IPA|B|-"));
+}
+
+TEST_F(FillingWithStudents, ANameThatIsNoTableIsRefusedByTheEngineAndChangesNothing)
+{
+    db.execute("CREATE TABLE Separuh (NIS TEXT, NoPeserta TEXT, Nama TEXT, Kelas TEXT UNIQUE, Pararel TEXT)");
+    const QByteArray before = fileContent();
+    const std::pair<const char*, const char*> refused[] = {
+        {"Tidak Ada", "no such table: Tidak Ada"},
+        {"kop; DROP TABLE dataprisiswa", "no such table: kop; DROP TABLE dataprisiswa"},
+        {"kop` (Namsek) VALUES ('X'); --", "no such table: kop` (Namsek) VALUES ('X'); --"},
+        // Two students of class 10 break the unique class after the first row went in.
+        {"Separuh", "UNIQUE constraint failed: Separuh.Kelas"},
+    };
+    for (const auto& [name, reason] : refused) {
+        SCOPED_TRACE(name);
+        try {
+            cleaning().IsiTabelSiswa(name);
+            ADD_FAILURE() << "stored";
+        } catch (const DatabaseFailure& failure) {
+            EXPECT_EQ(failure.description(), reason);
+        }
+    }
+    EXPECT_EQ(fileContent(), before);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Separuh").integer(), 0);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM dataprisiswa").integer(), 3);
 }
 
 class Maintenance : public WindowTest {

@@ -44,9 +44,9 @@ protected:
     {
         writeWorkbook(QDir(where).filePath("kompetensidasar.XLS"), "KompetensiDasar",
                       {{"NamaMP", "Ekstensi", "NOURUT", "NOKD", "KD"}, {"Fisika", "-", 1, 1, "Besaran"}});
-        writeWorkbook(QDir(where).filePath("KOMPETENSI.xls"), "Kompetensi",
-                      {{"MP", "Aspek", "KODEMP", "NOURUT", "NOASPEK", "Kelas10L"},
-                       {"Fisika", "Konsep", "MP00001", 1, 1, 70}});
+        writeWorkbook(
+            QDir(where).filePath("KOMPETENSI.xls"), "Kompetensi",
+            {{"MP", "Aspek", "KODEMP", "NOURUT", "NOASPEK", "Kelas10L"}, {"Fisika", "Konsep", "MP00001", 1, 1, 70}});
     }
 
     QStringList update()

@@ -118,6 +118,15 @@ void cleanDatabase(Database& db)
     });
 }
 
+void IsiTabelSiswa(Database& db, const QString& table)
+{
+    db.transaction([&] {
+        db.execute("INSERT INTO " + quotedName(table) +
+                   " (NIS, NoPeserta, Nama, Kelas, Pararel) SELECT NIS, NoPeserta, NamaLengkap, Kelas, Pararel FROM "
+                   "dataprisiswa ORDER BY NoPeserta");
+    });
+}
+
 void compactDatabase(const QString& source, const QString& password, const QString& target)
 {
     requireWithinReach(target);

@@ -11,6 +11,11 @@ namespace sorandi::editions {
 /// competency tables and the engine's own tables keep what they hold. A second run changes nothing.
 void cleanDatabase(Database& db);
 
+/// Adds one row for each student of the register to `table`, in the order of the exam numbers: NIS, NoPeserta, Nama
+/// (the full name), Kelas and Pararel, in one transaction. The name stands in the statement as a name, whatever it
+/// holds, so the engine itself refuses one that is no table, and nothing is stored then.
+void IsiTabelSiswa(Database& db, const QString& table);
+
 /// Writes `source`, compacted and under the program's key, into `target`, which must not exist yet. The new file
 /// gets its name only once it is whole and has passed the integrity check; `source` stays as it is.
 void compactDatabase(const QString& source, const QString& password, const QString& target);

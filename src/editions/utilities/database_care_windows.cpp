@@ -56,6 +56,11 @@ void frmCleaningDB::cleanDB()
     cleanDatabase(db());
 }
 
+void frmCleaningDB::IsiTabelSiswa(const QString& table)
+{
+    editions::IsiTabelSiswa(db(), table);
+}
+
 frmReparasi::frmReparasi(Context& context) : ChildWindow(context, "Database  Maintenance")
 {
     setBody(Column{

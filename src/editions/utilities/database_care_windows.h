@@ -10,6 +10,9 @@ class frmCleaningDB : public ChildWindow {
 public:
     explicit frmCleaningDB(Context& context);
 
+    /// Gives `table` a row for each registered student; no step of the window calls it.
+    void IsiTabelSiswa(const QString& table);
+
 private:
     void opened() override;
     void cleanDB();

@@ -1,3 +1,4 @@
+#include "editions/registers/guardian_window.h"
 #include "support/window_test.h"
 
 namespace sorandi::test {
@@ -237,6 +238,49 @@ TEST_F(GuardianRegister, AFailedEditIsSaidAndTheStoredGuardianShownAgain)
     EXPECT_EQ(text("txtNama"), "PAK LAMA");
     EXPECT_EQ(text("cmdUbah"), "Ubah");
     EXPECT_TRUE(isEnabled("cmdUbah"));
+}
+
+TEST_F(GuardianRegister, BukaTextEditorOpensTheBoxesButNeitherTheCodeNorASave)
+{
+    auto& register_ = openWindow<editions::frmWali>("frmWali");
+    register_.BukaTextEditor();
+    for (const char* box : {"txtNama", "txtTempatLahir", "txtAlamat", "txtKodePos", "txtTelpon", "txtAmpu"})
+        EXPECT_FALSE(isLocked(box)) << box;
+    EXPECT_TRUE(isEnabled("DTPicker1"));
+    EXPECT_TRUE(isLocked("txtKTP"));
+    EXPECT_FALSE(isEnabled("txtKTP"));
+    focus("txtNama");
+    type("X");
+    EXPECT_FALSE(isEnabled("cmdSimpan")); // Still browsing: the shown guardian is not to be saved again.
+}
+
+TEST_F(GuardianRegister, TellsATextsLengthInCharactersAndInTheBytesThatAreStored)
+{
+    auto& register_ = openWindow<editions::frmWali>("frmWali");
+    const std::pair<QString, QString> lengths[] = {
+        {"", "Panjang teks: 0 karakter, 0 byte."},
+        {"PAK DARMO", "Panjang teks: 9 karakter, 9 byte."},
+        {"Café", "Panjang teks: 4 karakter, 5 byte."}, // é takes two bytes
+        // "Wali " 5 bytes, the euro 3, the blank 1 and the face, beyond the 16-bit characters, 4.
+        {QString::fromUtf8("Wali \u20AC \U0001F600"), "Panjang teks: 8 karakter, 13 byte."},
+    };
+    for (const auto& [text, said] : lengths) {
+        register_.TampilkanPanjangTeks(text);
+        EXPECT_THAT(takeMessages(), ElementsAre(Message{.text = said}));
+    }
+}
+
+TEST_F(GuardianRegister, ConvertsATextToTheWesternCodePageWithAQuestionMarkForWhatItLacks)
+{
+    const std::pair<QString, QByteArray> conversions[] = {
+        {"Jl. Merdeka 17", "Jl. Merdeka 17"},
+        {QString::fromUtf8("Caf\u00E9 \u00FF"), "Caf\xE9 \xFF"},                         // Latin-1 as it is
+        {QString::fromUtf8("\u20AC \u0160\u2018\u2019\u0178"), "\x80 \x8A\x91\x92\x9F"}, // the page's own
+        {QString::fromUtf8("\u0081\u0080"), "\x81?"}, // an undefined byte stands for itself; U+0080 is no byte
+        {QString::fromUtf8("Mu\u0101\u1EBB\u4E2D\U0001F600."), "Mu????."}, // one each
+    };
+    for (const auto& [text, bytes] : conversions)
+        EXPECT_EQ(editions::frmWali::UbahKeAnsi(text), bytes) << text.toStdString();
 }
 
 } // namespace

@@ -92,6 +92,22 @@ void frmWali::reportFailure(const Failure& failure)
     PesanTidakDitemukan();
 }
 
+void frmWali::BukaTextEditor()
+{
+    guardian->unlock();
+    txtAmpu->setLocked(false);
+}
+
+void frmWali::TampilkanPanjangTeks(const QString& text)
+{
+    showMessage(textLength(text));
+}
+
+QByteArray frmWali::UbahKeAnsi(const QString& text)
+{
+    return toWindows1252(text);
+}
+
 void frmWali::opened()
 {
     guardian->offerLists();

@@ -14,6 +14,14 @@ public:
 
     void reportFailure(const Failure& failure) override;
 
+    // Procedures that no step of the window calls.
+    /// Opens the guardian's boxes and the count in care for typing; the code stays locked.
+    void BukaTextEditor();
+    /// Shows how long the text is, in characters and in the bytes that the database stores.
+    void TampilkanPanjangTeks(const QString& text);
+    /// The text in the ANSI code page of an Indonesian Windows.
+    static QByteArray UbahKeAnsi(const QString& text);
+
 private:
     void opened() override;
     void entered(RecordForm::State state);

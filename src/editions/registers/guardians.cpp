@@ -4,6 +4,8 @@
 #include "domain/parent_links.h"
 #include "students/parents/parents.h"
 
+#include <algorithm>
+
 namespace sorandi::editions {
 namespace {
 
@@ -87,6 +89,34 @@ void saveGuardianEdit(Database& db, const QString& KTP, const Assignments& perso
     Assignments columns = person;
     columns.push_back({"Ampu", Ampu});
     db.transaction([&] { db.update("dataortu", columns, "KTP = ?", {KTP}); });
+}
+
+QString textLength(const QString& text)
+{
+    return "Panjang teks: " + QString::number(text.toUcs4().size()) + " karakter, " +
+           QString::number(text.toUtf8().size()) + " byte.";
+}
+
+QByteArray toWindows1252(const QString& text)
+{
+    // The characters of the bytes 0x80 to 0x9F; the five bytes that Windows leaves undefined stand for themselves.
+    static constexpr char32_t upperControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QByteArray bytes;
+    for (const char32_t character : text.toUcs4()) {
+        char byte = '?';
+        if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+            byte = char(character);
+        } else {
+            const auto* found = std::find(std::begin(upperControls), std::end(upperControls), character);
+            if (found != std::end(upperControls))
+                byte = char(0x80 + (found - std::begin(upperControls)));
+        }
+        bytes.append(byte);
+    }
+    return bytes;
 }
 
 } // namespace sorandi::editions

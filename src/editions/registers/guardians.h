@@ -40,4 +40,11 @@ QString saveNewGuardian(Database& db, const Assignments& person, const std::vect
 /// Rewrites a guardian's own columns and his count; his life and role stay as stored.
 void saveGuardianEdit(Database& db, const QString& KTP, const Assignments& person, int Ampu);
 
+/// "Panjang teks: n karakter, b byte.": the text's characters, and its bytes in UTF-8, as the database stores it.
+QString textLength(const QString& text);
+
+/// The text in Windows-1252, the ANSI code page of an Indonesian Windows. A character outside it becomes "?", one for
+/// each character, since a close letter put in its place would be a different name.
+QByteArray toWindows1252(const QString& text);
+
 } // namespace sorandi::editions

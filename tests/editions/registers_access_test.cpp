@@ -1,4 +1,5 @@
 #include "access/passwords.h"
+#include "editions/registers/special_access_window.h"
 #include "printing/font.h"
 #include "support/window_test.h"
 
@@ -67,6 +68,38 @@ TEST_F(SpecialAccess, WithoutAnAdministratorIsBlockedBesideTheSetUp)
     open("frmPasswordSiswa2");
     EXPECT_FALSE(isEnabled("cmdMasuk"));
     EXPECT_TRUE(isLocked("txtPassword"));
+}
+
+TEST_F(SpecialAccess, TampilkanAdminReadsTheAdministratorAgainAsTheOpeningDoes)
+{
+    recordAdministrator();
+    int number = 200;
+    for (const char* access :
+         {"frmPasswordSiswa", "frmPasswordSiswa2", "frmPasswordSiswaID", "frmPasswordSiswaOrtu", "frmPasswordOrtu"}) {
+        SCOPED_TRACE(access);
+        access::storeAdministrator(db, "101", "Kunci");
+        open(access);
+        const QString NIP = QString::number(++number);
+        access::storeAdministrator(db, school.addTeacher({NIP, "SITI"}).NIP, "Baru");
+        focus("cmdExit");
+        openWindow<editions::AdministratorAccess>(access).TampilkanAdmin();
+        EXPECT_EQ(text("txtNIP"), NIP);
+        EXPECT_EQ(text("txtNama"), "SITI");
+        EXPECT_EQ(focused(), "txtPassword");
+
+        db.execute("DELETE FROM tblAdmin");
+        openWindow<editions::AdministratorAccess>(access).TampilkanAdmin();
+        EXPECT_THAT(takeMessages(),
+                    ElementsAre(Message{.text = "Admin belum diSet-Up. Lakukan Set-Up terhadap petugas yang diserahi "
+                                                "untuk memegang jabatan sebagai ADMINISTRATOR VKQ! ",
+                                        .title = "Error",
+                                        .icon = Icon::Error}));
+        EXPECT_TRUE(isOpen("frmAdmin"));
+        open(access); // Still open, beside the set-up.
+        EXPECT_TRUE(isLocked("txtPassword"));
+        EXPECT_FALSE(isEnabled("cmdMasuk"));
+        closeWindows();
+    }
 }
 
 class OlderPasswordList : public WindowTest {

@@ -56,6 +56,11 @@ AdministratorAccess::AdministratorAccess(Context& context, GuardedRegister guard
 
 void AdministratorAccess::opened()
 {
+    TampilkanAdmin();
+}
+
+void AdministratorAccess::TampilkanAdmin()
+{
     access::showAdministrator(context(), txtNIP, txtNama, txtPassword,
                               "Admin belum diSet-Up. Lakukan Set-Up terhadap petugas yang diserahi untuk memegang "
                               "jabatan sebagai ADMINISTRATOR VKQ! ",

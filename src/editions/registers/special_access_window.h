@@ -19,6 +19,10 @@ class AdministratorAccess : public ChildWindow {
 public:
     AdministratorAccess(Context& context, GuardedRegister guarded);
 
+    /// Shows the administrator's NIP and name, as the window does when it opens. Without an administrator it says so,
+    /// then blocks the password and opens the administrator's set-up beside it. No step of the window calls it again.
+    void TampilkanAdmin();
+
 private:
     void opened() override;
     void enter();

@@ -141,6 +141,37 @@ TEST_F(AnswerSheets, ADamagedFileSaysWhyAndLeavesTheStagedSheets)
     EXPECT_THAT(table("SELECT Jawaban FROM TabelScan"), ElementsAre("AAAA"));
 }
 
+TEST_F(AnswerSheets, AFileWithoutSheetsIsRefusedBeforeTheStagedSheetsAreTouched)
+{
+    db.insert("TabelScan", {{"KodeTes", "SK1"}, {"NoUjian", "2A01001"}, {"Jawaban", "AAAA"}});
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty", QByteArray()},
+        {"only its header", "HEADER\r\n"},
+        {"lines that end in CR alone", "HEADER\r2A01001 ABCD\r2A02002 EEEE\r"},
+        {"no exam number", "HEADER\n        ABCD\n\n"},
+    };
+    chooseTest();
+    for (const auto& [kind, content] : files) {
+        SCOPED_TRACE(kind);
+        writeFile(content);
+        click("cmdScan");
+        EXPECT_THAT(takeTexts(), ElementsAre("File SK1.TX2 tidak berisi lembar jawaban."));
+        EXPECT_THAT(table("SELECT NoUjian, Jawaban FROM TabelScan"), ElementsAre("2A01001|AAAA"));
+        EXPECT_NE(focused(), "cmdNilai");
+    }
+}
+
+TEST_F(AnswerSheets, AFileWhoseSizeReadsAsNothingIsReadOnlyToTheLimit)
+{
+    db.insert("TabelScan", {{"KodeTes", "SK1"}, {"NoUjian", "2A01001"}, {"Jawaban", "AAAA"}});
+    // A device reads as a file of no size, and never ends.
+    ASSERT_TRUE(QFile::link("/dev/zero", QDir(folder.path()).filePath("SK1.TX2")));
+    chooseTest();
+    click("cmdScan");
+    EXPECT_THAT(takeTexts(), ElementsAre("File SK1.TX2 lebih besar dari 32 MB, bukan file hasil scan."));
+    EXPECT_THAT(table("SELECT Jawaban FROM TabelScan"), ElementsAre("AAAA"));
+}
+
 TEST_F(AnswerSheets, ASheetWhoseNumberHoldsAnotherStudentsScoresIsRefused)
 {
     const Student ani = school.addStudent({.Namalengkap = "ANI", .Kelas = "11/IPA"});

@@ -62,9 +62,14 @@ std::variant<std::vector<AnswerSheet>, QString> readAnswerSheets(const QString& 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return unreadable(name);
+    const QString tooLarge = "File " + name + " lebih besar dari 32 MB, bukan file hasil scan.";
     if (file.size() > maxAnswerFileBytes)
-        return "File " + name + " lebih besar dari 32 MB, bukan file hasil scan.";
-    const QByteArray content = file.readAll();
+        return tooLarge;
+    // A device or a pipe reads as a file of no size and may never end, so no more than one byte past the limit is
+    // read, whatever the size says.
+    const QByteArray content = file.read(maxAnswerFileBytes + 1);
+    if (content.size() > maxAnswerFileBytes)
+        return tooLarge;
     if (content.contains('\0'))
         return "File " + name + " bukan file teks, bukan file hasil scan.";
 
@@ -85,6 +90,10 @@ std::variant<std::vector<AnswerSheet>, QString> readAnswerSheets(const QString& 
             continue;
         sheets.push_back({text.left(examColumns), text.mid(answersFrom)});
     }
+    // An empty file, a header alone or lines that end in CR alone give no sheet: that is no scan to replace the
+    // staged sheets with.
+    if (sheets.empty())
+        return "File " + name + " tidak berisi lembar jawaban.";
     return sheets;
 }
 

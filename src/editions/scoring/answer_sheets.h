@@ -27,7 +27,8 @@ inline constexpr qsizetype maxAnswerLineLength = 10'000;
 std::optional<QString> answerFilePath(const QString& KodeTes);
 
 /// The sheets of the file, its header line skipped, or why it cannot be read. Lines may end in CR LF or LF; a line
-/// whose exam number is blank is no sheet.
+/// whose exam number is blank is no sheet, and a file without a sheet is refused. No more than one byte past
+/// `maxAnswerFileBytes` is read, whatever size the file claims.
 std::variant<std::vector<AnswerSheet>, QString> readAnswerSheets(const QString& path);
 /// The same of the test's file in the working folder.
 std::variant<std::vector<AnswerSheet>, QString> readAnswerFile(const QString& KodeTes);

@@ -337,7 +337,16 @@ void Database::exportTo(const QString& path, const QString& password)
         m_connection->runOnce(QString(setting).replace("PRAGMA ", "PRAGMA export."));
     m_connection->runOnce("PRAGMA export.journal_mode = DELETE");
     m_connection->runOnce("PRAGMA export.synchronous = EXTRA");
-    execute("SELECT sqlcipher_export('export')");
+    try {
+        execute("SELECT sqlcipher_export('export')");
+    } catch (const DatabaseFailure& failure) {
+        // The export passes on what went wrong as a plain error with the engine's text alone, a damaged page
+        // included: the text gives its code back, and with it the words that the user is shown for it.
+        for (int code = SQLITE_INTERNAL; failure.number() == SQLITE_ERROR && code <= SQLITE_NOTADB; ++code)
+            if (failure.description() == QString::fromUtf8(sqlite3_errstr(code)))
+                throw engineFailure(code, failure.description());
+        throw;
+    }
     m_connection->runOnce("PRAGMA export.user_version = " + scalar("PRAGMA main.user_version").text());
 }
 

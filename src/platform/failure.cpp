@@ -39,6 +39,11 @@ DatabaseFailure engineFailure(int code, const QString& engineText)
     return DatabaseFailure(plain.isEmpty() ? engineText : plain + " (" + engineText + ")", code);
 }
 
+DatabaseFailure damagedFile(const QString& engineText)
+{
+    return engineFailure(SQLITE_CORRUPT, engineText);
+}
+
 bool concernsTheFile(const Failure& failure)
 {
     return dynamic_cast<const DatabaseFailure*>(&failure) && !explanation(failure.number()).isEmpty();

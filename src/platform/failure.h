@@ -35,6 +35,9 @@ public:
 /// The failure for one of the engine's result codes, explained in plain words where the user can do something about it.
 DatabaseFailure engineFailure(int code, const QString& engineText);
 
+/// A file with damaged pages, in the words that the start-up, the repair and the compaction all give it.
+DatabaseFailure damagedFile(const QString& engineText);
+
 /// Whether the database file is at fault and not what it holds: it is locked, read-only, damaged, or its disk is full.
 bool concernsTheFile(const Failure& failure);
 

@@ -187,6 +187,57 @@ TEST_F(Maintenance, LeavesAnExistingTargetAsItIs)
     EXPECT_EQ(existing.readAll(), "bukan database");
 }
 
+TEST_F(Maintenance, ADamagedPageIsSaidToBeADamagedFileAndNothingIsMade)
+{
+    const QString damaged = inFolder("rusak.mdb");
+    Database::create(damaged, PasswordDatabase(), [](Database& file) {
+        file.execute("CREATE TABLE catatan (isi TEXT)");
+        for (int row = 0; row < 300; ++row)
+            file.insert("catatan", {{"isi", QString(100, 'x')}});
+    });
+    {
+        // Page 3 holds rows of the table; any changed byte spoils it under the page's checksum.
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(2 * 4096 + 200));
+        file.write(QByteArray(16, '\x55'));
+    }
+    process("OptKompak", {damaged, "kompak.mdb"});
+    EXPECT_THAT(takeTexts(), ElementsAre("File database rusak. (database disk image is malformed)"));
+    EXPECT_THAT(foldersFiles(), testing::UnorderedElementsAre("penilaian.mdb", "rusak.mdb"));
+}
+
+TEST_F(Maintenance, ClearsWhatAStoppedCompactionIntoTheSameFileLeftUnlessItIsLocked)
+{
+    const auto put = [this](const QString& name, const QByteArray& content = "sisa") {
+        QFile file(inFolder(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const QString hex = "0123456789abcdef0123456789ABCDEF";
+    const QString left = ".kompak.mdb." + hex;
+    const QString locked = ".kompak.mdb.fedcba9876543210fedcba9876543210";
+    QFile::copy(db.path(), inFolder(left)); // The size of the whole database.
+    put(left + "-journal");
+    put(".kompak.mdb.11111111111111111111111111111111-journal"); // Its draft is gone already.
+    QFile::copy(db.path(), inFolder(locked));
+    const QStringList others = {".lain.mdb." + hex, ".kompak.mdb." + hex.left(31), "kompak.mdb." + hex,
+                                ".kompak.mdb." + hex + ".bak"};
+    for (const QString& name : others)
+        put(name);
+
+    // Another computer still compacts into its draft, and holds it.
+    Database elsewhere = Database::open(inFolder(locked), PasswordDatabase());
+    elsewhere.transaction([&] {
+        elsewhere.insert("kop", {{"Namsek", "SEDANG"}});
+        process("OptKompak", {db.path(), "kompak.mdb"});
+        EXPECT_THAT(takeTexts(), ElementsAre("Database " + db.path() + " dikompakkan ke " + inFolder("kompak.mdb")));
+    });
+    QStringList expected = others;
+    expected.append({"penilaian.mdb", "kompak.mdb", locked});
+    EXPECT_THAT(foldersFiles(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(elsewhere.scalar("SELECT count(*) FROM kop WHERE Namsek = 'SEDANG'").integer(), 1);
+}
+
 TEST_F(Maintenance, RepairsTheProgramsOwnFileAndGoesOnWorkingWithIt)
 {
     const QStringList before = survey(db);

@@ -2,9 +2,12 @@
 
 #include "domain/parent_links.h"
 #include "platform/disks.h"
+#include "platform/unused_files.h"
 #include "schema/definitions.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -57,10 +60,35 @@ private:
     std::map<QString, Kind> m_kinds;
 };
 
+/// The hidden draft of a compaction into `file`: "." + its name + "." + 32 hexadecimal digits.
 QString tempBeside(const QString& file)
 {
     const QFileInfo info(file);
     return info.absolutePath() + "/." + info.fileName() + "." + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+/// A compaction that was stopped midway leaves its draft, the size of the whole database, and perhaps its journal.
+/// The next compaction into the same file removes them, but not a draft that the engine finds locked: another
+/// computer may still be compacting into it.
+void removeLeftoverDrafts(const QString& target)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QRegularExpression draftName("^" + QRegularExpression::escape("." + info.fileName() + ".") +
+                                       "[0-9a-fA-F]{32}(-journal)?$");
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = draftName.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString path = folder.filePath(name);
+        if (match.hasCaptured(1)) {
+            // A journal whose draft is gone belongs to nobody.
+            if (!QFileInfo::exists(path.chopped(match.capturedLength(1))))
+                QFile::remove(path);
+        } else {
+            removeUnusedDatabaseFile(path);
+        }
+    }
 }
 
 /// The export of `source` into a new file beside `target`, checked. Returns the new file's path.
@@ -78,7 +106,7 @@ QString checkedExport(const QString& source, const QString& password, const QStr
     {
         Database copy = Database::open(draft, password);
         if (const QString verdict = copy.scalar("PRAGMA integrity_check").text(); verdict != "ok")
-            throw Failure(verdict);
+            throw damagedFile(verdict);
     }
     removeDraft.dismiss();
     return draft;
@@ -132,6 +160,7 @@ void compactDatabase(const QString& source, const QString& password, const QStri
     requireWithinReach(target);
     if (QFileInfo::exists(target))
         throw Failure("File " + target + " sudah ada");
+    removeLeftoverDrafts(target);
     const QString draft = checkedExport(source, password, target);
     // Unlike a rename over it, this leaves a file that appeared meanwhile as it is.
     if (QFile file(draft); !file.rename(target)) {

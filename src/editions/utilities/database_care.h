@@ -17,7 +17,9 @@ void cleanDatabase(Database& db);
 void IsiTabelSiswa(Database& db, const QString& table);
 
 /// Writes `source`, compacted and under the program's key, into `target`, which must not exist yet. The new file
-/// gets its name only once it is whole and has passed the integrity check; `source` stays as it is.
+/// gets its name only once it is whole and has passed the integrity check; `source` stays as it is. A damaged page of
+/// `source`, or a new file that fails the check, is said to be a damaged file. The drafts that stopped compactions
+/// into `target` left behind are removed first, unless one is locked.
 void compactDatabase(const QString& source, const QString& password, const QString& target);
 
 /// Rebuilds the file in place, in one transaction of the engine, and then checks its integrity. The program's own

@@ -116,7 +116,8 @@ Records scoredTestLines(Database& db, const JuniorChoice& choice, const QString&
     const std::optional<Semester> semester = choice.semester();
     if (!juniorClass || !semester)
         return {};
-    Filter scores{{"NamaMP", choice.NamaMP}, {"TipeTes", typeCode}, {"Pararel", choice.Pararel}, {"Kelas", choice.Kelas}};
+    Filter scores{
+        {"NamaMP", choice.NamaMP}, {"TipeTes", typeCode}, {"Pararel", choice.Pararel}, {"Kelas", choice.Kelas}};
     QString fields = "Pararel, Aspek, KD, KodeTes, TipeTes, NamaMP";
     if (*semester == Semester::First) {
         scores = scores.with("TND", TND);

@@ -52,4 +52,31 @@ void connectGroupList(Database& db, const GroupList& list, const std::function<v
     });
 }
 
+void pickInGroup(Database& db, const GroupList& list, const QString& NIS,
+                 const std::function<void(const QString& NIS)>& pick)
+{
+    const std::vector<Student> group = studentsOfGroup(db, list.cmbKelas->text(), list.cmbPararel->text());
+    if (std::ranges::any_of(group, [&](const Student& student) { return student.NIS == NIS; }))
+        pick(NIS);
+    list.DataGrid4->hide();
+}
+
+void KosongkanData(const GroupList& list, std::initializer_list<TextBox*> shownBoxes, Picker* cmbSemester)
+{
+    list.txtNama->clear();
+    for (TextBox* box : shownBoxes)
+        box->clear();
+    for (Picker* picker : {list.cmbKelas, list.cmbPararel, cmbSemester})
+        picker->setText({});
+    list.DataGrid4->hide();
+    openAndFocus(list.cmbKelas);
+}
+
+void upperCaseKeyToName(TextBox* txtNama, int& key)
+{
+    key = upperCasedKey(key);
+    if (key == '\r')
+        openAndFocus(txtNama);
+}
+
 } // namespace sorandi::reportcard

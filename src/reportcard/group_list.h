@@ -31,4 +31,16 @@ bool listGroup(Database& db, const GroupList& list);
 /// it gets the focus after a pick.
 void connectGroupList(Database& db, const GroupList& list, const std::function<void(const QString& NIS)>& pick);
 
+/// Picks the student with this number when he is in the chosen class and group, and hides the list.
+void pickInGroup(Database& db, const GroupList& list, const QString& NIS,
+                 const std::function<void(const QString& NIS)>& pick);
+
+/// Empties the name box, the boxes that show the picked student, the class, the group and the semester; hides the
+/// list and starts again from the class.
+void KosongkanData(const GroupList& list, std::initializer_list<TextBox*> shownBoxes, Picker* cmbSemester);
+
+/// Upper-cases a typed key in place, the key code of a character; Enter opens the name box. It takes the name box
+/// alone, since the alumni card, which shares the older card's routine, picks from no group.
+void upperCaseKeyToName(TextBox* txtNama, int& key);
+
 } // namespace sorandi::reportcard

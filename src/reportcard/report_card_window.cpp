@@ -59,8 +59,7 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
     cmdCetak->setEnabled(false);
 
     connectChoices();
-    connectGroupList(db(), {cmbKelas, cmbPararel, txtNama, DataGrid4, cmdCetak},
-                     [this](const QString& NIS) { TampilkanData(NIS); });
+    connectGroupList(db(), groupList(), [this](const QString& NIS) { TampilkanData(NIS); });
     onClick(cmdCetak, [this] { prepareCard(); });
     onEnter(cmbHalCetak, [this] { printChosenPage(); });
     onClick(cmdExit, [this] { close(); });
@@ -115,30 +114,25 @@ void frmRaporBaru::TampilkanData(const QString& NIS)
     cmbHalCetak->setEnabled(false);
 }
 
+GroupList frmRaporBaru::groupList() const
+{
+    return {cmbKelas, cmbPararel, txtNama, DataGrid4, cmdCetak};
+}
+
 void frmRaporBaru::upperCaseKeyToName(int& key)
 {
-    upperCaseKey(key);
-    if (key == '\r')
-        openNameBox();
+    reportcard::upperCaseKeyToName(txtNama, key);
 }
 
 void frmRaporBaru::KosongkanData()
 {
     m_picked = {};
-    txtNIS->clear();
-    txtNama->clear();
-    for (Picker* picker : {cmbKelas, cmbPararel, cmbSemester})
-        picker->setText({});
-    DataGrid4->hide();
-    openAndFocus(cmbKelas);
+    reportcard::KosongkanData(groupList(), {txtNIS}, cmbSemester);
 }
 
 void frmRaporBaru::pickInGroup(const QString& NIS)
 {
-    const std::vector<Student> group = studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
-    if (std::ranges::any_of(group, [&](const Student& student) { return student.NIS == NIS; }))
-        TampilkanData(NIS);
-    DataGrid4->hide();
+    reportcard::pickInGroup(db(), groupList(), NIS, [this](const QString& picked) { TampilkanData(picked); });
 }
 
 void frmRaporBaru::lookUpNumber(const QString& NIS, const QString& NoPeserta)

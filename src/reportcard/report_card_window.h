@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportcard/card/report_card.h"
+#include "reportcard/group_list.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
 
@@ -31,6 +32,7 @@ public:
     std::optional<Record> BukaLedger() const;
 
 private:
+    GroupList groupList() const;
     void connectChoices();
     void confirmHomeroomTeacher();
     void followSchoolYear();

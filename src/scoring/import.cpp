@@ -286,8 +286,7 @@ OrRefusal<std::vector<ImportedRow>> scoreStagedRows(Database& db, const QString&
         }
         for (std::size_t index = 0; index < rows.size(); ++index) {
             storeScore(db, exam.test, places[index], rows[index].scores, attempt, date);
-            if (progress)
-                progress(static_cast<int>(index) + 1, static_cast<int>(rows.size()));
+            tellProgress(progress, static_cast<int>(index) + 1, rows.size());
         }
         discardStagedRows(db, KodeTes);
         return rows;

@@ -160,8 +160,7 @@ void ImportWindow::score()
         return focusOn(cmbTagihan);
     }
     const auto attempt = static_cast<Attempt>(cmbTagihan->index().value());
-    const auto result = scoreStagedRows(db(), m_KodeTes, attempt, dtpTanggal->date(),
-                                        [this](int done, int total) { barProses->showProgress(done, total); });
+    const auto result = scoreStagedRows(db(), m_KodeTes, attempt, dtpTanggal->date(), barProses->progress());
     cmdProses->setEnabled(false);
     focusOn(gridNilai);
     if (const auto* refusal = std::get_if<Refusal>(&result)) {

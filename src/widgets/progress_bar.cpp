@@ -18,6 +18,11 @@ void ProgressBar::showProgress(int row, int rowCount)
     m_nextPaint.setRemainingTime(std::chrono::milliseconds(40));
 }
 
+Progress ProgressBar::progress()
+{
+    return [this](int done, int total) { showProgress(done, total); };
+}
+
 void ProgressBar::showBusy()
 {
     setRange(0, 0);

@@ -153,6 +153,33 @@ Number KeteranganKD(Database& db, const JuniorChoice& choice)
         .number();
 }
 
+std::optional<QString> juniorSubjectCode(Database& db, const QString& NamaMP)
+{
+    Value code = db.scalar("SELECT KODEMP FROM Kompetensi WHERE MP = ? ORDER BY rowid", {NamaMP});
+    if (code.isNull())
+        code = db.scalar("SELECT Ekstensi FROM tesehb WHERE NamaMP = ? ORDER BY rowid", {NamaMP});
+    return code.isNull() ? std::nullopt : std::optional(code.text());
+}
+
+QStringList juniorAspects(Database& db, const QString& NamaMP)
+{
+    return db.texts("SELECT Aspek FROM Kompetensi WHERE MP = ? ORDER BY rowid", {NamaMP});
+}
+
+std::optional<JuniorAspect> findJuniorAspect(Database& db, const QString& NamaMP, const QString& Aspek)
+{
+    const std::optional<Record> row = db.first(
+        "SELECT Aspek, KODEMP, NOASPEK FROM Kompetensi WHERE Aspek = ? AND MP = ? ORDER BY rowid", {Aspek, NamaMP});
+    if (!row)
+        return std::nullopt;
+    return JuniorAspect{(*row)["Aspek"].text(), (*row)["KODEMP"].text(), (*row)["NOASPEK"].text()};
+}
+
+QStringList juniorKDs(Database& db, const QString& Ekstensi)
+{
+    return db.texts("SELECT KD FROM KompetensiDasar WHERE Ekstensi = ? ORDER BY rowid", {Ekstensi});
+}
+
 std::optional<Value> findSubjectNumber(Database& db, const QString& NamaMapel)
 {
     const Value number = db.scalar("SELECT NoMP FROM MataAjaran WHERE NamaMapel = ? ORDER BY rowid", {NamaMapel});

@@ -84,6 +84,26 @@ std::optional<VariantBox> variantBoxOf(const QString& NamaMP);
 /// The subject's stored target for the class and semester, read by the subject's name; no value without one.
 Number KeteranganKD(Database& db, const JuniorChoice& choice);
 
+/// The code of the subject that the report files its tests under: the `KODEMP` of its first aspect, else the
+/// `Ekstensi` of its first planned test; none when neither holds one.
+std::optional<QString> juniorSubjectCode(Database& db, const QString& NamaMP);
+
+/// The subject's aspects in table order.
+QStringList juniorAspects(Database& db, const QString& NamaMP);
+
+/// One aspect of the subject with the code and number that it is filed under.
+struct JuniorAspect {
+    QString Aspek;
+    QString KODEMP;
+    QString NOASPEK;
+};
+
+/// The first row of the aspect; none for an aspect that the subject does not have.
+std::optional<JuniorAspect> findJuniorAspect(Database& db, const QString& NamaMP, const QString& Aspek);
+
+/// The KDs filed under the subject's code, in table order.
+QStringList juniorKDs(Database& db, const QString& Ekstensi);
+
 /// The subject's `NoMP` as stored; none for a name that the catalogue does not hold.
 std::optional<Value> findSubjectNumber(Database& db, const QString& NamaMapel);
 

@@ -1,11 +1,9 @@
 #include "editions/juniorreport/junior_report_window.h"
 
 #include "domain/dates.h"
-#include "domain/filter.h"
 #include "domain/numbers.h"
 #include "domain/roster.h"
 #include "domain/subjects.h"
-#include "domain/tables.h"
 #include "editions/juniorreport/junior_report_print.h"
 
 #include <QTableView>
@@ -131,12 +129,10 @@ void FrmCetakTesMataMP::pickSubject()
         return;
     }
 
-    Value code = db().scalar("SELECT KODEMP FROM Kompetensi WHERE MP = ? ORDER BY rowid", {subject});
-    if (code.isNull())
-        code = db().scalar("SELECT Ekstensi FROM tesehb WHERE NamaMP = ? ORDER BY rowid", {subject});
-    if (code.isNull())
+    const std::optional<QString> code = juniorSubjectCode(db(), subject);
+    if (!code)
         return openAndFocus(cmbKelasi);
-    txtKodeMP->setText(code.text());
+    txtKodeMP->setText(*code);
     vEkstensi = txtKodeMP->text();
     nomorMapel = subjectNumber(db(), subject);
     openAndFocus(cmbKelasi);
@@ -181,28 +177,13 @@ void FrmCetakTesMataMP::pickModel()
 
 void FrmCetakTesMataMP::listScoredTests()
 {
-    const std::optional<SchoolClass> juniorClass = findJuniorClass(cmbKelasi->text());
-    const int semester = static_cast<int>(semesterLabels().indexOf(cmbSemester->text()));
-    Records rows;
-    if (juniorClass && semester >= 0) {
-        Filter scores{{"NamaMP", cmbMapel->text()},
-                      {"TipeTes", typeCode},
-                      {"Pararel", cmbPararel->text()},
-                      {"Kelas", cmbKelasi->text()}};
-        QString fields = "Pararel, Aspek, KD, KodeTes, TipeTes, NamaMP";
-        if (semester == 0) {
-            scores = scores.with("TND", txtKodeMP->text());
-            fields += ", TND";
-        }
-        rows = db().select(QString("SELECT DISTINCT %1 FROM %2 WHERE %3 ORDER BY TipeTes, Aspek, KD")
-                               .arg(fields, scoreTable(*juniorClass), scores.sql()),
-                           scores.parameters());
-    }
+    const JuniorChoice chosen = choice();
+    const Records rows = scoredTestLines(db(), chosen, typeCode, txtKodeMP->text());
     if (rows.empty())
         return showInformation(noTests);
     DataGrid1->hide();
     DG2(rows);
-    txtSemester2->setVisible(semester == 1);
+    txtSemester2->setVisible(chosen.semester() == Semester::Second);
     focusOn(DataGrid2);
 }
 
@@ -264,22 +245,14 @@ void FrmCetakTesMataMP::DG21(const Records& rows)
 void FrmCetakTesMataMP::chooseTestRow(const QString& key)
 {
     const Record line = m_lines.at(key.toUInt());
-    const QString subject = cmbMapel->text();
     readSubjectNumber();
 
-    const std::optional<SchoolClass> juniorClass = findJuniorClass(cmbKelasi->text());
-    Records rows;
-    if (juniorClass) {
-        const Filter scores{{"Aspek", line["Aspek"].text()},
-                            {"NamaMP", subject},
-                            {"KD", line["KD"].text()},
-                            {"Pararel", cmbPararel->text()},
-                            {"Kelas", cmbKelasi->text()}};
-        rows = db().select("SELECT DISTINCT KodeTes, TND FROM " + scoreTable(*juniorClass) + " WHERE " + scores.sql() +
-                               " ORDER BY KodeTes, TND",
-                           scores.parameters());
-    }
-    if (rows.empty())
+    JuniorChoice ofLine = choice();
+    ofLine.Aspek = line["Aspek"].text();
+    ofLine.KD = line["KD"].text();
+    // The variant of the picked test itself: other tests of the aspect and KD may be of another variant.
+    const std::optional<QString> variant = scoredVariant(db(), ofLine, line["KodeTes"].text());
+    if (!variant)
         return showError(
             "Tidak ditemukan rekapitulasi data nilai Mata pelajaran dimaksud. Cek kembali data Anda!", "DATA ERROR");
 
@@ -287,10 +260,7 @@ void FrmCetakTesMataMP::chooseTestRow(const QString& key)
     cmbKD->setText(line["KD"].text());
     cmbKD->show();
     DataGrid2->hide();
-    // The variant of the picked test itself: other tests of the aspect and KD may be of another variant.
-    const auto ofLine = std::ranges::find_if(
-        rows, [&](const Record& row) { return row["KodeTes"].text() == line["KodeTes"].text(); });
-    vEkstensi = (ofLine == rows.end() ? rows.front() : *ofLine)["TND"].text();
+    vEkstensi = *variant;
     DataGrid1->hide();
     cmdCetak->setEnabled(!refusesAttitude());
     focusOn(cmdCetak);
@@ -310,8 +280,7 @@ void FrmCetakTesMataMP::TampilkanAspek()
     DataGrid2->hide();
     DG1();
     std::vector<Grid::Entry> aspects;
-    for (const QString& aspect :
-         db().texts("SELECT Aspek FROM Kompetensi WHERE MP = ? ORDER BY rowid", {cmbMapel->text()}))
+    for (const QString& aspect : juniorAspects(db(), cmbMapel->text()))
         aspects.push_back({aspect, {aspect}});
     DataGrid1->setEntries(std::move(aspects));
     readSubjectNumber();
@@ -328,10 +297,7 @@ void FrmCetakTesMataMP::TampilkanKodeMP()
     txtAspek->setText("-");
     txtKodeMP->setText("-");
     vTipe = olderTypeCode(cmbModelTes->text() == JuniorModel::Attitude ? TestType::Attitude : TestType::Concept);
-    const QStringList codes =
-        db().texts("SELECT DISTINCT KodeMP FROM tesehb WHERE NamaMP = ? AND Aspek = '-' AND Kelas = ? AND Tipe = ? "
-                   "ORDER BY KodeMP",
-                   {cmbMapel->text(), cmbKelasi->text(), vTipe});
+    const QStringList codes = groupDutyCodes(db(), cmbMapel->text(), cmbKelasi->text(), vTipe);
     if (codes.isEmpty())
         return showWarning("Data Tes : " + cmbMapel->text() + "  --> TIDAK DITEMUKAN!");
     cmbKodeMP->setItems(codes);
@@ -344,21 +310,14 @@ void FrmCetakTesMataMP::confirmAspect()
 {
     const QString model = cmbModelTes->text();
     if (model == JuniorModel::Concept) {
-        const QStringList KDs =
-            db().texts("SELECT KD FROM KompetensiDasar WHERE Ekstensi = ? ORDER BY rowid", {vEkstensi});
+        const QStringList KDs = juniorKDs(db(), vEkstensi);
         if (KDs.isEmpty())
             return;
         cmbKD->setItems(KDs);
         cmbKD->setText(KDs.front());
     } else if (model == JuniorModel::Attitude) {
         cmbKD->setEnabled(false);
-        Filter tests{{"NamaMP", cmbMapel->text()},
-                     {"Aspek", txtAspek->text()},
-                     {"Kelas", cmbKelasi->text()},
-                     {"Tipe", olderTypeCode(TestType::Attitude)}};
-        if (cmbSemester->text() == semesterLabel(Semester::First))
-            tests = tests.upTo(Semester::First);
-        if (!db().exists("SELECT 1 FROM tesehb WHERE " + tests.sql(), tests.parameters()))
+        if (!hasPlannedTest(db(), choice(), olderTypeCode(TestType::Attitude), false))
             showWarning("Data Tes : " + cmbMapel->text() + "  bertipe Sikap/Minat (Afektif) dengan Aspek :  " +
                         txtAspek->text() + " (" + cmbKD->text() + ")  --> TIDAK DITEMUKAN!");
     }
@@ -380,23 +339,14 @@ void FrmCetakTesMataMP::confirmKD()
     } else {
         return;
     }
-    Filter tests{{"NamaMP", subject},
-                 {"KD", cmbKD->text()},
-                 {"Aspek", txtAspek->text()},
-                 {"Kelas", cmbKelasi->text()},
-                 {"Tipe", type}};
-    if (cmbSemester->text() == semesterLabel(Semester::First))
-        tests = tests.upTo(Semester::First);
-    if (!db().exists("SELECT 1 FROM tesehb WHERE " + tests.sql(), tests.parameters()))
+    if (!hasPlannedTest(db(), choice(), type, true))
         showWarning("Data Tes : " + subject + phrase + txtAspek->text() + " (" + cmbKD->text() +
                     ")  --> TIDAK DITEMUKAN!");
 }
 
 void FrmCetakTesMataMP::listPlannedTests()
 {
-    const Records rows = db().select("SELECT DISTINCT Tipe, Aspek, KD, KodeTes, NamaMP FROM tesehb "
-                                     "WHERE NamaMP = ? AND Kelas = ? ORDER BY Tipe, Aspek, KD, KodeTes",
-                                     {cmbMapel->text(), cmbKelasi->text()});
+    const Records rows = plannedTestLines(db(), cmbMapel->text(), cmbKelasi->text());
     if (rows.empty())
         return showInformation(noTests);
     // The semester-2 notice of a listing stays: this list is of every semester.
@@ -406,15 +356,13 @@ void FrmCetakTesMataMP::listPlannedTests()
 
 void FrmCetakTesMataMP::chooseAspectRow(const QString& key)
 {
-    const std::optional<Record> row = db().first(
-        "SELECT Aspek, KODEMP, NOASPEK FROM Kompetensi WHERE Aspek = ? AND MP = ? ORDER BY rowid",
-        {key, cmbMapel->text()});
-    if (!row)
+    const std::optional<JuniorAspect> aspect = findJuniorAspect(db(), cmbMapel->text(), key);
+    if (!aspect)
         return;
-    txtAspek->setText((*row)["Aspek"].text());
+    txtAspek->setText(aspect->Aspek);
     const bool variantShown = variantBoxOf(cmbMapel->text()) || cmbMapel->text() == "Ekonomi";
-    vEkstensi = variantShown ? txtKodeMP->text() : (*row)["KODEMP"].text();
-    txtNoAspek->setText((*row)["NOASPEK"].text());
+    vEkstensi = variantShown ? txtKodeMP->text() : aspect->KODEMP;
+    txtNoAspek->setText(aspect->NOASPEK);
     DataGrid1->hide();
 }
 

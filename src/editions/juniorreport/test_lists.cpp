@@ -110,6 +110,68 @@ std::vector<JuniorTest> weighEqually(Database& db, const JuniorChoice& choice, T
     return tests;
 }
 
+Records scoredTestLines(Database& db, const JuniorChoice& choice, const QString& typeCode, const QString& TND)
+{
+    const std::optional<SchoolClass> juniorClass = choice.juniorClass();
+    const std::optional<Semester> semester = choice.semester();
+    if (!juniorClass || !semester)
+        return {};
+    Filter scores{
+        {"NamaMP", choice.NamaMP}, {"TipeTes", typeCode}, {"Pararel", choice.Pararel}, {"Kelas", choice.Kelas}};
+    QString fields = "Pararel, Aspek, KD, KodeTes, TipeTes, NamaMP";
+    if (*semester == Semester::First) {
+        scores = scores.with("TND", TND);
+        fields += ", TND";
+    }
+    return db.select(QString("SELECT DISTINCT %1 FROM %2 WHERE %3 ORDER BY TipeTes, Aspek, KD")
+                         .arg(fields, scoreTable(*juniorClass), scores.sql()),
+                     scores.parameters());
+}
+
+std::optional<QString> scoredVariant(Database& db, const JuniorChoice& choice, const QString& KodeTes)
+{
+    const std::optional<SchoolClass> juniorClass = choice.juniorClass();
+    if (!juniorClass)
+        return std::nullopt;
+    const Filter scores{{"Aspek", choice.Aspek},
+                        {"NamaMP", choice.NamaMP},
+                        {"KD", choice.KD},
+                        {"Pararel", choice.Pararel},
+                        {"Kelas", choice.Kelas}};
+    const Records rows = db.select("SELECT DISTINCT KodeTes, TND FROM " + scoreTable(*juniorClass) + " WHERE " +
+                                       scores.sql() + " ORDER BY KodeTes, TND",
+                                   scores.parameters());
+    if (rows.empty())
+        return std::nullopt;
+    // Other tests of the aspect and KD may be of another variant than the one picked.
+    const auto ofTest = std::ranges::find_if(rows, [&](const Record& row) { return row["KodeTes"].text() == KodeTes; });
+    return (ofTest == rows.end() ? rows.front() : *ofTest)["TND"].text();
+}
+
+QStringList groupDutyCodes(Database& db, const QString& NamaMP, const QString& Kelas, const QString& type)
+{
+    return db.texts("SELECT DISTINCT KodeMP FROM tesehb WHERE NamaMP = ? AND Aspek = '-' AND Kelas = ? AND Tipe = ? "
+                    "ORDER BY KodeMP",
+                    {NamaMP, Kelas, type});
+}
+
+bool hasPlannedTest(Database& db, const JuniorChoice& choice, const QString& type, bool byKD)
+{
+    Filter tests{{"NamaMP", choice.NamaMP}, {"Aspek", choice.Aspek}, {"Kelas", choice.Kelas}, {"Tipe", type}};
+    if (byKD)
+        tests = tests.with("KD", choice.KD);
+    if (choice.semester() == Semester::First)
+        tests = tests.upTo(Semester::First);
+    return db.exists("SELECT 1 FROM tesehb WHERE " + tests.sql(), tests.parameters());
+}
+
+Records plannedTestLines(Database& db, const QString& NamaMP, const QString& Kelas)
+{
+    return db.select("SELECT DISTINCT Tipe, Aspek, KD, KodeTes, NamaMP FROM tesehb "
+                     "WHERE NamaMP = ? AND Kelas = ? ORDER BY Tipe, Aspek, KD, KodeTes",
+                     {NamaMP, Kelas});
+}
+
 std::optional<int> parseWeight(const QString& typed)
 {
     const QString text = typed.trimmed();

@@ -43,6 +43,25 @@ std::vector<JuniorTest> listTests(Database& db, const JuniorChoice& choice, Test
 std::vector<JuniorTest> weighEqually(Database& db, const JuniorChoice& choice, TestListing listing,
                                      const std::vector<JuniorTest>& listed);
 
+/// The lines that the test grid offers once the semester is chosen: each group, aspect, KD, test code, type and
+/// subject of the group's scores under the type code, and in the first semester only those of the variant code `TND`,
+/// which the line then holds too. None for a class or semester that the edition does not know.
+Records scoredTestLines(Database& db, const JuniorChoice& choice, const QString& typeCode, const QString& TND);
+
+/// The variant code that the group's scores of the choice's aspect and KD are filed under: that of the test `KodeTes`
+/// where it has scores, else that of the first of them by test code. None when the group has no such score.
+std::optional<QString> scoredVariant(Database& db, const JuniorChoice& choice, const QString& KodeTes);
+
+/// The duty codes of the subject's group tests of the class and type, those planned without an aspect ("-").
+QStringList groupDutyCodes(Database& db, const QString& NamaMP, const QString& Kelas, const QString& type);
+
+/// Whether a test of the type is planned for the choice's subject, aspect and class, and with `byKD` of its KD too;
+/// in the first semester only a test of that semester counts.
+bool hasPlannedTest(Database& db, const JuniorChoice& choice, const QString& type, bool byKD);
+
+/// Every test planned for the subject and class, each type, aspect, KD and code once, for the test grid.
+Records plannedTestLines(Database& db, const QString& NamaMP, const QString& Kelas);
+
 /// The largest weight that `tesehb.Bobot` and the lists hold.
 inline constexpr int heaviestWeight = 32767;
 /// A typed weight: a whole number from 0 to 32767; no value for anything else.

@@ -104,8 +104,7 @@ bool SusunKomentarKD(Database& db, const OpenedTables& tables, const QString& ko
     return db.transaction([&] {
         const Records rows = commentRows(db, own, comments);
         for (int done = 0; const Record& row : rows) {
-            if (progress)
-                progress(++done, static_cast<int>(rows.size()));
+            tellProgress(progress, ++done, rows.size());
             Parameters parameters = {row["NIS"]};
             parameters.insert(parameters.end(), tables.KDParameters.begin(), tables.KDParameters.end());
             const auto competencies = db.first(
@@ -129,8 +128,7 @@ void SusunKomentarSikap(Database& db, const OpenedTables& tables, const QString&
     db.transaction([&] {
         const Records rows = commentRows(db, own, comments);
         for (int done = 0; const Record& row : rows) {
-            if (progress)
-                progress(++done, static_cast<int>(rows.size()));
+            tellProgress(progress, ++done, rows.size());
             const auto ledger =
                 db.first("SELECT * FROM " + tables.attitudeLedger + " WHERE NIS = ? ORDER BY rowid", {row["NIS"]});
             const QString letter = ledger && ledger->has(kolomMapel) ? (*ledger)[kolomMapel].text() : "-";

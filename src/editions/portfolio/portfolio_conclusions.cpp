@@ -71,8 +71,7 @@ std::optional<int> HitungUlangKesimpulan(Database& db, const QString& NamaMapel,
         if (!target)
             return static_cast<int>(rows.size());
         for (int done = 0; const Record& row : rows) {
-            if (progress)
-                progress(++done, static_cast<int>(rows.size()));
+            tellProgress(progress, ++done, rows.size());
             const auto type = findOlderTypeCode(row["TipeTes"].text());
             if (!type)
                 continue;

@@ -73,12 +73,6 @@ struct Run {
     const ProcessingProgress& progress;
 };
 
-void tell(const Progress& progress, int done, size_t total)
-{
-    if (progress)
-        progress(done, static_cast<int>(total));
-}
-
 /// The target of the run, stored on the way; no value when there is none to judge by.
 std::optional<double> refreshTarget(Database& db, const ProcessingChoice& choice, const Subject& subject,
                                     const ProcessingSlot& slot)
@@ -162,7 +156,7 @@ void conceptPass(Database& db, const Run& run, const ProcessingChoice& choice, c
     const Filter scores = Filter{{"NIS", student.NIS}, {"TipeTes", conceptType}, {"NamaMP", choice.NamaMapel}}.upTo(
         choice.semester);
     for (int done = 0; const Record& competency : KDs) {
-        tell(run.progress.KDs, ++done, KDs.size());
+        tellProgress(run.progress.KDs, ++done, KDs.size());
         const int NoKD = static_cast<int>(competency["NoKD"].integer());
         if (NoKD < 1 || NoKD > maxCompetencies)
             continue;
@@ -211,7 +205,7 @@ void attitudePass(Database& db, const Run& run, const ProcessingChoice& choice, 
     const Records tests = db.select("SELECT Aspek FROM tesehb WHERE NamaMP = ? AND Tipe = ? AND Kelas = ? ORDER BY rowid",
                                     {choice.NamaMapel, attitudeType, choice.Kelas});
     for (int done = 0; const Record& test : tests) {
-        tell(run.progress.attitudeTests, ++done, tests.size());
+        tellProgress(run.progress.attitudeTests, ++done, tests.size());
         const QString Aspek = test["Aspek"].text();
         const Filter scores = Filter{{"NIS", student.NIS},
                                      {"TipeTes", attitudeType},
@@ -331,7 +325,7 @@ std::optional<double> ProsesPortoFolio(Database& db, const ProcessingChoice& cho
                       .progress = progress};
         const std::vector<Student> students = studentsOfGroup(db, choice.Kelas, choice.Pararel);
         for (int done = 0; const Student& student : students) {
-            tell(progress.students, ++done, students.size());
+            tellProgress(progress.students, ++done, students.size());
             if (run.conceptScores)
                 conceptPass(db, run, choice, student);
             if (!slot->isGroup() && run.attitudeScores)

@@ -15,11 +15,6 @@ constexpr QColor darkRed{0x80, 0x00, 0x00};
 constexpr QColor lightYellow{0xff, 0xff, 0xc0};
 constexpr int pictureSide = 64;
 
-Progress bar(ProgressBar* shown)
-{
-    return [shown](int done, int total) { shown->showProgress(done, total); };
-}
-
 /// A stage of a run is shown within the bar's range, whatever its count of rows.
 void showStage(ProgressBar* shown, int value)
 {
@@ -125,14 +120,15 @@ void frmTampilanPorto::run()
         focusOn(cmdExit);
     });
     ProgressBar1->show();
-    const auto target = ProsesPortoFolio(db(),
-                                         {.NamaMapel = cmbMapel->text(),
-                                          .Ekstensi = m_Ekstensi,
-                                          .Kelas = cmbKelas->text(),
-                                          .NamaEksKul = cmbEksKul->isVisible() ? cmbEksKul->text() : QString(),
-                                          .Pararel = cmbPararel->text(),
-                                          .semester = *semester},
-                                         {bar(ProgressBar1), bar(ProgressBar2), bar(ProgressBar3)});
+    const auto target =
+        ProsesPortoFolio(db(),
+                         {.NamaMapel = cmbMapel->text(),
+                          .Ekstensi = m_Ekstensi,
+                          .Kelas = cmbKelas->text(),
+                          .NamaEksKul = cmbEksKul->isVisible() ? cmbEksKul->text() : QString(),
+                          .Pararel = cmbPararel->text(),
+                          .semester = *semester},
+                         {ProgressBar1->progress(), ProgressBar2->progress(), ProgressBar3->progress()});
     if (!target)
         return showMessage("Data Tes Mata Pelajaran tsb. belum tercatat!");
     m_vTarget = *target;
@@ -156,7 +152,7 @@ void frmTampilanPorto::HitungUlangKesimpulan()
     ProgressBar1->show();
     ProgressBar1->setValue(ProgressBar1->minimum());
     const auto rows =
-        editions::HitungUlangKesimpulan(db(), cmbMapel->text(), cmbKelas->text(), m_vTarget, bar(ProgressBar1));
+        editions::HitungUlangKesimpulan(db(), cmbMapel->text(), cmbKelas->text(), m_vTarget, ProgressBar1->progress());
     if (rows > 0) {
         // The second pass finds the rows at their end and does nothing.
         ProgressBar1->setRange(1, *rows);
@@ -183,14 +179,15 @@ void frmTampilanPorto::BukaTabelPorto()
 
 void frmTampilanPorto::SusunKomentarKD()
 {
-    if (m_opened && !m_kolomMapel.isEmpty() && !editions::SusunKomentarKD(db(), *m_opened, m_kolomMapel, bar(ProgressBar2)))
+    if (m_opened && !m_kolomMapel.isEmpty() &&
+        !editions::SusunKomentarKD(db(), *m_opened, m_kolomMapel, ProgressBar2->progress()))
         showMessage("Peserta tidak ketemu di kjas");
 }
 
 void frmTampilanPorto::SusunKomentarSikap()
 {
     if (m_opened && !m_kolomMapel.isEmpty())
-        editions::SusunKomentarSikap(db(), *m_opened, m_kolomMapel, bar(ProgressBar2));
+        editions::SusunKomentarSikap(db(), *m_opened, m_kolomMapel, ProgressBar2->progress());
 }
 
 frmWarnForto::frmWarnForto(Context& context) : Dialog("frmWarnForto", "Konfirmasi")

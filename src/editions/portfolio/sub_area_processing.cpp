@@ -66,8 +66,7 @@ void HitungRerataKD(Database& db, const SubAreaChoice& choice, const SubAreaColu
         db.texts("SELECT KD FROM KompetensiDasar WHERE NamaMP = ? ORDER BY rowid", {choice.NamaMapel});
     const QString scores = olderScoreTable(findClass(choice.Kelas).value());
     for (int done = 0; const Record& student : students) {
-        if (progress)
-            progress(++done, static_cast<int>(students.size()));
+        tellProgress(progress, ++done, students.size());
         const QString NIS = student["NIS"].text();
         Lists lists{db, columns, listRow(db, subAreaCommentTable(true), NIS, student["NoPeserta"].text()),
                     listRow(db, subAreaCommentTable(false), NIS, student["NoPeserta"].text())};

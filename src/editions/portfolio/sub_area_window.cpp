@@ -57,8 +57,8 @@ void frmTampilanPortoSem2::run()
     setAllVisible({ProgressBar1, ProgressBar2}, true);
     ProgressBar1->setRange(0, 100);
     const auto stage = [this](int percent) { ProgressBar1->setValue(percent); };
-    const auto students = [this](int done, int total) { ProgressBar2->showProgress(done, total); };
-    if (!processSubAreas(db(), {cmbMapel->text(), cmbKelas->text(), cmbSemester->text()}, {stage, students}))
+    if (!processSubAreas(db(), {cmbMapel->text(), cmbKelas->text(), cmbSemester->text()},
+                         {stage, ProgressBar2->progress()}))
         return;
     stage(100);
     showInformation("Proses Set Up Portofolio per Mata Pelajaran per Rombongan Belajar Kelas Selesai", "Info");

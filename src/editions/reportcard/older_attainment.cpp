@@ -117,19 +117,30 @@ QStringList alumniLines(int number, const SchoolClass& schoolClass, const Domain
     return threeLines(first, second, third);
 }
 
+/// The comment rows `first` to `last` of the edition's page, from the student's stored comments.
+std::vector<OlderAttainmentRow> commentRows(Database& db, const CardStudent& student, CardEdition edition, int first,
+                                            int last)
+{
+    const DomainRows comments = BukaKomentar(db, student, edition);
+    const bool alumni = edition == CardEdition::Alumni;
+    std::vector<OlderAttainmentRow> rows;
+    for (int number = first; number <= last; ++number)
+        rows.push_back(
+            {.label = alumni ? zeroPadded(number, 2) + "." : attainmentLabel(number),
+             .subject = AmbilMataPelajaran(db, student, number, edition),
+             .lines = alumni ? alumniLines(number, student.schoolClass, comments) : commentLines(number, comments),
+             .setOff = number >= (alumni ? 14 : 12)});
+    return rows;
+}
+
 } // namespace
 
 OlderAttainment readAlumniAttainment(Database& db, const CardStudent& student)
 {
     return db.snapshot([&] {
-        const DomainRows comments = BukaKomentar(db, student, CardEdition::Alumni);
-        OlderAttainment page{.edition = CardEdition::Alumni, .complete = true};
-        for (int number = 1; number <= completeRows; ++number)
-            page.rows.push_back({.label = zeroPadded(number, 2) + ".",
-                                 .subject = AmbilMataPelajaran(db, student, number, CardEdition::Alumni),
-                                 .lines = alumniLines(number, student.schoolClass, comments),
-                                 .setOff = number >= 14});
-        return page;
+        return OlderAttainment{.edition = CardEdition::Alumni,
+                               .rows = commentRows(db, student, CardEdition::Alumni, 1, completeRows),
+                               .complete = true};
     });
 }
 
@@ -180,8 +191,9 @@ OlderAttainment readAspectAttainment(Database& db, const CardStudent& student, C
             page.rows.push_back(printed);
         }
         if (page.complete) {
-            const OlderAttainment comments = alumni ? readAlumniAttainment(db, student) : readOlderAttainment(db, student);
-            page.rows.insert(page.rows.end(), comments.rows.begin() + rowsOfEveryClass, comments.rows.end());
+            const std::vector<OlderAttainmentRow> comments =
+                commentRows(db, student, edition, rowsOfEveryClass + 1, completeRows);
+            page.rows.insert(page.rows.end(), comments.begin(), comments.end());
         }
         return page;
     });
@@ -202,15 +214,10 @@ OlderAttainmentRow KetercapaianLeggerBaris08(Database& db, const CardStudent& st
 OlderAttainment readOlderAttainment(Database& db, const CardStudent& student)
 {
     return db.snapshot([&] {
-        const DomainRows comments = BukaKomentar(db, student, CardEdition::Older);
-        OlderAttainment page{.complete = student.schoolClass.grade == 10};
-        const int last = page.complete ? completeRows : rowsOfEveryClass;
-        for (int number = 1; number <= last; ++number)
-            page.rows.push_back({.label = attainmentLabel(number),
-                                 .subject = AmbilMataPelajaran(db, student, number, CardEdition::Older),
-                                 .lines = commentLines(number, comments),
-                                 .setOff = number >= 12});
-        return page;
+        const bool complete = student.schoolClass.grade == 10;
+        return OlderAttainment{
+            .rows = commentRows(db, student, CardEdition::Older, 1, complete ? completeRows : rowsOfEveryClass),
+            .complete = complete};
     });
 }
 

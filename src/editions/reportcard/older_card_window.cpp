@@ -87,9 +87,7 @@ void OlderCardWindow::upperCaseKey(int& key)
 
 void OlderCardWindow::upperCaseKeyToName(int& key)
 {
-    upperCaseKey(key);
-    if (key == '\r')
-        openAndFocus(txtNama);
+    reportcard::upperCaseKeyToName(txtNama, key);
 }
 
 void OlderCardWindow::printChosenPage()
@@ -204,12 +202,8 @@ std::optional<OlderAttainmentRow> frmRapor::KetercapaianLeggerBaris08()
 void frmRapor::KosongkanData()
 {
     m_picked = {};
-    for (TextBox* box : {txtNIS, txtNama, txtAgama})
-        box->clear();
-    for (Picker* picker : {cmbKelas, cmbPararel, cmbSemester})
-        picker->setText({});
-    DataGrid4->hide();
-    openAndFocus(cmbKelas);
+    // The older card also shows the picked student's religion, in its hidden box.
+    reportcard::KosongkanData(groupList(), {txtNIS, txtAgama}, cmbSemester);
 }
 
 void frmRapor::schoolYearToSemester()
@@ -228,10 +222,7 @@ void frmRapor::lookUpNumber(const QString& NIS)
 
 void frmRapor::pickInGroup(const QString& NIS)
 {
-    const std::vector<Student> group = studentsOfGroup(db(), cmbKelas->text(), cmbPararel->text());
-    if (std::ranges::any_of(group, [&](const Student& student) { return student.NIS == NIS; }))
-        TampilkanData(NIS);
-    DataGrid4->hide();
+    reportcard::pickInGroup(db(), groupList(), NIS, [this](const QString& picked) { TampilkanData(picked); });
 }
 
 std::optional<OlderCard> frmRapor::chosenCard() const

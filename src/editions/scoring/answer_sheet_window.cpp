@@ -87,8 +87,7 @@ void frmAfektifScan::process()
         const auto items = itemsPerIndicator(db(), m_KodeTes);
         Text1->setText(QString::number(items[0]));
         Text2->setText(QString::number(items[1]));
-        const auto progress = [this](int done, int total) { ProgressBar1->showProgress(done, total); };
-        return scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), progress);
+        return scoreAnswerSheets(db(), m_KodeTes, cmbMapel->text(), cmbSemester->text(), ProgressBar1->progress());
     }();
     tellProcessed(processed, "Proses Perhitungan Nilai Tes Afektif Selesai.");
     focusOn(cmdKeluar);

@@ -185,8 +185,7 @@ Processed scoreAnswerSheets(Database& db, const QString& KodeTes, const QString&
             }
             row.push_back({"Kesimpulan", "-"});
             scoring::writeScoreRow(db, rows, place, std::move(row));
-            if (progress)
-                progress(++done, static_cast<int>(sheets.size()));
+            tellProgress(progress, ++done, sheets.size());
         }
         db.update("tesehb", {{"TND", "OK"}}, "KodeTes = ?", {KodeTes});
         return static_cast<int>(sheets.size());

@@ -433,8 +433,7 @@ void OneStepForm::Proses()
         .counting = attempts ? RemedialCount::Jumrem : RemedialCount::None,
     };
     completeRun(run);
-    tellProcessed(processTransfer(db(), run, [this](int done, int total) { ProgressBar1->showProgress(done, total); }),
-                  m_texts.processed);
+    tellProcessed(processTransfer(db(), run, ProgressBar1->progress()), m_texts.processed);
     afterProcessing();
     focusOn(cmdExit);
 }

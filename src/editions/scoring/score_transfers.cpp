@@ -129,8 +129,7 @@ int writeTransfer(Database& db, const TransferRun& run, const Progress& progress
                 values.push_back({"TND", *run.Tnd});
 
             scoring::writeScoreRow(db, rows, place, std::move(values));
-            if (progress)
-                progress(++done, static_cast<int>(staged.size()));
+            tellProgress(progress, ++done, staged.size());
         }
         db.execute("DELETE FROM TabelScan");
         db.execute("DELETE FROM KodeTabel");

@@ -75,7 +75,7 @@ void HitungNilaiJurusan(Database& db, const SubjectSlot& subject, Semester semes
             if (const Number value = meanScore(db, subject, student))
                 db.update(semesterLedger(semester), {{subject.code, value}}, "NIS = ? AND NoPeserta = ?",
                           {student.NIS, student.NoPeserta});
-            progress(++done, total);
+            tellProgress(progress, ++done, total);
         }
     });
 }

@@ -110,8 +110,7 @@ std::optional<QString> frmPenjurusan::processShowingProgress(Programme programme
     // Places and paints the two without letting any input in while the transaction is open.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     repaint();
-    return HitungUlangTarget(db(), programme, m_semester, shownMode(),
-                             [this](int done, int total) { ProgressBar1->showProgress(done, total); });
+    return HitungUlangTarget(db(), programme, m_semester, shownMode(), ProgressBar1->progress());
 }
 
 void frmPenjurusan::DG1(Programme programme)

@@ -106,8 +106,7 @@ void frmCetakTes::judgeGroup()
     const std::optional<PlannedTest> test = showTest();
     if (!test)
         return;
-    const std::vector<TestScores> rows = writeConclusions(
-        db(), *test, txtPararel->text(), [this](int done, int total) { ProgressBar1->showProgress(done, total); });
+    const std::vector<TestScores> rows = writeConclusions(db(), *test, txtPararel->text(), ProgressBar1->progress());
     if (rows.empty())
         showInformation("Tidak data nilai mata pelajaran " + cmbMapel->text() +
                         " untuk Kelas dengan Rombongan Belajar/Pararel dimaksud !");

@@ -81,7 +81,7 @@ std::vector<TestScores> writeConclusions(Database& db, const PlannedTest& test, 
             judged.push_back(scoresFrom(row, test, "Nama"));
             if (!test.indicators.empty())
                 db.update(table, conclusions(test, judged.back()), "rowid = ?", {row["rowid"]});
-            progress(static_cast<int>(judged.size()), static_cast<int>(rows.size()));
+            tellProgress(progress, static_cast<int>(judged.size()), rows.size());
         }
         return judged;
     });

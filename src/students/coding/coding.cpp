@@ -25,7 +25,7 @@ void forEach(const Items& items, const Progress& report, Work work)
 {
     for (int done = 0; const auto& item : items) {
         work(item, ++done);
-        report(done, static_cast<int>(items.size()));
+        tellProgress(report, done, items.size());
     }
 }
 

@@ -4,14 +4,6 @@
 #include "students/coding/coding_messages.h"
 
 namespace sorandi::students {
-namespace {
-
-Progress shownIn(ProgressBar* bar)
-{
-    return [bar](int done, int total) { bar->showProgress(done, total); };
-}
-
-} // namespace
 
 frmSetKelas::frmSetKelas(Context& context) : ChildWindow(context, "Kodefikasi Data Siswa")
 {
@@ -76,7 +68,8 @@ void frmSetKelas::code()
 {
     std::optional<CodingRefusal> refusal;
     const bool ran = runAction(this, [&] {
-        refusal = codeGroup(db(), cmbKelas->text(), cmbPararel->text(), {shownIn(ProgressBar1), shownIn(ProgressBar2)});
+        refusal =
+            codeGroup(db(), cmbKelas->text(), cmbPararel->text(), {ProgressBar1->progress(), ProgressBar2->progress()});
     });
     if (refusal)
         showRefusal(*refusal);

@@ -60,9 +60,18 @@ TEST_F(Attendance, CellsAreCorrectedInPlaceButADayIsNeverDoubled)
     pick(ani);
     choose("cmbSemester", "SM 2 (Genap)"); // The grid still holds the first semester's rows.
 
-    for (const char* refused : {"4/9/2006", "31/09/2006", "kemarin"}) {
+    // Ani has the 4th already, however it is written; the others are no dates.
+    const std::pair<const char*, QString> refusals[] = {
+        {"4/9/2006", "Tanggal 04/09/2006 sudah tercatat untuk siswa ini."},
+        {"31/09/2006", "Tanggal ditulis dd/mm/yyyy."},
+        {"kemarin", "Tanggal ditulis dd/mm/yyyy."},
+    };
+    for (const auto& [refused, warning] : refusals) {
         editCell("DataGrid2", "2", 0, refused);
+        EXPECT_THAT(takeMessages(), ElementsAre(Message{.text = warning, .icon = Icon::Warning})) << refused;
         EXPECT_EQ(rows("DataGrid2").back(), "05/09/2006|Ijin|keluarga") << refused;
+        EXPECT_THAT(stored(), ElementsAre("2006-09-04|Sakit|demam", "2006-09-05|Ijin|keluarga", "2006-09-06|Alpa|"))
+            << refused;
     }
     editCell("DataGrid2", "2", 0, "06/09/2006");
     editCell("DataGrid2", "2", 2, "lomba");

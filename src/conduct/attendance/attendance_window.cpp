@@ -9,6 +9,13 @@ const QDate earliestDate(2006, 8, 1);
 
 constexpr AbsenceField gridFields[] = {AbsenceField::Tanggal, AbsenceField::Absen, AbsenceField::Keterangan};
 
+QString explained(const DateRefusal& refusal)
+{
+    if (refusal.reason == DateRefusal::Reason::DayTaken)
+        return "Tanggal " + numericDate(refusal.Tanggal) + " sudah tercatat untuk siswa ini.";
+    return "Tanggal ditulis dd/mm/yyyy.";
+}
+
 } // namespace
 
 std::vector<Grid::Entry> absenceEntries(const std::vector<Absence>& absences)
@@ -41,7 +48,11 @@ frmAbsen::frmAbsen(Context& context)
     onPick(DataGrid2, [this](const QString& id) { takeDateOf(id.toLongLong()); });
     onKey(DataGrid2, Qt::Key_Delete, [this] { DataGrid2->clearCurrentCell(); });
     onCellEdit(DataGrid2, [this](const QString& id, int column, const QString& text) {
-        return correctAbsence(db(), m_listedSemester, id.toLongLong(), gridFields[column], text);
+        // The cell returns to the stored value, and the user is told why it did.
+        const auto refusal = correctAbsence(db(), m_listedSemester, id.toLongLong(), gridFields[column], text);
+        if (refusal)
+            showWarning(explained(*refusal));
+        return !refusal;
     });
     onClick(cmdRekam, [this] { save(); });
     onClick(cmdKeluar, [this] { close(); });

@@ -49,7 +49,7 @@ struct DateRefusal {
         DayTaken, ///< The student has a record of that day already: each row counts as a day on the report card.
     };
     Reason reason;
-    QDate Tanggal; ///< The day that is taken.
+    QDate Tanggal; ///< The day that is taken; invalid for a text that is no date.
 };
 
 /// Changes one field of a record; an empty text clears it. A date that is refused leaves the record as it was.

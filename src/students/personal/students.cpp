@@ -18,7 +18,6 @@ void trimTexts(Assignments& person)
             value = value.text().trimmed();
 }
 
-
 /// False when the register refuses the NIS as a duplicate.
 bool insertStudent(Database& db, const Assignments& person)
 {

@@ -21,6 +21,10 @@ frmAdmin::frmAdmin(Context& context) : ChildWindow(context, "Set-Up Administrato
                             Label::Style::Warning),
                   lblKeterangan,
                   Form{{"NIP.", txtNIP}, {"Nama lengkap", txtNama}},
+                  // Enter in the NIP box does nothing: the teacher is picked in the list.
+                  new Label(this, "lblPetunjuk",
+                            "Dari NIP, tekan Tab dua kali ke daftar guru, sorot gurunya dengan panah, lalu tekan Enter.",
+                            Label::Style::Hint),
               }},
         DataGrid1,
         ButtonBar{cmdPassword, cmdExit},

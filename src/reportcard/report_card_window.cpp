@@ -42,13 +42,17 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
     showClock("dd-mmm-yyyy");
     setBody(Column{
         Group{"Nilai Rapor Siswa",
-              Row{
-                  Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
-                  Form{{"Wali Kelas", cmbWali}, {"Tahun Pelajaran", cmbTahunAjaran}, {"Tgl. Cetak", DTPicker1}},
-                  Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}},
+              Column{
+                  Row{
+                      Form{{"Kelas", cmbKelas}, {"Pararel/RB.", cmbPararel}, {"Semester", cmbSemester}},
+                      Form{{"Wali Kelas", cmbWali}, {"Tahun Pelajaran", cmbTahunAjaran}, {"Tgl. Cetak", DTPicker1}},
+                      Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}},
+                  },
+                  studentListHint(this),
               }},
         DataGrid4,
-        ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
+        // The caption comes and goes with the page picker.
+        ButtonBar{"Pilih halaman dengan panah, lalu Enter:", cmbHalCetak, cmdCetak, cmdExit},
     });
     cmbTahunAjaran->setItems(offeredSchoolYears());
     followSchoolYear();
@@ -184,12 +188,14 @@ void frmRaporBaru::printChosenPage()
     const std::optional<ReportCard> card = cmbHalCetak->items().contains(page) ? printableCard() : std::nullopt;
     if (!card)
         return;
+    // Named after the choice too, so that a student's cards of two semesters, or two years, are told apart.
+    const QString chosen = chosenGroup(cmbKelas->text(), cmbPararel->text()) + " " + semesterCode(card->semester);
     if (page == resultsPage)
-        print(CetakHalaman1(*card, prepareLearningResults(db(), *card)));
+        print(CetakHalaman1(*card, prepareLearningResults(db(), *card)), chosen);
     else if (page == attainmentPage)
-        print(CetakHalaman2(*card, readAttainment(db(), *card)));
+        print(CetakHalaman2(*card, readAttainment(db(), *card)), chosen);
     else
-        print(CetakHalaman3(*card, prepareAppendix(db(), *card)));
+        print(CetakHalaman3(*card, prepareAppendix(db(), *card)), chosen);
 
     cmdCetak->setEnabled(false);
     if (page == appendixPage) {

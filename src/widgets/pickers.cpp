@@ -2,6 +2,7 @@
 
 #include "domain/classes.h"
 #include "platform/messages.h"
+#include "widgets/controls.h"
 
 namespace sorandi {
 
@@ -32,6 +33,13 @@ bool listGroups(Database& db, const QString& Kelas, Picker* cmbPararel)
     }
     cmbPararel->setItems(groups);
     return true;
+}
+
+Label* studentListHint(QWidget* window)
+{
+    return new Label(window, "lblPetunjukSiswa",
+                     "Dari kotak nama, tekan panah bawah ke daftar siswa, sorot namanya dengan panah, lalu tekan Enter.",
+                     Label::Style::Hint);
 }
 
 std::vector<Grid::Entry> gridEntries(const std::vector<Student>& students)

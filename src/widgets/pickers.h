@@ -8,6 +8,8 @@
 
 namespace sorandi {
 
+class Label;
+
 /// Offers the seven class codes.
 Picker* classPicker(QWidget* window, const QString& name = "cmbKelas");
 
@@ -20,6 +22,9 @@ bool offerGroups(Database& db, const Picker* cmbKelas, Picker* cmbPararel);
 
 /// The same without moving the focus, for a window that has no class to pick.
 bool listGroups(Database& db, const QString& Kelas, Picker* cmbPararel);
+
+/// The line that tells how a student is picked from the list beside a name box, the same in every window that has one.
+Label* studentListHint(QWidget* window);
 
 /// Rows of NIS and name, keyed by NIS.
 std::vector<Grid::Entry> gridEntries(const std::vector<Student>& students);

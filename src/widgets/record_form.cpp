@@ -32,6 +32,14 @@ Assignments FieldBindings::values() const
     return values;
 }
 
+Field* FieldBindings::fieldOf(const QString& column) const
+{
+    for (const auto& [field, bound] : m_bindings)
+        if (bound.compare(column, Qt::CaseInsensitive) == 0)
+            return field;
+    return nullptr;
+}
+
 std::vector<Field*> FieldBindings::fields() const
 {
     std::vector<Field*> fields;

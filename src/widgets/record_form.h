@@ -24,6 +24,8 @@ public:
     /// What the fields hold, ready to be written.
     Assignments values() const;
     std::vector<Field*> fields() const;
+    /// The field of the column, whatever its letter case; null when none shows it.
+    Field* fieldOf(const QString& column) const;
 
 private:
     std::vector<Binding> m_bindings;
@@ -97,6 +99,8 @@ public:
     /// The key of the row that the fields show; no value in the empty and add states.
     const std::optional<QString>& shownKey() const { return m_shownKey; }
     Assignments values() const { return m_setup.fields.values(); }
+    /// The field that shows the column; null when none does.
+    Field* fieldOf(const QString& column) const { return m_setup.fields.fieldOf(column); }
 
     void TampilkanData();
     void KunciTextEditor();

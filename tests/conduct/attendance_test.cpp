@@ -60,9 +60,18 @@ TEST_F(Attendance, CellsAreCorrectedInPlaceButADayIsNeverDoubled)
     pick(ani);
     choose("cmbSemester", "SM 2 (Genap)"); // The grid still holds the first semester's rows.
 
-    for (const char* refused : {"4/9/2006", "31/09/2006", "kemarin"}) {
+    // Ani has the 4th already, however it is written; the others are no dates.
+    const std::pair<const char*, QString> refusals[] = {
+        {"4/9/2006", "Tanggal 04/09/2006 sudah tercatat untuk siswa ini."},
+        {"31/09/2006", "Tanggal ditulis dd/mm/yyyy."},
+        {"kemarin", "Tanggal ditulis dd/mm/yyyy."},
+    };
+    for (const auto& [refused, warning] : refusals) {
         editCell("DataGrid2", "2", 0, refused);
+        EXPECT_THAT(takeMessages(), ElementsAre(Message{.text = warning, .icon = Icon::Warning})) << refused;
         EXPECT_EQ(rows("DataGrid2").back(), "05/09/2006|Ijin|keluarga") << refused;
+        EXPECT_THAT(stored(), ElementsAre("2006-09-04|Sakit|demam", "2006-09-05|Ijin|keluarga", "2006-09-06|Alpa|"))
+            << refused;
     }
     editCell("DataGrid2", "2", 0, "06/09/2006");
     editCell("DataGrid2", "2", 2, "lomba");
@@ -70,6 +79,20 @@ TEST_F(Attendance, CellsAreCorrectedInPlaceButADayIsNeverDoubled)
     press(Qt::Key_Right);
     press(Qt::Key_Delete);
     EXPECT_THAT(stored(), ElementsAre("NULL||demam", "2006-09-06|Ijin|lomba", "2006-09-06|Alpa|"));
+}
+
+TEST_F(Attendance, DownLeadsFromTheNameBoxIntoTheListAsTheWindowSays)
+{
+    EXPECT_TRUE(isVisible("lblPetunjukSiswa"));
+    listGroup();
+    ASSERT_EQ(focused(), "txtNama");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "DataGrid1");
+    EXPECT_EQ(control<Grid>("DataGrid1")->currentKey(), ani.NIS);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtNIS") + "|" + text("txtNama"), budi.NIS + "|BUDI");
+    EXPECT_EQ(focused(), "DTPicker1");
 }
 
 TEST_F(Attendance, AFailedSaveKeepsTheEntry)

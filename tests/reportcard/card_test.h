@@ -62,6 +62,14 @@ protected:
         return takeDocument();
     }
 
+    /// Whether the line that tells what to choose in the page picker can be seen beside it.
+    bool pageChoiceTold() const
+    {
+        return std::ranges::any_of(front()->findChildren<QLabel*>(), [](const QLabel* label) {
+            return label->text() == "Pilih halaman dengan panah, lalu Enter:" && label->isVisible();
+        });
+    }
+
     QString stored(const QString& columns, const QString& from, const Student& student)
     {
         return table("SELECT " + columns + " FROM " + from + " WHERE NIS = ?", {student.NIS}).join('\n');

@@ -184,6 +184,24 @@ TEST_F(CoverSet, CoverAndProfileStoreNothingAndPrintWithoutAStudentToo)
         EXPECT_TRUE(text.x >= 1 && text.ink().right() < 20.01) << qPrintable(text.text);
 }
 
+TEST_F(CoverSet, EachPageIsNamedAfterTheGroupAndTheStudentAndThePagePickerSaysWhatItIsFor)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    school.addParents({.children = {ani}});
+    pickForCover(ani);
+    EXPECT_FALSE(pageChoiceTold());
+    click("cmdCetak");
+    EXPECT_TRUE(pageChoiceTold());
+    const std::pair<QString, QString> pages[] = {{"Cover Rapor", "Sampul Rapor 1001 - kelas 10 A"},
+                                                 {"Profile Sekolah", "Profil Sekolah 1001 - kelas 10 A"},
+                                                 {"Profile Siswa", "Identitas Siswa 1001 - kelas 10 A"}};
+    for (const auto& [page, title] : pages) {
+        focus("cmbHalCetak");
+        enter(page);
+        EXPECT_EQ(takeDocument().title, title);
+    }
+}
+
 TEST_F(CoverSet, APickGoesByKeyAndAKeyCannotLeadOutOfThePictureFolder)
 {
     const Student first = school.addStudent({.NIS = "9", .Namalengkap = "ANI"});

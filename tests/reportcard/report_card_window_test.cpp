@@ -36,6 +36,24 @@ TEST_F(ReportCardWindow, PrintsByKeysAloneAndEveryPageCarriesTheStudentInAnyOrde
     EXPECT_THAT(takeDocuments(), IsEmpty());
 }
 
+TEST_F(ReportCardWindow, APageIsNamedAfterTheChoiceSoThatEachSemestersCardHasItsOwnFile)
+{
+    const Student ani = enrol();
+    for (const QString semester : {"SM 1", "SM 2"}) {
+        SCOPED_TRACE(semester.toStdString());
+        chooseGroup("10", semester);
+        pick(ani);
+        EXPECT_FALSE(pageChoiceTold());
+        click("cmdCetak");
+        EXPECT_TRUE(pageChoiceTold());
+        EXPECT_EQ(printPage(1).title, "Rapor 1001 halaman 1 - kelas 10 A " + semester);
+        EXPECT_EQ(printPage(3).title, "Rapor 1001 halaman 3 - kelas 10 A " + semester);
+        pick(ani); // A new pick hides the page picker, and its line with it.
+        EXPECT_FALSE(pageChoiceTold());
+        closeWindows();
+    }
+}
+
 TEST_F(ReportCardWindow, EachStepRefusesWhatItCannotUse)
 {
     const Student budi = school.addStudent();

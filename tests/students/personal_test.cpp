@@ -97,6 +97,40 @@ TEST_F(PersonalData, ARefusedEntryStaysOnScreen)
     EXPECT_THAT(table("SELECT Namalengkap FROM dataprisiswa"), ElementsAre("SISWA 77"));
 }
 
+TEST_F(PersonalData, AnEmptyRequiredBoxIsRefusedAndTheFirstOfThemGetsTheFocus)
+{
+    addStudent({.NIS = "77"});
+    const QStringList stored = table("SELECT * FROM dataprisiswa");
+    open("frmInduk1");
+    const struct {
+        QStringList emptied;
+        const char* first;
+    } cases[] = {
+        {{"cmbTiri", "cmbAnakke"}, "cmbAnakke"}, // Far to the right of where the typing ended.
+        {{"cmbAngkat", "cmbAgama", "txtNamaPanggilan"}, "txtNamaPanggilan"},
+        {{"cmbWN", "txtNIS"}, "txtNIS"},
+    };
+    for (const auto& [emptied, first] : cases) {
+        SCOPED_TRACE(first);
+        press(Qt::Key_Insert);
+        typeStudent("78");
+        for (const QString& box : emptied)
+            fill(box, box == "txtNIS" ? "          " : "");
+        press(Qt::Key_F1);
+        EXPECT_THAT(takeMessages(), ElementsAre(emptyField));
+        EXPECT_EQ(focused(), first);
+        press(Qt::Key_Escape);
+    }
+
+    press(Qt::Key_F2);
+    fill("cmbKandung", "");
+    fill("cmbKelamin", "");
+    press(Qt::Key_F1);
+    EXPECT_THAT(takeMessages(), ElementsAre(emptyField));
+    EXPECT_EQ(focused(), "cmbKelamin");
+    EXPECT_EQ(table("SELECT * FROM dataprisiswa"), stored);
+}
+
 TEST_F(PersonalData, OnlyANewClassEmptiesTheCompetencyRows)
 {
     const Student ani = addStudent();

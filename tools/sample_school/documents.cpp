@@ -237,7 +237,7 @@ void reportCards(Clerk& clerk)
         const auto printPages = [&] {
             for (const int page : {0, 1, 2}) {
                 printPage(clerk, page);
-                clerk.file("kelas " + Kelas);
+                clerk.file();
             }
             clerk.closeWindow();
         };

@@ -31,17 +31,17 @@ void rewrite(Database& db, Semester semester, qint64 id, const Assignments& valu
         throw RowGone();
 }
 
-bool correctDate(Database& db, Semester semester, qint64 id, const QString& text)
+std::optional<DateRefusal> correctDate(Database& db, Semester semester, qint64 id, const QString& text)
 {
     const QDate Tanggal = parseDate(text);
     if (!Tanggal.isValid() && !text.isEmpty())
-        return false;
-    return db.transaction([&] {
+        return DateRefusal{DateRefusal::Reason::NotADate, {}};
+    return db.transaction([&]() -> std::optional<DateRefusal> {
         const QString NIS = db.scalar("SELECT NIS FROM " + attendanceTable(semester) + " WHERE rowid = ?", {id}).text();
         if (const auto sameDay = absenceOn(db, semester, NIS, Tanggal); sameDay && sameDay->id != id)
-            return false;
+            return DateRefusal{DateRefusal::Reason::DayTaken, Tanggal};
         rewrite(db, semester, id, {{"Tanggal", Tanggal}});
-        return true;
+        return std::nullopt;
     });
 }
 
@@ -103,12 +103,13 @@ void recordAbsence(Database& db, Semester semester, const Student& student, cons
     });
 }
 
-bool correctAbsence(Database& db, Semester semester, qint64 id, AbsenceField field, const QString& text)
+std::optional<DateRefusal> correctAbsence(Database& db, Semester semester, qint64 id, AbsenceField field,
+                                          const QString& text)
 {
     if (field == AbsenceField::Tanggal)
         return correctDate(db, semester, id, text.trimmed());
     rewrite(db, semester, id, {{field == AbsenceField::Absen ? "Absen" : "Keterangan", text}});
-    return true;
+    return std::nullopt;
 }
 
 } // namespace sorandi::conduct

@@ -42,8 +42,19 @@ void recordAbsence(Database& db, Semester semester, const Student& student, cons
 
 enum class AbsenceField { Tanggal, Absen, Keterangan };
 
-/// Changes one field of a record; an empty text clears it. Returns false, and stores nothing, for a date that is not
-/// "dd/mm/yyyy" or that the student has already, since each row counts as a day on the report card.
-[[nodiscard]] bool correctAbsence(Database& db, Semester semester, qint64 id, AbsenceField field, const QString& text);
+/// Why a corrected date is not stored.
+struct DateRefusal {
+    enum class Reason {
+        NotADate, ///< The text is not "dd/mm/yyyy".
+        DayTaken, ///< The student has a record of that day already: each row counts as a day on the report card.
+    };
+    Reason reason;
+    QDate Tanggal; ///< The day that is taken; invalid for a text that is no date.
+};
+
+/// Changes one field of a record; an empty text clears it. A date that is refused leaves the record as it was.
+/// No value when the change is stored.
+[[nodiscard]] std::optional<DateRefusal> correctAbsence(Database& db, Semester semester, qint64 id, AbsenceField field,
+                                                        const QString& text);
 
 } // namespace sorandi::conduct

@@ -9,6 +9,13 @@ const QDate earliestDate(2006, 8, 1);
 
 constexpr AbsenceField gridFields[] = {AbsenceField::Tanggal, AbsenceField::Absen, AbsenceField::Keterangan};
 
+QString explained(const DateRefusal& refusal)
+{
+    if (refusal.reason == DateRefusal::Reason::DayTaken)
+        return "Tanggal " + numericDate(refusal.Tanggal) + " sudah tercatat untuk siswa ini.";
+    return "Tanggal ditulis dd/mm/yyyy.";
+}
+
 } // namespace
 
 std::vector<Grid::Entry> absenceEntries(const std::vector<Absence>& absences)
@@ -28,7 +35,8 @@ frmAbsen::frmAbsen(Context& context)
     std::vector<Form::Line> lines = pickerLines();
     lines.push_back({"Tanggal Kejadian", Row{DTPicker1, txtTanggal, Stretch{}}});
     lines.push_back({"Ketidak Hadiran", cmbAbsen});
-    layOut(Group{"Catatan Kehadiran Siswa", Column{Form(lines), "Keterangan Ketidak Hadiran", txtKeterangan}},
+    layOut(Group{"Catatan Kehadiran Siswa",
+                 Column{Form(lines), "Keterangan Ketidak Hadiran", txtKeterangan, studentListHint(this)}},
            Column{DataGrid1, lblPetunjuk, DataGrid2}, cmdRekam, cmdKeluar);
     setAllVisible({lblPetunjuk, DataGrid2}, false);
     DataGrid2->fixColumnWidths();
@@ -36,12 +44,17 @@ frmAbsen::frmAbsen(Context& context)
     DTPicker1->setEnabled(false);
 
     tiePickToGroup();
+    downIntoList(txtNama, DataGrid1, [this] { offerStudents(); });
     onEnter(DTPicker1, [this] { confirmDate(); });
     enterChain({cmbAbsen, txtKeterangan, cmdRekam});
     onPick(DataGrid2, [this](const QString& id) { takeDateOf(id.toLongLong()); });
     onKey(DataGrid2, Qt::Key_Delete, [this] { DataGrid2->clearCurrentCell(); });
     onCellEdit(DataGrid2, [this](const QString& id, int column, const QString& text) {
-        return correctAbsence(db(), m_listedSemester, id.toLongLong(), gridFields[column], text);
+        // The cell returns to the stored value, and the user is told why it did.
+        const auto refusal = correctAbsence(db(), m_listedSemester, id.toLongLong(), gridFields[column], text);
+        if (refusal)
+            showWarning(explained(*refusal));
+        return !refusal;
     });
     onClick(cmdRekam, [this] { save(); });
     onClick(cmdKeluar, [this] { close(); });

@@ -35,10 +35,12 @@ frmSampul::frmSampul(Context& context)
                       },
                       photo,
                   },
+                  studentListHint(this),
                   txtNoLogoSekolah,
               }},
         DataGrid1,
-        ButtonBar{cmbHalCetak, cmdCetak, cmdExit},
+        // The caption comes and goes with the page picker.
+        ButtonBar{"Pilih halaman dengan panah, lalu Enter:", cmbHalCetak, cmdCetak, cmdExit},
     });
     txtNIS->setLocked(true);
     cmbHalCetak->setItems({coverPage, schoolPage, identityPage});
@@ -86,6 +88,14 @@ void frmSampul::connectStudentList()
 std::vector<Student> frmSampul::chosenGroup() const
 {
     return studentsInEntryOrder(db(), cmbKelas->text(), cmbPararel->text());
+}
+
+QString frmSampul::chosenClass() const
+{
+    // A page printed before anything is chosen is named after itself alone.
+    if (cmbKelas->text().trimmed().isEmpty() && cmbPararel->text().trimmed().isEmpty())
+        return {};
+    return sorandi::chosenGroup(cmbKelas->text(), cmbPararel->text());
 }
 
 void frmSampul::DG1(const std::vector<Student>& students)
@@ -137,10 +147,10 @@ void frmSampul::printChosenPage()
 {
     const QString page = cmbHalCetak->text();
     if (page == coverPage) {
-        print(CetakCover(cover()));
+        print(CetakCover(cover()), chosenClass());
         focusOn(cmbHalCetak);
     } else if (page == schoolPage) {
-        print(CetakProfilSekolah(cover()));
+        print(CetakProfilSekolah(cover()), chosenClass());
         cmdCetak->setEnabled(false);
         focusOn(cmbHalCetak);
     } else if (page == identityPage) {
@@ -157,7 +167,7 @@ void frmSampul::printIdentity()
         cmbHalCetak->setEnabled(false);
         return;
     }
-    print(CetakIdentitasSiswa(*identity, loadPicture(FolderDatabase(), m_picked.NIS), today()));
+    print(CetakIdentitasSiswa(*identity, loadPicture(FolderDatabase(), m_picked.NIS), today()), chosenClass());
     openAndFocus(cmdCetak);
 }
 

@@ -19,6 +19,8 @@ private:
     bool hasLogos() const { return !m_schoolLogo.isNull() && !m_nationalEmblem.isNull(); }
     void connectStudentList();
     std::vector<Student> chosenGroup() const;
+    /// What a print is named after, besides the student: "kelas 11/IPA A".
+    QString chosenClass() const;
     void DG1(const std::vector<Student>& students);
     /// No key stands for an empty list.
     void pick(const std::optional<QString>& NIS, QWidget* next);

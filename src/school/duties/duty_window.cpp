@@ -39,6 +39,11 @@ frmSetRule::frmSetRule(Context& context) : ChildWindow(context, "Set Up Penugasa
         Group{"Set-up Penugasan Guru dan TU",
               Column{
                   fields->layout(),
+                  // The window binds no keys, so the way to "Simpan" is told.
+                  new Label(this, "lblPetunjuk",
+                            "Akhiri setiap isian dengan Enter. Enter di kotak ringkasan (untuk Petugas TU: Enter pada "
+                            "pilihan Petugas TU) membawa ke tombol Simpan.",
+                            Label::Style::Hint),
                   Row{cmdMP, cmdBK, Stretch{}, fraGuruKelas->containing(Row{"Kelas", cmbGuruKelas}), cmdPrint,
                       cmdPrintBK},
               }},

@@ -9,7 +9,8 @@ namespace sorandi::school {
 
 FrmSekolah::FrmSekolah(Context& context) : ChildWindow(context, "Seting Data Sekolah")
 {
-    setBody(Column{Group{"Data Sekolah", Row{fieldLayout(), Column{imgLogo}}}, ButtonBar{cmdRekam, cmdExit}});
+    setBody(Column{Group{"Data Sekolah", Column{Row{fieldLayout(), Column{imgLogo}}, lblPetunjuk}},
+                   ButtonBar{cmdRekam, cmdExit}});
     orderTabs({txtPIN, txtNDS, txtNamaSek, txtAlamat, cmbKota, cmbKecamatan, cmbKelurahan, txtKodePos, txtTelpon,
                txtNamaKasek, txtNamaWas, txtNipWas, cmdRekam, cmdExit, txtNIPKasek, txtProvinsi});
     txtNDS->setToolTip("NSS atau NIS terdiri dari rangkaian angka sebanyak 12 deret (NSS) atau 5 deret (NIS). Jika "

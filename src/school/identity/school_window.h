@@ -29,6 +29,12 @@ private:
     std::optional<bool> vProp;
 
     Label* lblPIN = new Label(this, "lblPIN");
+    /// Enter skips some boxes, and stops in the province's: the way to them is told.
+    Label* lblPetunjuk = new Label(this, "lblPetunjuk",
+                                   "Enter melewati beberapa kotak. Dari NSS, tekan Tab ke nama sekolah. Dari Telepon, "
+                                   "tekan Shift+Tab ke Kode Pos. Enter di Provinsi tidak berpindah: tekan Shift+Tab "
+                                   "sampai ke Nama Kepala Sekolah, lalu lanjutkan dengan Enter.",
+                                   Label::Style::Hint);
     TextBox* txtPIN = new TextBox(this, "txtPIN", {.upper = true, .width = 10});
     TextBox* txtNamaSek = new TextBox(this, "txtNamaSek", {.upper = true, .width = 36});
     TextBox* txtNDS = new TextBox(this, "txtNDS", {.limit = 30, .upper = true, .width = 16});

@@ -215,7 +215,8 @@ void PersonalTab::save()
     switch (form->statusubah() ? rewriteStudent(m_db, form->shownKey().value_or(""), entry())
                                : addStudent(m_db, entry())) {
     case SaveResult::Incomplete:
-        return showWarning("Ada kolom yang masih kosong...");
+        showWarning("Ada kolom yang masih kosong...");
+        return focusOnMissing();
     case SaveResult::NISRegistered:
         return showWarning("No.Induk tsb. sudah tercatat, silahkan isi No.Induk yang baru!");
     case SaveResult::NISTakenMeanwhile:
@@ -230,6 +231,14 @@ void PersonalTab::save()
     form->showLast();
     m_listener.saved();
     focusOn(form->cmdBaru);
+}
+
+void PersonalTab::focusOnMissing()
+{
+    // The box may lie far from where the user was, such as "Anak ke" on the right.
+    if (const auto column = missingColumn(entry()))
+        if (Field* field = form->fieldOf(*column))
+            focusOn(field->widget());
 }
 
 void PersonalTab::cancel()

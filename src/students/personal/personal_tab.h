@@ -40,6 +40,8 @@ private:
     void enterState(RecordForm::State state);
     Assignments entry() const;
     void save();
+    /// Leads the user to the first required box that is empty.
+    void focusOnMissing();
     void cancel();
     void announceLeaving();
     void confirmLeaving();

@@ -7,6 +7,7 @@
 namespace sorandi::students {
 namespace {
 
+/// In the order of the register's fields, so that the first one missing is the first one that the user meets.
 constexpr const char* requiredColumns[] = {"NIS", "Namalengkap", "Namapanggilan", "kelamin", "Agama",
                                            "WN",  "Anakke",      "jumkandung",    "jumtiri", "jumangkat"};
 
@@ -15,12 +16,6 @@ void trimTexts(Assignments& person)
     for (auto& [column, value] : person)
         if (column.compare("Kelas", Qt::CaseInsensitive) != 0 && !value.isNull())
             value = value.text().trimmed();
-}
-
-bool isComplete(const Assignments& person)
-{
-    return std::ranges::none_of(requiredColumns,
-                                [&](const char* column) { return valueOf(person, column).text().isEmpty(); });
 }
 
 /// False when the register refuses the NIS as a duplicate.
@@ -50,10 +45,19 @@ void completeRows(Database& db, const QString& NIS, const std::optional<QString>
 
 } // namespace
 
+std::optional<QString> missingColumn(Assignments person)
+{
+    trimTexts(person);
+    for (const char* column : requiredColumns)
+        if (valueOf(person, column).text().isEmpty())
+            return column;
+    return std::nullopt;
+}
+
 SaveResult addStudent(Database& db, Assignments person)
 {
     trimTexts(person);
-    if (!isComplete(person))
+    if (missingColumn(person))
         return SaveResult::Incomplete;
     const QString NIS = valueOf(person, "NIS").text();
     if (findStudent(db, NIS))
@@ -71,7 +75,7 @@ SaveResult rewriteStudent(Database& db, const QString& NIS, Assignments person)
 {
     trimTexts(person);
     assign(person, "NIS", NIS);
-    if (!isComplete(person))
+    if (missingColumn(person))
         return SaveResult::Incomplete;
 
     return db.transaction([&] {

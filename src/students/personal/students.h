@@ -20,6 +20,10 @@ enum class SaveResult {
 /// A new class code empties the student's competency rows. The exam number stays until the next coding.
 [[nodiscard]] SaveResult rewriteStudent(Database& db, const QString& NIS, Assignments person);
 
+/// The first column, in the order of the register's fields, that a save requires and `person` leaves empty once its
+/// texts are trimmed; no value when there is none.
+std::optional<QString> missingColumn(Assignments person);
+
 /// Whether a child can have this place among so many full siblings, the child included.
 bool siblingsAgree(const QString& Anakke, const QString& jumkandung);
 

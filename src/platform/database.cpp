@@ -340,11 +340,11 @@ void Database::exportTo(const QString& path, const QString& password)
     try {
         execute("SELECT sqlcipher_export('export')");
     } catch (const DatabaseFailure& failure) {
-        // The export passes on what went wrong as a plain error with the engine's text alone, a damaged page
-        // included: the text gives its code back, and with it the words that the user is shown for it.
-        for (int code = SQLITE_INTERNAL; failure.number() == SQLITE_ERROR && code <= SQLITE_NOTADB; ++code)
-            if (failure.description() == QString::fromUtf8(sqlite3_errstr(code)))
-                throw engineFailure(code, failure.description());
+        // The export passes on a damaged page as a plain error with the engine's text alone: that text gives the
+        // damage back, which is told as a damaged file. Anything else it meets keeps the engine's own words.
+        if (failure.number() == SQLITE_ERROR &&
+            failure.description() == QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)))
+            throw damagedFile(failure.description());
         throw;
     }
     m_connection->runOnce("PRAGMA export.user_version = " + scalar("PRAGMA main.user_version").text());

@@ -115,5 +115,20 @@ TEST_F(Compaction, ANewFileThatFailsItsCheckIsSaidToBeADamagedFileAndRemoved)
     EXPECT_THAT(drafts(), IsEmpty());
 }
 
+TEST_F(Compaction, ADiskThatFillsUpIsToldInTheEnginesWordsAndLeavesNoDraft)
+{
+    try {
+        DiskTap tap;
+        tap.freeBytes = 4096; // Less than the source's first pages: the export cannot finish.
+        compact();
+        ADD_FAILURE() << "compacted onto a full disk";
+    } catch (const Failure& failure) {
+        // A full disk is no damaged file: only a damaged page is put in the words of one.
+        EXPECT_EQ(failure.description(), "database or disk is full");
+    }
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_THAT(drafts(), IsEmpty());
+}
+
 } // namespace
 } // namespace sorandi::test

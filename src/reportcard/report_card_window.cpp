@@ -188,7 +188,7 @@ void frmRaporBaru::printChosenPage()
     const std::optional<ReportCard> card = cmbHalCetak->items().contains(page) ? printableCard() : std::nullopt;
     if (!card)
         return;
-    // Named after the choice too, so that a student's cards of two semesters, or two years, are told apart.
+    // Named after the choice too, so that a student's cards of two semesters, or of two classes, are told apart.
     const QString chosen = chosenGroup(cmbKelas->text(), cmbPararel->text()) + " " + semesterCode(card->semester);
     if (page == resultsPage)
         print(CetakHalaman1(*card, prepareLearningResults(db(), *card)), chosen);

@@ -70,16 +70,18 @@ qint64 schemaCookie(Database& db)
 /// moment. The stamp of another build, newer or older, differs, and so does that of the same tables at another count.
 int stampOf(const Tables& tables, qint64 cookie)
 {
-    QCryptographicHash digest(QCryptographicHash::Sha1);
+    QString names;
     for (const Table& table : tables) {
-        digest.addData(table.name.toLower().toUtf8() + '(');
+        names += table.name + '(';
         for (const Columns& columns : table.columns)
             for (const QString& name : columns.names)
-                digest.addData(name.toLower().toUtf8() + ',');
-        digest.addData(")");
+                names += name + ',';
+        names += ')';
     }
-    digest.addData(QByteArray::number(cookie));
-    const int stamp = static_cast<int>(qFromBigEndian<quint32>(digest.result().constData()) & 0x7fffffff);
+    names = names.toLower() + QString::number(cookie);
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(names.utf16()), names.size() * 2), QCryptographicHash::Sha1);
+    const int stamp = static_cast<int>(qFromBigEndian<quint32>(digest.constData()) & 0x7fffffff);
     return stamp == 0 ? 1 : stamp; // 0 is every file's user version before it is stamped.
 }
 
@@ -100,15 +102,16 @@ void stamp(Database& db, const Tables& tables)
 Tables allTables()
 {
     Tables tables;
+    QHash<QString, qsizetype> placeOf; // By the name in lower case.
     for (const Tables& area : {schoolTables(), registerTables(), assessmentTables(), resultTables(), editionTables()})
         for (const Table& table : area) {
-            const auto same = std::ranges::find_if(tables, [&](const Table& present) {
-                return present.name.compare(table.name, Qt::CaseInsensitive) == 0;
-            });
-            if (same == tables.end())
+            const QString name = table.name.toLower();
+            if (const auto same = placeOf.constFind(name); same != placeOf.cend()) {
+                merge(tables[*same], table);
+            } else {
+                placeOf.insert(name, tables.size());
                 tables << table;
-            else
-                merge(*same, table);
+            }
         }
     return tables;
 }

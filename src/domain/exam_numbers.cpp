@@ -27,10 +27,15 @@ bool isSet(const QString& text)
     return !text.isEmpty() && text != "-";
 }
 
-/// Numbers and keys compare without letter case, as the database compares them.
+/// Numbers and keys compare without letter case, as the database compares them: it folds only the letters A to Z,
+/// so two test codes that differ in another letter's case are two tests, and each keeps its row.
 QString key(const QString& text)
 {
-    return text.toUpper();
+    QString folded = text;
+    for (QChar& c : folded)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return folded;
 }
 
 QString testOf(const Record& row)
@@ -72,6 +77,8 @@ public:
     void run()
     {
         for (const NumberChange& change : m_changes) {
+            if (isSettled(change))
+                continue;
             findOwnRows(change);
             findStrays(change);
         }
@@ -86,6 +93,24 @@ public:
     }
 
 private:
+    /// Whether the student's rows are exactly the rows under his new number. Then each of his tests has one row (the
+    /// number is part of the key), which stays, and no row of anybody else stands under the number: nothing moves and
+    /// nothing is released. Both lists come from an index alone, so a group coded again with its numbers unchanged
+    /// reads none of its score rows, which lie scattered over the table.
+    bool isSettled(const NumberChange& change)
+    {
+        return rowids("NIS", change.NIS) == rowids("NoPeserta", change.after);
+    }
+
+    std::vector<qint64> rowids(const QString& column, const QString& value)
+    {
+        std::vector<qint64> found;
+        for (const Record& row : m_db.select("SELECT rowid FROM " + m_table + " WHERE " + column + " = ?", {value}))
+            found.push_back(std::get<qint64>(row.at(0).content()));
+        std::ranges::sort(found);
+        return found;
+    }
+
     /// The latest row of each test moves; an earlier one, which only a fault could have added, is released.
     /// A row released before comes back when it is the only one of its test.
     void findOwnRows(const NumberChange& change)

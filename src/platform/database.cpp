@@ -99,6 +99,7 @@ Record currentRow(Statement& statement)
 
 struct Database::Connection {
     QString path;
+    std::chrono::milliseconds busyTimeout = defaultBusyTimeout;
     // Declared before the statements, which must be finalised before it closes.
     std::unique_ptr<sqlite3, Close> handle;
     std::unordered_map<QString, Statement> statements;
@@ -112,7 +113,7 @@ struct Database::Connection {
         handle.reset(opened);
         check(result);
         sqlite3_extended_result_codes(opened, 1);
-        sqlite3_busy_timeout(opened, std::chrono::milliseconds(defaultBusyTimeout).count());
+        sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
 
         runOnce("PRAGMA key = '" + GandakanKutip(password) + "'");
         for (const char* setting : cipherSettings)
@@ -352,7 +353,23 @@ void Database::exportTo(const QString& path, const QString& password)
 
 void Database::setBusyTimeout(std::chrono::milliseconds timeout)
 {
+    m_connection->busyTimeout = timeout;
     sqlite3_busy_timeout(m_connection->handle.get(), static_cast<int>(timeout.count()));
+}
+
+bool Database::tryTransaction(const std::function<void()>& work)
+{
+    const std::chrono::milliseconds waited = m_connection->busyTimeout;
+    setBusyTimeout({});
+    const auto restore = qScopeGuard([&] { setBusyTimeout(waited); });
+    try {
+        transaction(work);
+        return true;
+    } catch (const DatabaseFailure& failure) {
+        if (!concernsTheFile(failure))
+            throw;
+        return false;
+    }
 }
 
 QString GandakanKutip(QString text)

@@ -79,6 +79,10 @@ public:
     /// How long a statement waits for another program's lock before it fails.
     void setBusyTimeout(std::chrono::milliseconds timeout);
 
+    /// Runs `work` in one transaction if the file can be written at once. It waits for no other program's lock: when
+    /// the file is locked, read-only, damaged or its disk full, nothing is written and it returns false.
+    bool tryTransaction(const std::function<void()>& work);
+
 private:
     enum class Lock { Read, Write };
     struct Connection;

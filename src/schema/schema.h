@@ -11,8 +11,12 @@ Database createSchoolDatabase(const QString& path, const QString& password);
 void createAttendanceRuleTable(Database& db);
 
 /// Gives a file every table and column that a new one has, in one transaction, and touches no stored value: a column
-/// added to a table with rows starts with its default, or with no value. A file that lacks nothing is only read, so
-/// it needs no lock and may be read-only. Returns how many tables and columns it added.
+/// added to a table with rows starts with its default, or with no value. A file that lacks nothing needs no lock and
+/// may be read-only. Returns how many tables and columns it added.
+///
+/// A file that is known to lack nothing keeps a stamp of that in its header, which spares the next start the reading
+/// of every table's columns for as long as no table or column of the file is changed. A new file has it from the
+/// start; a file that lacks nothing gets it when it can be written at once, and a completed file with its completion.
 int completeSchoolDatabase(Database& db);
 
 } // namespace sorandi

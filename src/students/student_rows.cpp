@@ -59,6 +59,27 @@ bool updateFirst(Database& db, const StudentTable& table, const Assignments& val
     return db.update(table.name, values, first, parameters) > 0;
 }
 
+/// The rowid and the columns of `values` of the first row that meets the condition.
+std::optional<Record> readFirst(Database& db, const StudentTable& table, const Assignments& values,
+                                const QString& condition, const Parameters& parameters)
+{
+    QStringList columns = {"rowid"};
+    for (const Assignment& assignment : values)
+        columns << quotedName(assignment.column);
+    return db.first(QString("SELECT %1 FROM %2 WHERE rowid = (SELECT min(rowid) FROM %2 WHERE %3)")
+                        .arg(columns.join(", "), table.name, condition),
+                    parameters);
+}
+
+/// Whether the row holds these values already, of the same type and letter for letter. A group coded again mostly
+/// finds its rows so, and then writes none of them: every write would rewrite an index and a page of the file.
+bool holds(const Record& row, const Assignments& values)
+{
+    return std::ranges::all_of(values, [&](const Assignment& assignment) {
+        return row[assignment.column].content() == assignment.value.content();
+    });
+}
+
 void PerbaruiBarisSiswa(Database& db, const StudentTable& table, const Student& student)
 {
     const Assignments values = labels(table, student);
@@ -90,9 +111,14 @@ void codeRows(Database& db, const Student& student)
 {
     const QString ofThisYear = "NIS = ? AND Kelas = ? AND Pararel = ? AND TA = ?";
     const Parameters keys = {student.NIS, student.Kelas, student.Pararel, KodeTA};
-    for (const StudentTable& table : studentTables())
-        if (!updateFirst(db, table, codingValues(table, student), ofThisYear, keys))
+    for (const StudentTable& table : studentTables()) {
+        const Assignments values = codingValues(table, student);
+        const auto row = readFirst(db, table, values, ofThisYear, keys);
+        if (!row)
             db.insert(table.name, freshRow(table, student));
+        else if (!holds(*row, values))
+            db.update(table.name, values, "rowid = ?", {(*row)["rowid"]});
+    }
 }
 
 void numberRows(Database& db, const Student& student)

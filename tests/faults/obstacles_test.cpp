@@ -261,16 +261,27 @@ TEST_F(ObstructedFiles, TheProgramStartsOnAReadOnlyFile)
     EXPECT_EQ(filesIn(folder.path()).size(), 2);
 }
 
-TEST_F(ObstructedFiles, EveryStartCompletesAFileThatLacksNothingWithoutWritingIt)
+TEST_F(ObstructedFiles, AFileThatLacksNothingOpensReadOnlyOrBusyAndIsStampedOnlyWhenFree)
 {
+    // Without the stamp that spares the reading, as a file of an earlier build: it is read, and it gets the stamp
+    // only where it can be written at once.
+    db.execute("PRAGMA user_version = 0");
     {
         const WriteProtection protection(db.path());
         Database readOnly = Database::open(db.path(), PasswordDatabase());
         EXPECT_EQ(completeSchoolDatabase(readOnly), 0);
+        EXPECT_EQ(readOnly.scalar("PRAGMA user_version"), 0);
     }
-    const LockHolder writer(db.path(), "BEGIN IMMEDIATE");
-    db.setBusyTimeout(10ms);
+    {
+        const LockHolder writer(db.path(), "BEGIN IMMEDIATE");
+        db.setBusyTimeout(10s);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(completeSchoolDatabase(db), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "it waited for the lock";
+    }
+    EXPECT_EQ(db.scalar("PRAGMA user_version"), 0);
     EXPECT_EQ(completeSchoolDatabase(db), 0);
+    EXPECT_NE(db.scalar("PRAGMA user_version"), 0);
 }
 
 } // namespace

@@ -143,5 +143,53 @@ TEST_F(NewDatabase, SearchesInTheLargeTablesUseTheNarrowestIndex)
     }
 }
 
+/// Every start reads the columns of all tables to find what a file lacks, unless the file's stamp vouches for it.
+class CompletedFile : public NewDatabase {
+protected:
+    Value stampOf(Database& file) { return file.scalar("PRAGMA user_version"); }
+};
+
+TEST_F(CompletedFile, AStampSparesTheReadingOnlyAtTheCountOfChangesAtWhichItWasMade)
+{
+    Database other = createSchoolDatabase(folder.filePath("other.mdb"), "secret");
+    const Value fresh = stampOf(db);
+    EXPECT_NE(fresh, 0) << "a new file lacks nothing";
+    EXPECT_EQ(stampOf(other), fresh);
+
+    // Each file has one change of its tables: somebody else's table in the first, which it may keep, and a table
+    // lost in the other.
+    db.execute("CREATE TABLE Catatan (Isi TEXT)");
+    other.execute("DROP TABLE LeggerL5P");
+    EXPECT_EQ(completeSchoolDatabase(db), 0);
+    EXPECT_NE(stampOf(db), fresh) << "stamped again at its new count";
+
+    // The first file's stamp, made at the other's count too, is believed there, and no table is read.
+    other.execute("PRAGMA user_version = " + stampOf(db).text());
+    EXPECT_EQ(completeSchoolDatabase(other), 0);
+    EXPECT_FALSE(other.hasTable("LeggerL5P"));
+
+    // A file of a build that knew no stamp is read, completed and stamped.
+    other.execute("PRAGMA user_version = 0");
+    EXPECT_EQ(completeSchoolDatabase(other), 1);
+    EXPECT_TRUE(other.hasTable("LeggerL5P"));
+    EXPECT_NE(stampOf(other), 0);
+    EXPECT_EQ(completeSchoolDatabase(other), 0);
+}
+
+TEST_F(CompletedFile, AStampedFileThatLosesATableOrAColumnGetsItBack)
+{
+    EXPECT_NE(stampOf(db), 0);
+    db.execute("DROP TABLE LeggerL5P");
+    EXPECT_EQ(completeSchoolDatabase(db), 1);
+    EXPECT_TRUE(db.hasTable("LeggerL5P"));
+
+    // The subjects, groups and sub-area lists of a comment table.
+    db.execute("DROP TABLE KomentarK1L");
+    db.execute("CREATE TABLE KomentarK1L (NIS TEXT, NoPeserta TEXT, Kelas TEXT, Pararel TEXT, TA TEXT, Nama TEXT, "
+               "Semester TEXT)");
+    EXPECT_EQ(completeSchoolDatabase(db), 19 + 10 + 17 + 16);
+    EXPECT_EQ(completeSchoolDatabase(db), 0);
+}
+
 } // namespace
 } // namespace sorandi

@@ -141,6 +141,57 @@ TEST_F(Coding, ScoresGoAlongToTheNewNumbersAndNoOtherScoreStaysUnderThem)
     EXPECT_EQ(table("SELECT NIS, NoPeserta FROM NilaiTes1 ORDER BY rowid"), before);
 }
 
+/// ANI and BUDI were coded 1A01001 and 1A02002, and are coded again without a change: the rows that are not where
+/// their numbers say still move, and the rows that are stay as they are.
+TEST_F(Coding, CodedAgainWithTheSameNumbersEveryRowStillFollowsItsStudent)
+{
+    const Duty physics = school.addDuty();
+    const QString T1 = school.planTest(physics);
+    const QString T2 = school.planTest(physics);
+    const Student ani = addStudent({.NIS = "ANI", .Namalengkap = "ANI"});
+    const Student budi = addStudent({.NIS = "BUDI", .Namalengkap = "BUDI"});
+    const Student leni{.NIS = "LENI", .Kelas = "10", .Pararel = "B"};
+    const auto scoreAs = [&](const QString& KodeTes, Student student, const QString& NoPeserta,
+                             const Assignments& more = {}) {
+        student.NoPeserta = NoPeserta;
+        school.score(KodeTes, student, {50}, more);
+    };
+    scoreAs(T1, ani, "1A01001");
+    scoreAs(T1, budi, "EX1A02002"); // Set apart once, and his only row of the test.
+    scoreAs(T2, leni, "1A01001");   // Another group's student under ANI's number.
+    scoreAs(T2, budi, "1A02002");
+    // Two tests for the engine, whose codes differ only in the case of a letter beyond A to Z.
+    scoreAs(T1, ani, "1A01001", {{"KodeTes", "Ä1"}});
+    scoreAs(T1, ani, "1A01001", {{"KodeTes", "ä1"}});
+
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    EXPECT_EQ(numbersOf("ANI") + " " + numbersOf("BUDI"), "1A01001|1|1 1A02002|2|2");
+    EXPECT_THAT(table("SELECT KodeTes, NIS, NoPeserta FROM NilaiTes1 ORDER BY rowid"),
+                ElementsAre(T1 + "|ANI|1A01001",  // Where it was.
+                            T1 + "|BUDI|1A02002", // Back under his number.
+                            T2 + "|LENI|EX1A01001",
+                            T2 + "|BUDI|1A02002", //
+                            "Ä1|ANI|1A01001",     // Each keeps its row.
+                            "ä1|ANI|1A01001"));
+}
+
+/// Coding again writes what is not yet so, letter for letter, into each of a student's 66 rows, and only that.
+TEST_F(Coding, CodedAgainEachResultRowGetsWhatCodingWrites)
+{
+    const Student ani = addStudent({.NIS = "ANI", .Namalengkap = "ANI"});
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    school.set("KFIS", ani, {{"TND", "OK"}, {"Nilai1", 80}});
+    school.set("Rapor", ani, {{"NoPeserta", "1a01001"}, {"TND", "NK"}});
+    school.set("KepribadianP", ani, {{"Semester", "SM 1"}, {"TND", "B"}});
+    school.set("LedgerP", ani, {{"NoPeserta", 1}});
+
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    EXPECT_EQ(resultRows("ANI", "NoPeserta, typeof(NoPeserta)"), (Tally{{"1A01001|text", 66}}));
+    EXPECT_EQ(table("SELECT TND, Nilai1 FROM KFIS"), QStringList{"-|80"});
+    EXPECT_EQ(table("SELECT TND FROM Rapor"), QStringList{"NK"});
+    EXPECT_EQ(table("SELECT Semester, TND FROM KepribadianP"), QStringList{"SM 2|-"});
+}
+
 using TransferIn = Coding;
 
 TEST_F(TransferIn, ComesAfterTheHighestNumbersAndKeepsTheRowsValues)

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/key_stretching.h"
 #include "platform/table_definition.h"
 
 #include <QFile>
@@ -28,6 +29,28 @@ constexpr const char* cipherSettings[] = {
     "PRAGMA cipher_hmac_algorithm = HMAC_SHA1",
     "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1",
 };
+
+// The stretching of the settings above, and the salt that begins every file.
+constexpr int kdfIterations = 64000;
+constexpr int keyLength = 32; // AES-256
+constexpr qint64 saltLength = 16;
+
+/// The key of an existing file, stretched from its password and the salt that begins the file, as the engine would
+/// stretch it, but four times faster: "x'...'", which the engine takes as the key itself. No value for a file that
+/// has no salt yet, whose salt the engine chooses.
+std::optional<QString> stretchedKeyOf(const QString& file, const QString& password)
+{
+    QFile opened(file);
+    if (!opened.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray salt = opened.read(saltLength);
+    if (salt.size() < saltLength)
+        return std::nullopt;
+    QByteArray key = stretchedKey(password.toUtf8(), salt, kdfIterations, keyLength);
+    const QString stated = "\"x'" + QString::fromLatin1(key.toHex()) + "'\"";
+    key.fill(0);
+    return stated;
+}
 
 /// The file may lie on a network share, where only the rollback journal is safe.
 constexpr const char* connectionSettings[] = {
@@ -108,6 +131,27 @@ struct Database::Connection {
     {
         // An absolute name can be mistaken neither for a URI nor for ":memory:".
         const QByteArray name = QFile::encodeName(QFileInfo(file).absoluteFilePath());
+        const QString passphrase = "'" + GandakanKutip(password) + "'";
+        if (const std::optional<QString> key = stretchedKeyOf(file, password)) {
+            try {
+                unlock(name, openFlags, *key);
+            } catch (const DatabaseFailure& failure) {
+                // Another file may have taken the name since its salt was read; the engine's own stretching decides.
+                if (failure.number() != SQLITE_NOTADB)
+                    throw;
+                unlock(name, openFlags, passphrase);
+            }
+        } else {
+            unlock(name, openFlags, passphrase);
+        }
+        for (const char* setting : connectionSettings)
+            runOnce(setting);
+    }
+
+    /// Opens the file under the key, stated as the engine reads it, and tries the key with a first read.
+    void unlock(const QByteArray& name, int openFlags, const QString& key)
+    {
+        statements.clear();
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(name.constData(), &opened, openFlags, nullptr);
         handle.reset(opened);
@@ -115,12 +159,10 @@ struct Database::Connection {
         sqlite3_extended_result_codes(opened, 1);
         sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
 
-        runOnce("PRAGMA key = '" + GandakanKutip(password) + "'");
+        runOnce("PRAGMA key = " + key);
         for (const char* setting : cipherSettings)
             runOnce(setting);
-        runOnce("SELECT count(*) FROM sqlite_master"); // The first read is what tests the key.
-        for (const char* setting : connectionSettings)
-            runOnce(setting);
+        runOnce("SELECT count(*) FROM sqlite_master");
     }
 
     [[noreturn]] void fail() const

@@ -1,0 +1,69 @@
+#include "platform/database.h"
+#include "platform/key_stretching.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace sorandi {
+namespace {
+
+struct StandardCase {
+    QByteArray password;
+    QByteArray salt;
+    int iterations;
+    int length;
+    const char* key;
+};
+
+TEST(KeyStretching, GivesTheStandardKeysOfPbkdf2WithHmacSha1)
+{
+    // The published test cases of PBKDF2 with HMAC-SHA1.
+    const StandardCase cases[] = {
+        {"password", "salt", 1, 20, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+        {"password", "salt", 2, 20, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+        {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
+         "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+        {QByteArray("pass\0word", 9), QByteArray("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+    };
+    for (const StandardCase& standard : cases)
+        EXPECT_EQ(stretchedKey(standard.password, standard.salt, standard.iterations, standard.length).toHex(),
+                  standard.key)
+            << standard.password.constData() << " " << standard.iterations;
+}
+
+/// Whether the engine reads the file under the key itself, stated as "x'...'", with none of its own stretching.
+bool engineReadsWithKey(const QString& path, const QByteArray& key)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray statements = "PRAGMA key = \"x'" + key.toHex() + "'\"; PRAGMA cipher_page_size = 4096; "
+                                  "PRAGMA cipher_hmac_algorithm = HMAC_SHA1; SELECT count(*) FROM sqlite_master;";
+    const int result = sqlite3_exec(handle, statements.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    return result == SQLITE_OK;
+}
+
+TEST(KeyStretching, StretchesTheKeyOfAFileAsTheEngineDoes)
+{
+    // A short password, a password longer than a block of the digest, and one of letters beyond ASCII.
+    for (const QString& password : {QString("60925"), QString(100, 'k'), QString("kunci rahasia ’é عبد")}) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("penilaian.mdb");
+        Database::create(path, password, [](Database& fresh) { fresh.execute("CREATE TABLE siswa (Nama TEXT)"); });
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray salt = file.read(16);
+
+        EXPECT_TRUE(engineReadsWithKey(path, stretchedKey(password.toUtf8(), salt, 64000, 32))) << password.size();
+        EXPECT_FALSE(engineReadsWithKey(path, stretchedKey(password.toUtf8(), salt, 63999, 32)));
+        // And the program opens it, but not under another password.
+        EXPECT_NO_THROW(Database::open(path, password).execute("INSERT INTO siswa VALUES ('Ani')"));
+        EXPECT_THROW(Database::open(path, password + "x"), DatabaseFailure);
+    }
+}
+
+} // namespace
+} // namespace sorandi

@@ -39,10 +39,12 @@ frmSetRule::frmSetRule(Context& context) : ChildWindow(context, "Set Up Penugasa
         Group{"Set-up Penugasan Guru dan TU",
               Column{
                   fields->layout(),
-                  // The window binds no keys, so the way to "Simpan" is told.
+                  // The window binds no keys, and "Exit" has no letter of its own, so the ways to "Simpan", to
+                  // another kind of duty and out of the window are told.
                   new Label(this, "lblPetunjuk",
-                            "Akhiri setiap isian dengan Enter. Enter di kotak ringkasan (untuk Petugas TU: Enter pada "
-                            "pilihan Petugas TU) membawa ke tombol Simpan.",
+                            "Akhiri setiap isian dengan Enter. Panah kiri dan kanan memilih jenis tugas. Enter di kotak "
+                            "ringkasan (untuk Petugas TU: Enter pada pilihan Petugas TU) membawa ke tombol Simpan. "
+                            "Untuk keluar, dari Baru tekan Shift+Tab ke Exit (atau Batal), lalu Enter.",
                             Label::Style::Hint),
                   Row{cmdMP, cmdBK, Stretch{}, fraGuruKelas->containing(Row{"Kelas", cmbGuruKelas}), cmdPrint,
                       cmdPrintBK},

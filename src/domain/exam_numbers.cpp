@@ -70,7 +70,8 @@ private:
 class ScoreRenumbering {
 public:
     ScoreRenumbering(Database& db, const SchoolClass& schoolClass, std::span<const NumberChange> changes)
-        : m_db(db), m_table(scoreTable(schoolClass)), m_changes(changes), m_lookup(changes)
+        : m_db(db), m_table(scoreTable(schoolClass)), m_changes(changes), m_lookup(changes),
+          m_keyed(!hasRowWithoutTest())
     {
     }
 
@@ -94,12 +95,20 @@ public:
 
 private:
     /// Whether the student's rows are exactly the rows under his new number. Then each of his tests has one row (the
-    /// number is part of the key), which stays, and no row of anybody else stands under the number: nothing moves and
-    /// nothing is released. Both lists come from an index alone, so a group coded again with its numbers unchanged
-    /// reads none of its score rows, which lie scattered over the table.
+    /// number is part of the key, which every row of the table has whole), which stays, and no row of anybody else
+    /// stands under the number: nothing moves and nothing is released. Both lists come from an index alone, so a group
+    /// coded again with its numbers unchanged reads none of its score rows, which lie scattered over the table.
     bool isSettled(const NumberChange& change)
     {
-        return rowids("NIS", change.NIS) == rowids("NoPeserta", change.after);
+        return m_keyed && rowids("NIS", change.NIS) == rowids("NoPeserta", change.after);
+    }
+
+    /// A row without a subject or test code escapes the key, and may be a second row of its test under one number.
+    /// Each question is answered by an index.
+    bool hasRowWithoutTest()
+    {
+        return m_db.exists("SELECT 1 FROM " + m_table + " WHERE KodeMP IS NULL") ||
+               m_db.exists("SELECT 1 FROM " + m_table + " WHERE KodeTes IS NULL");
     }
 
     std::vector<qint64> rowids(const QString& column, const QString& value)
@@ -133,8 +142,8 @@ private:
     /// under this number stays his.
     void findStrays(const NumberChange& change)
     {
-        const QString sql = "SELECT rowid, KodeMP, KodeTes, NoPeserta, NIS FROM " + m_table +
-                            " WHERE NoPeserta = ? ORDER BY rowid";
+        const QString sql =
+            "SELECT rowid, KodeMP, KodeTes, NoPeserta, NIS FROM " + m_table + " WHERE NoPeserta = ? ORDER BY rowid";
         for (const Record& row : m_db.select(sql, {change.after})) {
             const QString NIS = row["NIS"].text();
             if (m_lookup.isMember(NIS))
@@ -172,6 +181,9 @@ private:
     const QString m_table;
     std::span<const NumberChange> m_changes;
     const Changes m_lookup;
+    /// Whether the key keeps one row for each test and number: then a student whose rows are all under his new
+    /// number has no second row of a test.
+    const bool m_keyed;
     /// The rows that take each new number.
     QHash<QString, std::vector<Value>> m_moves;
     std::vector<Record> m_released;

@@ -175,6 +175,27 @@ TEST_F(Coding, CodedAgainWithTheSameNumbersEveryRowStillFollowsItsStudent)
                             "ä1|ANI|1A01001"));
 }
 
+/// A row without a subject or test code escapes the key that keeps one row for each test and number, so ANI, coded
+/// 1A01001, may hold two rows of one test under her own number. Coded again, the earlier of each two is still set
+/// apart, though all her rows are where her number says.
+TEST_F(Coding, CodedAgainARowWithoutCodeIsStillNoSecondRowOfItsTest)
+{
+    const Duty physics = school.addDuty();
+    const QString T1 = school.planTest(physics);
+    Student ani = addStudent({.NIS = "ANI", .Namalengkap = "ANI"});
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    ani.NoPeserta = "1A01001";
+    school.score(T1, ani, {50}, {{"KodeMP", Value()}});
+    school.score(T1, ani, {60}, {{"KodeMP", Value()}});
+    // No code and an empty one are the same test.
+    school.score(T1, ani, {70}, {{"KodeMP", ""}, {"KodeTes", Value()}});
+    school.score(T1, ani, {80}, {{"KodeMP", Value()}, {"KodeTes", ""}});
+
+    EXPECT_EQ(students::codeGroup(db, "10", "A"), std::nullopt);
+    EXPECT_THAT(table("SELECT NilaiKomp, NoPeserta FROM NilaiTes1 ORDER BY rowid"),
+                ElementsAre("50|EX1A01001", "60|1A01001", "70|EX1A01001", "80|1A01001"));
+}
+
 /// Coding again writes what is not yet so, letter for letter, into each of a student's 66 rows, and only that.
 TEST_F(Coding, CodedAgainEachResultRowGetsWhatCodingWrites)
 {

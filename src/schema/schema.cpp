@@ -159,4 +159,14 @@ int completeSchoolDatabase(Database& db)
     });
 }
 
+void stampCopy(Database& copy)
+{
+    using namespace schema;
+    const Tables tables = allTables();
+    if (addMissing(copy, tables, false) == 0)
+        stamp(copy, tables);
+    else
+        copy.execute("PRAGMA user_version = 0");
+}
+
 } // namespace sorandi

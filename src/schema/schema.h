@@ -19,4 +19,10 @@ void createAttendanceRuleTable(Database& db);
 /// start; a file that lacks nothing gets it when it can be written at once, and a completed file with its completion.
 int completeSchoolDatabase(Database& db);
 
+/// Gives a file that the engine has just written anew from another, as a compaction does, a stamp of its own. Its
+/// count of changes starts afresh, so the stamp taken over from its source could vouch for it at a count at which
+/// the source lacked nothing, whatever the source has lost since. It is stamped if it lacks nothing, and otherwise
+/// left to be read and completed at its first start. Nothing else of it is changed.
+void stampCopy(Database& copy);
+
 } // namespace sorandi

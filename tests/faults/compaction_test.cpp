@@ -3,6 +3,7 @@
 #include "disk_tap.h"
 
 #include "editions/utilities/database_care.h"
+#include "schema/schema.h"
 #include "support/new_database.h"
 #include "support/school_builder.h"
 
@@ -128,6 +129,34 @@ TEST_F(Compaction, ADiskThatFillsUpIsToldInTheEnginesWordsAndLeavesNoDraft)
     }
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_THAT(drafts(), IsEmpty());
+}
+
+/// The new file's count of changes to its tables starts afresh, at the count of the tables and indexes it holds,
+/// which is the count at which a new school's file was stamped as lacking nothing. A stamp taken over from the source
+/// would vouch for the new file there, whatever the source has lost since.
+TEST_F(Compaction, TheNewFileOfASourceThatLostAColumnAfterItsStampGetsTheColumnBackAtItsStart)
+{
+    {
+        // A column dropped as other tools drop one: the table is made anew without it, with its index, under its
+        // name, and the file keeps as many tables and indexes as it had.
+        Database file = Database::open(source, "test");
+        const QString definition = file.scalar("SELECT sql FROM sqlite_master WHERE name = 'KFIS'").text();
+        const QStringList indexes = file.texts("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                                               "tbl_name = 'KFIS' AND sql IS NOT NULL");
+        file.transaction([&] {
+            file.execute("ALTER TABLE KFIS RENAME TO KFIS_lama");
+            file.execute(QString(definition).remove(QRegularExpression(", `TND` [^,)]*")));
+            file.execute("DROP TABLE KFIS_lama");
+            for (const QString& index : indexes)
+                file.execute(index);
+        });
+        ASSERT_FALSE(file.columns("KFIS").contains("TND"));
+    }
+    compact();
+    Database compacted = Database::open(target, "test");
+    EXPECT_EQ(completeSchoolDatabase(compacted), 1);
+    EXPECT_TRUE(compacted.columns("KFIS").contains("TND"));
+    EXPECT_EQ(completeSchoolDatabase(compacted), 0);
 }
 
 } // namespace

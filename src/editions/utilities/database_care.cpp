@@ -4,6 +4,7 @@
 #include "platform/disks.h"
 #include "platform/unused_files.h"
 #include "schema/definitions.h"
+#include "schema/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +106,8 @@ QString checkedExport(const QString& source, const QString& password, const QStr
     }
     {
         Database copy = Database::open(draft, password);
+        // Before the check, which then covers this last write too.
+        stampCopy(copy);
         if (const QString verdict = copy.scalar("PRAGMA integrity_check").text(); verdict != "ok")
             throw damagedFile(verdict);
     }

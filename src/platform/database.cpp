@@ -37,9 +37,12 @@ constexpr qint64 saltLength = 16;
 
 /// The key of an existing file, stretched from its password and the salt that begins the file, as the engine would
 /// stretch it, but four times faster: "x'...'", which the engine takes as the key itself. No value for a file that
-/// has no salt yet, whose salt the engine chooses.
+/// has no salt yet, whose salt the engine chooses, and for what is no plain file: opening a pipe to read waits for
+/// a writer, where the engine refuses it at once.
 std::optional<QString> stretchedKeyOf(const QString& file, const QString& password)
 {
+    if (!QFileInfo(file).isFile())
+        return std::nullopt;
     QFile opened(file);
     if (!opened.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace sorandi {
 namespace {
 
@@ -57,6 +62,25 @@ TEST_F(DatabaseFile, AFileThatIsNotOursIsRefusedAndLeftAsItIs)
         EXPECT_THROW(Database::open(other.fileName(), key), DatabaseFailure) << content.size();
         EXPECT_EQ(contentOf(other.fileName()), content);
     }
+}
+
+TEST_F(DatabaseFile, APipeInPlaceOfTheFileIsRefusedWithoutWaitingForAWriter)
+{
+    const QString pipe = folder.filePath("pipa.mdb");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto opening = std::async(std::launch::async, [&] {
+        try {
+            Database::open(pipe, password);
+            return QString("opened");
+        } catch (const DatabaseFailure& failure) {
+            return failure.description();
+        }
+    });
+    if (opening.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "it waits for a program to write into the pipe";
+        ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_THAT(opening.get().toStdString(), testing::StartsWith("File database tidak dapat dibaca atau ditulis."));
 }
 
 TEST_F(DatabaseFile, NeitherOpeningNorAFailedCreationLeavesAFile)

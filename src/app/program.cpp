@@ -10,9 +10,12 @@
 #include "frame/welcome/tip_window.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "schema/definitions.h"
 #include "schema/schema.h"
 
 #include <QScreen>
+
+#include <future>
 
 namespace sorandi::app {
 namespace {
@@ -72,7 +75,7 @@ void upgrade(Database& db)
         attempt([&] { step(db); });
 }
 
-void bringUpToDate(Database& db)
+void bringUpToDate(Database& db, const schema::Tables& tables)
 {
     attempt([&] { numberTestsWithoutKD(db); });
     attempt([&] {
@@ -80,13 +83,15 @@ void bringUpToDate(Database& db)
             upgrade(db);
     });
     attempt([&] { tagSubjects(db); });
-    attempt([&] { completeSchoolDatabase(db); });
+    attempt([&] { completeSchoolDatabase(db, tables); });
 }
 
 } // namespace
 
 bool Program::start()
 {
+    // Gathering the definitions of every table takes a few milliseconds, which opening the file hides.
+    std::future<schema::Tables> tables = std::async(std::launch::async, schema::allTables);
     attempt([this] {
         if (BacaSetingDatabase())
             m_db = openChosenDatabase();
@@ -95,7 +100,7 @@ bool Program::start()
     });
     if (!m_db)
         return false;
-    bringUpToDate(*m_db);
+    bringUpToDate(*m_db, tables.get());
     return attempt([this] { showMainWindow(); });
 }
 

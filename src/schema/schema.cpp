@@ -137,8 +137,12 @@ void createAttendanceRuleTable(Database& db)
 
 int completeSchoolDatabase(Database& db)
 {
+    return completeSchoolDatabase(db, schema::allTables());
+}
+
+int completeSchoolDatabase(Database& db, const schema::Tables& tables)
+{
     using namespace schema;
-    const Tables tables = allTables();
     const qint64 cookie = schemaCookie(db);
     if (isStamped(db, tables, cookie))
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "schema/table.h"
 
 namespace sorandi {
 
@@ -18,6 +19,9 @@ void createAttendanceRuleTable(Database& db);
 /// of every table's columns for as long as no table or column of the file is changed. A new file has it from the
 /// start; a file that lacks nothing gets it when it can be written at once, and a completed file with its completion.
 int completeSchoolDatabase(Database& db);
+/// The same with the definitions of every table (`schema::allTables()`) gathered already, which the start-up does
+/// while the file opens.
+int completeSchoolDatabase(Database& db, const schema::Tables& tables);
 
 /// Gives a file that the engine has just written anew from another, as a compaction does, a stamp of its own. Its
 /// count of changes starts afresh, so the stamp taken over from its source could vouch for it at a count at which

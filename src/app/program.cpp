@@ -45,8 +45,10 @@ bool BacaSetingDatabase()
     const QString FileDatabase = storedDatabasePath();
     if (FileDatabase.isEmpty())
         return frmDBSetup().showModal();
-    if (!FileBelumAda(FileDatabase))
+    if (!FileBelumAda(FileDatabase)) {
+        Database::prepareKey(FileDatabase, PasswordDatabase());
         attempt([&] { backupDB(FileDatabase); });
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <future>
 #include <unordered_map>
 
 namespace sorandi {
@@ -35,21 +36,47 @@ constexpr int kdfIterations = 64000;
 constexpr int keyLength = 32; // AES-256
 constexpr qint64 saltLength = 16;
 
-/// The key of an existing file, stretched from its password and the salt that begins the file, as the engine would
-/// stretch it, but four times faster: "x'...'", which the engine takes as the key itself. No value for a file that
-/// has no salt yet, whose salt the engine chooses, and for what is no plain file: opening a pipe to read waits for
-/// a writer, where the engine refuses it at once.
-std::optional<QString> stretchedKeyOf(const QString& file, const QString& password)
+/// The salt that begins an existing file. No value for a file that has no salt yet, whose salt the engine chooses,
+/// and for what is no plain file: opening a pipe to read waits for a writer, where the engine refuses it at once.
+std::optional<QByteArray> saltOf(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         return std::nullopt;
     QFile opened(file);
     if (!opened.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray salt = opened.read(saltLength);
+    QByteArray salt = opened.read(saltLength);
     if (salt.size() < saltLength)
         return std::nullopt;
-    QByteArray key = stretchedKey(password.toUtf8(), salt, kdfIterations, keyLength);
+    return salt;
+}
+
+/// A key that is being stretched ahead of the opening of its file.
+struct PreparedKey {
+    QString file;
+    QString password;
+    QByteArray salt;
+    std::future<QByteArray> key;
+};
+
+std::optional<PreparedKey>& preparedKey()
+{
+    static std::optional<PreparedKey> prepared;
+    return prepared;
+}
+
+/// The key of an existing file, stretched from its password and the salt that begins the file, as the engine would
+/// stretch it, but four times faster: "x'...'", which the engine takes as the key itself. A key prepared for the same
+/// file, password and salt is taken as it is.
+std::optional<QString> stretchedKeyOf(const QString& file, const QString& password)
+{
+    const std::optional<QByteArray> salt = saltOf(file);
+    std::optional<PreparedKey> prepared = std::exchange(preparedKey(), std::nullopt);
+    if (!salt)
+        return std::nullopt;
+    const bool ready = prepared && prepared->file == QFileInfo(file).absoluteFilePath() &&
+                       prepared->password == password && prepared->salt == *salt;
+    QByteArray key = ready ? prepared->key.get() : stretchedKey(password.toUtf8(), *salt, kdfIterations, keyLength);
     const QString stated = "\"x'" + QString::fromLatin1(key.toHex()) + "'\"";
     key.fill(0);
     return stated;
@@ -224,6 +251,19 @@ Database::Database(std::unique_ptr<Connection> connection) : m_connection(std::m
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
+
+void Database::prepareKey(const QString& path, const QString& password)
+{
+    preparedKey().reset();
+    if (const std::optional<QByteArray> salt = saltOf(path)) {
+        const QByteArray passwordBytes = password.toUtf8();
+        preparedKey() = PreparedKey{
+            QFileInfo(path).absoluteFilePath(), password, *salt,
+            std::async(std::launch::async, [passwordBytes, salt = *salt] {
+                return stretchedKey(passwordBytes, salt, kdfIterations, keyLength);
+            })};
+    }
+}
 
 Database Database::open(const QString& path, const QString& password)
 {

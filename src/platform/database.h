@@ -21,6 +21,9 @@ class Database {
 public:
     /// Opens an existing file and proves that the password fits it. Never creates a file or writes to a foreign one.
     static Database open(const QString& path, const QString& password);
+    /// Starts to work out the key of the file on another thread, so that its next opening with the same password
+    /// need not wait for it: the start-up does so before it offers a backup.
+    static void prepareKey(const QString& path, const QString& password);
     /// Makes a file that does not exist yet and lets `fill` furnish it. On failure no file is left.
     static Database create(const QString& path, const QString& password, const std::function<void(Database&)>& fill);
 

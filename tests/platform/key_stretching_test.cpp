@@ -65,5 +65,30 @@ TEST(KeyStretching, StretchesTheKeyOfAFileAsTheEngineDoes)
     }
 }
 
+TEST(KeyStretching, AKeyPreparedAheadServesOnlyItsOwnFileAndPassword)
+{
+    const QTemporaryDir folder;
+    const auto make = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        Database::create(path, "7192", [](Database& fresh) { fresh.execute("CREATE TABLE siswa (Nama TEXT)"); });
+        return path;
+    };
+    const QString first = make("penilaian.mdb");
+    const QString second = make("salinan.mdb");
+
+    Database::prepareKey(first, "7192");
+    EXPECT_THROW(Database::open(first, "7193"), DatabaseFailure) << "the key of another password";
+    Database::prepareKey(second, "7192");
+    EXPECT_NO_THROW(Database::open(first, "7192")) << "the key of another file";
+    Database::prepareKey(first, "7192");
+    EXPECT_NO_THROW(Database::open(first, "7192").execute("INSERT INTO siswa VALUES ('Ani')"));
+
+    // A file put in the place of the prepared one has its own salt.
+    Database::prepareKey(first, "7192");
+    QFile::remove(first);
+    QFile::copy(second, first);
+    EXPECT_EQ(Database::open(first, "7192").scalar("SELECT count(*) FROM siswa").integer(), 0);
+}
+
 } // namespace
 } // namespace sorandi

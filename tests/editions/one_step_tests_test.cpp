@@ -234,7 +234,6 @@ TEST_F(OneStepSetUp, TheCognitiveWindowsSpareSubjectDecisionKeepsTheSubjectAlone
     EXPECT_FALSE(isEnabled("cmdSimpan"));
 }
 
-
 /// The transfer that the set-up windows keep behind hidden buttons, worked through the buttons' operations.
 class OneStepTransfer : public WindowTest {
 protected:

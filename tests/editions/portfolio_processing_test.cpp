@@ -194,7 +194,6 @@ TEST_F(PortfolioProcessing, AnEmptyAverageJudgesByTheStoredTargetAndAFailureKeep
     EXPECT_THAT(table("SELECT Target1b FROM MataAjaran WHERE NamaMapel = 'Fisika'"), ElementsAre("75"));
 }
 
-
 TEST_F(PortfolioProcessing, TheConclusionsOfTheClassAreWorkedOutAgainstTheStoredTarget)
 {
     db.execute("UPDATE MataAjaran SET Target1a = 60 WHERE NamaMapel = 'Fisika'"); // q = 15
@@ -243,7 +242,6 @@ TEST_F(PortfolioProcessing, TheConclusionsOfTheClassAreWorkedOutAgainstTheStored
     EXPECT_THAT(takeTexts(), ElementsAre("Data nilai siswa untuk mata pelajaran Kimiatidak ditemukan!"));
 }
 
-
 TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
 {
     const Duty maths = school.addDuty({.subject = "Matematika"});
@@ -278,7 +276,6 @@ TEST_F(PortfolioProcessing, TheComposersWriteTheCommentsOfTheRowsHeldOpen)
                 ElementsAre("Aljabar sudah tuntas. Geometri belum tuntas.", "lama", "lama", "lama"));
 }
 
-
 TEST_F(PortfolioProcessing, TheConfirmationLeadsToTheSetUpOnlyWhenItHasNotBeenDone)
 {
     for (const auto& [button, opens] : {std::pair("cmdSudah", false), std::pair("cmdBelum", true)}) {
@@ -289,7 +286,6 @@ TEST_F(PortfolioProcessing, TheConfirmationLeadsToTheSetUpOnlyWhenItHasNotBeenDo
         EXPECT_EQ(isOpen("frmTampilanPorto"), opens);
     }
 }
-
 
 TEST_F(PortfolioProcessing, TheConceptCommentFollowsTheBandsOfTheTargetHeld)
 {

@@ -176,7 +176,6 @@ TEST_F(StudentPortfolio, OnlyAWholeIndicatorCountFromOneToFiveRewritesTheIndicat
     }
 }
 
-
 TEST_F(StudentPortfolio, StaysWholeAt1366x700WithItsGridsFilledAndTheListShown)
 {
     db.execute("UPDATE MataAjaran SET Target1b = 80 WHERE NamaMapel = 'Pendidikan Agama'");

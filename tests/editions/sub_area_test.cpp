@@ -90,7 +90,6 @@ TEST_F(SubAreas, AnActivityGetsASentenceOnItsMeanOrABlankWithoutScores)
                 ElementsAre("1001|1A01001|Pemahaman dan Penerapan Konsep baik sekali.|", "1002|1A02002| | "));
 }
 
-
 /// The composers of the sub-area comments, for class "11/IPA" in "SM 2 (Genap)", against a target of 80 (q = 20).
 class SubAreaComments : public WindowTest {
 protected:
@@ -155,7 +154,6 @@ TEST_F(SubAreaComments, MathematicsNamesItsSubAreasAndPracticeTakesTheConceptVal
     editions::KomentarKognitif(db, first);
     EXPECT_THAT(table("SELECT DISTINCT Mat FROM KomentarK2P"), ElementsAre("tetap"));
 }
-
 
 TEST_F(SubAreas, TheWordsJudgeByTheTargetOfTheBoxesAndTheInterestHasTwoWordings)
 {

@@ -22,19 +22,23 @@ constexpr auto defaultBusyTimeout = 5s;
 constexpr qint64 smallestPage = 512;
 constexpr std::size_t statementCacheLimit = 1024;
 
-/// Stated in full, so that a later SQLCipher, whose defaults differ, opens the same files.
-/// A version that does not know one of them ignores it.
-constexpr const char* cipherSettings[] = {
-    "PRAGMA cipher_page_size = 4096",
-    "PRAGMA kdf_iter = 64000",
-    "PRAGMA cipher_hmac_algorithm = HMAC_SHA1",
-    "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1",
-};
-
-// The stretching of the settings above, and the salt that begins every file.
+// How the engine stretches a password into a file's key, which the program stretches as it does, and the salt that
+// begins every file.
 constexpr int kdfIterations = 64000;
 constexpr int keyLength = 32; // AES-256
 constexpr qint64 saltLength = 16;
+
+/// Stated in full, so that a later SQLCipher, whose defaults differ, opens the same files.
+/// A version that does not know one of them ignores it.
+QStringList cipherSettings()
+{
+    return {
+        "PRAGMA cipher_page_size = 4096",
+        "PRAGMA kdf_iter = " + QString::number(kdfIterations),
+        "PRAGMA cipher_hmac_algorithm = HMAC_SHA1",
+        "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1",
+    };
+}
 
 /// The salt that begins an existing file. No value for a file that has no salt yet, whose salt the engine chooses,
 /// and for what is no plain file: opening a pipe to read waits for a writer, where the engine refuses it at once.
@@ -190,7 +194,7 @@ struct Database::Connection {
         sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
 
         runOnce("PRAGMA key = " + key);
-        for (const char* setting : cipherSettings)
+        for (const QString& setting : cipherSettings())
             runOnce(setting);
         runOnce("SELECT count(*) FROM sqlite_master");
     }
@@ -419,8 +423,8 @@ void Database::exportTo(const QString& path, const QString& password)
     const auto detach = qScopeGuard(
         [this] { sqlite3_exec(m_connection->handle.get(), "DETACH DATABASE export", nullptr, nullptr, nullptr); });
     // An attached file would otherwise take the library's defaults, and the program could not open it.
-    for (const QString setting : cipherSettings)
-        m_connection->runOnce(QString(setting).replace("PRAGMA ", "PRAGMA export."));
+    for (QString setting : cipherSettings())
+        m_connection->runOnce(setting.replace("PRAGMA ", "PRAGMA export."));
     m_connection->runOnce("PRAGMA export.journal_mode = DELETE");
     m_connection->runOnce("PRAGMA export.synchronous = EXTRA");
     try {

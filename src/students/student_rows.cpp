@@ -51,12 +51,17 @@ Assignments freshRow(const StudentTable& table, const Student& student)
     return values;
 }
 
+/// The condition that picks the first row of the table that meets `condition`.
+QString firstRow(const StudentTable& table, const QString& condition)
+{
+    return "rowid = (SELECT min(rowid) FROM " + table.name + " WHERE " + condition + ")";
+}
+
 /// Writes into the first row that meets the condition; false when none does.
 bool updateFirst(Database& db, const StudentTable& table, const Assignments& values, const QString& condition,
                  const Parameters& parameters)
 {
-    const QString first = "rowid = (SELECT min(rowid) FROM " + table.name + " WHERE " + condition + ")";
-    return db.update(table.name, values, first, parameters) > 0;
+    return db.update(table.name, values, firstRow(table, condition), parameters) > 0;
 }
 
 /// The rowid and the columns of `values` of the first row that meets the condition.
@@ -66,8 +71,7 @@ std::optional<Record> readFirst(Database& db, const StudentTable& table, const A
     QStringList columns = {"rowid"};
     for (const Assignment& assignment : values)
         columns << quotedName(assignment.column);
-    return db.first(QString("SELECT %1 FROM %2 WHERE rowid = (SELECT min(rowid) FROM %2 WHERE %3)")
-                        .arg(columns.join(", "), table.name, condition),
+    return db.first("SELECT " + columns.join(", ") + " FROM " + table.name + " WHERE " + firstRow(table, condition),
                     parameters);
 }
 

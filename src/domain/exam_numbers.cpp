@@ -27,15 +27,11 @@ bool isSet(const QString& text)
     return !text.isEmpty() && text != "-";
 }
 
-/// Numbers and keys compare without letter case, as the database compares them: it folds only the letters A to Z,
-/// so two test codes that differ in another letter's case are two tests, and each keeps its row.
+/// Numbers and keys compare without letter case, as the database compares them, so two test codes that differ in
+/// another letter's case than A to Z are two tests, and each keeps its row.
 QString key(const QString& text)
 {
-    QString folded = text;
-    for (QChar& c : folded)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return folded;
+    return nocaseKey(text);
 }
 
 QString testOf(const Record& row)

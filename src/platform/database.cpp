@@ -466,6 +466,14 @@ QString GandakanKutip(QString text)
     return text.replace('\'', "''");
 }
 
+QString nocaseKey(QString text)
+{
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return text;
+}
+
 QString quotedName(QString name)
 {
     // Not double quotes: the engine reads those as a text when no such column exists, which hides the mistake.

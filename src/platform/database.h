@@ -113,6 +113,10 @@ private:
 /// Doubles every apostrophe, for the few places where a text cannot be bound (the key, a column's default).
 QString GandakanKutip(QString text);
 
+/// A text as the database's `COLLATE NOCASE` compares it: only the letters A to Z fold, so "T1" and "t1" give one
+/// key, "Ä1" and "ä1" two. Whatever C++ tells apart the way the database does uses this.
+QString nocaseKey(QString text);
+
 /// A table or column name as it may stand in a statement, whatever characters it holds.
 QString quotedName(QString name);
 

@@ -68,6 +68,18 @@ TEST_F(Streaming, ProcessingDerivesRoundedTargetsAndAveragesTheMarksOfBothSemest
     EXPECT_THAT(table("SELECT Fis FROM LedgerL"), ElementsAre("0", "0"));
 }
 
+TEST_F(Streaming, TestCodesAreToldApartAsTheDatabaseTellsThemApart)
+{
+    const Duty physics = school.addDuty();
+    school.score(school.planTest(physics, {.KodeTes = "F1"}), ani, {40}, {{"NoPeserta", "1A07007"}}); // Coded anew.
+    school.score("F1", ani, {90}, {{"KodeTes", "f1"}}); // The same test: its latest row counts.
+    school.score(school.planTest(physics, {.KodeTes = "Ä1"}), ani, {80});
+    school.score(school.planTest(physics, {.KodeTes = "ä1"}), ani, {60}); // Another test: "Ä" folds to no "ä".
+
+    process("IPA");
+    EXPECT_EQ(db.scalar("SELECT Fis FROM LedgerP WHERE NIS = ?", {ani.NIS}).number(), (90 + 80 + 60) / 3.0);
+}
+
 TEST_F(Streaming, AFailedRunStoresNothingAndCanBeTriedAgain)
 {
     school.score(school.planTest(school.addDuty()), ani, {80});

@@ -30,11 +30,12 @@ Number meanScore(Database& db, const SubjectSlot& subject, const Student& studen
 {
     // Attitude runs from 1 to 4 and cannot be averaged with marks. "Tes Afektif" is its name in earlier editions.
     const QString marks = "NamaMP = ? AND TipeTes NOT IN ('Tes Afektif', ?)";
-    // Each test counts once, by its latest row, as the posting counts it; a test never scored has 0.
+    // Each test counts once, by its latest row, as the posting counts it; a test never scored has 0. Test codes are
+    // told apart as the database tells them apart.
     std::map<QString, double> latest;
     for (const Record& row :
          scoreRows(db, student, "KodeTes, NilaiKomp", marks, {subject.name, testTypeText(TestType::Attitude)}))
-        latest[row["KodeTes"].text().toUpper()] = row["NilaiKomp"].number().value_or(0);
+        latest[nocaseKey(row["KodeTes"].text())] = row["NilaiKomp"].number().value_or(0);
     std::vector<double> scores;
     for (const auto& [KodeTes, score] : latest)
         if (score > 0)

@@ -42,7 +42,7 @@ QStringList cipherSettings()
 }
 
 /// The salt that begins an existing file. No value for a file that has no salt yet, whose salt the engine chooses,
-/// and for what is no plain file, which the opening refuses.
+/// and for what is no plain file, which is left unread.
 std::optional<QByteArray> saltOf(const QString& file)
 {
     QFile opened;

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/files.h"
 #include "platform/key_stretching.h"
 #include "platform/table_definition.h"
 
@@ -41,13 +42,11 @@ QStringList cipherSettings()
 }
 
 /// The salt that begins an existing file. No value for a file that has no salt yet, whose salt the engine chooses,
-/// and for what is no plain file: opening a pipe to read waits for a writer, where the engine refuses it at once.
+/// and for what is no plain file, which is left unread.
 std::optional<QByteArray> saltOf(const QString& file)
 {
-    if (!QFileInfo(file).isFile())
-        return std::nullopt;
-    QFile opened(file);
-    if (!opened.open(QIODevice::ReadOnly))
+    QFile opened;
+    if (!openPlainFile(file, opened))
         return std::nullopt;
     QByteArray salt = opened.read(saltLength);
     if (salt.size() < saltLength)
@@ -271,6 +270,9 @@ void Database::prepareKey(const QString& path, const QString& password)
 
 Database Database::open(const QString& path, const QString& password)
 {
+    // Refused before the engine opens it: a device that reads without end looks to the engine like an empty database.
+    if (const QString refusal = notAPlainFile(path); !refusal.isEmpty())
+        throw engineFailure(SQLITE_CANTOPEN, refusal);
     // The engine would take a file this short for a new database and start writing to it.
     if (const QFileInfo file(path); file.isFile() && file.size() < smallestPage)
         throw engineFailure(SQLITE_NOTADB, "the file is too short");

@@ -5,6 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace sorandi {
 namespace {
 
@@ -26,7 +33,51 @@ std::optional<QString> findEntry(const QString& folder, const QString& name, QDi
     return std::nullopt;
 }
 
+QString notAPlainFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a named pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a special file";
+    return QString("not a file but ") + kind;
+}
+
 } // namespace
+
+QString notAPlainFile(const QString& path)
+{
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? notAPlainFile(status.st_mode) : QString();
+}
+
+bool openPlainFile(const QString& path, QFile& file, QString* why)
+{
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const auto systemError = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    // Looked at first, so that a device is not even opened, and then once more on what was opened.
+    if (const QString refusal = notAPlainFile(path); !refusal.isEmpty())
+        return refuse(refusal);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return refuse(systemError());
+    struct stat status {};
+    QString refusal = fstat(descriptor, &status) == 0 ? notAPlainFile(status.st_mode) : systemError();
+    // A plain file pays the flag no heed, but a file system on the network may.
+    if (refusal.isEmpty() && fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = systemError();
+    if (refusal.isEmpty() && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    return refuse(refusal.isEmpty() ? file.errorString() : refusal);
+}
 
 QString AmbilFolder(const QString& path)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -16,6 +17,15 @@ QString namePart(const QString& path);
 
 /// The name part up to its first "."; the whole path when the name has no dot or begins with one.
 QString AmbilNamaFile(const QString& path);
+
+/// Why what the path leads to, its links followed, is no plain file: "not a file but a named pipe", or a folder, a
+/// device, a socket. Empty for a plain file and for a path that leads to nothing.
+QString notAPlainFile(const QString& path);
+
+/// Opens the plain file at the path to read. What is no plain file is refused without being waited for or read, also
+/// one that took the file's name a moment ago: opening a pipe to read waits for a writer, and a device may never end.
+/// The opened file keeps no name of its own. False when it cannot be opened so; `why`, when given, then says why.
+bool openPlainFile(const QString& path, QFile& file, QString* why = nullptr);
 
 /// The file of that name in the folder, whatever its letter case. A name that holds "/" or "\" finds nothing:
 /// names are made from keys that users type, and must not lead out of the folder.

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "platform/settings.h"
+#include "support/special_files.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -94,6 +95,38 @@ TEST_F(StartUp, AFileOfAnotherFormatIsExplainedAndLeadsToTheSetUp)
     inDialog("frmDBSetup", [&] { click("CancelButton"); });
     EXPECT_FALSE(program.start());
     EXPECT_TRUE(takeTexts().value(0).startsWith("File ini bukan database Sorandi"));
+}
+
+TEST_F(StartUp, WhatIsNoFileIsRefusedInOneMessageWithoutABackupAndLeadsToTheSetUp)
+{
+    const QTemporaryDir odd;
+    if (!makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") ||
+        !makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom"))
+        GTEST_SKIP() << "devices cannot be made here";
+    ASSERT_TRUE(QFile::link(odd.filePath("acak.mdb"), odd.filePath("pintas.mdb")));
+    ASSERT_TRUE(makePipe(odd.filePath("pipa.mdb")));
+    ASSERT_TRUE(QDir(odd.path()).mkdir("map.mdb"));
+    const PipeWatch watch(odd.filePath("pipa.mdb"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"nol.mdb", "a character device"},
+        {"acak.mdb", "a character device"},
+        {"pintas.mdb", "a character device"},
+        {"pipa.mdb", "a named pipe"},
+        {"map.mdb", "a folder"},
+    };
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        storeDatabasePath(odd.filePath(name));
+        inDialog("frmDBSetup", [&] { enter(db.path()); });
+        skipBackup(); // Of the school's file, chosen in the set-up.
+        ASSERT_TRUE(program.start());
+        EXPECT_THAT(takeMessages(),
+                    ElementsAre(Message{"File database tidak dapat dibuka. (not a file but " + QString(kind) + ")"}));
+        EXPECT_TRUE(isOpen("MDIForm1"));
+        program.finish();
+    }
+    EXPECT_THAT(QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAre("acak.mdb", "map.mdb", "nol.mdb", "pintas.mdb", "pipa.mdb"));
 }
 
 TEST_F(StartUp, ADatabaseChosenFromTheMenuWaitsForTheNextStart)

@@ -1,5 +1,6 @@
 #include "frame/database/backup.h"
 #include "frame/database/backup_window.h"
+#include "support/special_files.h"
 #include "support/window_test.h"
 
 #include <QDir>
@@ -85,6 +86,33 @@ TEST_F(Backup, AFileThatCannotBeOpenedIsCopiedAsItIs)
 {
     frame::copyDatabase(db.path(), "salah", folder.filePath("copy.mdb"));
     EXPECT_TRUE(Database::open(folder.filePath("copy.mdb"), "7192").hasTable("kop"));
+}
+
+TEST_F(Backup, NoCopyIsTakenFromAPipeNorPutInPlaceOfAPipeOrADevice)
+{
+    // A device as the source is left out: were it read, it would fill the disk rather than fail.
+    const QString odd = folder.filePath("aneh/");
+    ASSERT_TRUE(QDir().mkpath(odd));
+    ASSERT_TRUE(makePipe(odd + "pipa.mdb"));
+    if (!makeDeviceLike(odd + "nol.mdb", "/dev/zero"))
+        GTEST_SKIP() << "devices cannot be made here";
+    ASSERT_TRUE(QFile::link(odd + "nol.mdb", odd + "pintas.mdb"));
+    const PipeWatch watch(odd + "pipa.mdb");
+    const std::pair<QString, QString> cases[] = {
+        {odd + "pipa.mdb", folder.filePath("salinan.mdb")},
+        {db.path(), odd + "pipa.mdb"},
+        {db.path(), odd + "pintas.mdb"},
+    };
+    for (const auto& [from, to] : cases)
+        EXPECT_THROW(frame::copyDatabase(from, "7192", to), Failure)
+            << from.toStdString() << " to " << to.toStdString();
+
+    EXPECT_THAT(files(), ElementsAre("penilaian.mdb"));
+    EXPECT_THAT(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                ElementsAre("nol.mdb", "pintas.mdb", "pipa.mdb"));
+    EXPECT_TRUE(QFileInfo(odd + "pintas.mdb").isSymLink());
+    for (const char* name : {"nol.mdb", "pipa.mdb"})
+        EXPECT_FALSE(QFileInfo(odd + name).isFile()) << name;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 #include "support/printers.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -80,7 +81,35 @@ TEST_F(DatabaseFile, APipeInPlaceOfTheFileIsRefusedWithoutWaitingForAWriter)
         ADD_FAILURE() << "it waits for a program to write into the pipe";
         ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
     }
-    EXPECT_THAT(opening.get().toStdString(), testing::StartsWith("File database tidak dapat dibaca atau ditulis."));
+    EXPECT_THAT(opening.get().toStdString(), testing::StartsWith("File database tidak dapat dibuka."));
+}
+
+TEST_F(DatabaseFile, ADeviceOrAFolderInPlaceOfTheFileIsRefusedAndNothingIsWrittenBesideIt)
+{
+    // A device that reads without end looks like an empty file to the engine, which would open it as a database.
+    const QTemporaryDir odd;
+    if (!test::makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") ||
+        !test::makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom"))
+        GTEST_SKIP() << "devices cannot be made here";
+    ASSERT_TRUE(QFile::link(odd.filePath("nol.mdb"), odd.filePath("pintas.mdb")));
+    ASSERT_TRUE(QDir(odd.path()).mkdir("map.mdb"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"nol.mdb", "a character device"},
+        {"acak.mdb", "a character device"},
+        {"pintas.mdb", "a character device"},
+        {"map.mdb", "a folder"},
+    };
+    for (const auto& [name, kind] : cases) {
+        try {
+            Database::open(odd.filePath(name), password);
+            ADD_FAILURE() << name << " was opened";
+        } catch (const DatabaseFailure& failure) {
+            EXPECT_EQ(failure.description(),
+                      QString("File database tidak dapat dibuka. (not a file but %1)").arg(kind));
+        }
+    }
+    EXPECT_THAT(QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAre("acak.mdb", "map.mdb", "nol.mdb", "pintas.mdb"));
 }
 
 TEST_F(DatabaseFile, NeitherOpeningNorAFailedCreationLeavesAFile)

@@ -12,28 +12,32 @@
 namespace sorandi::frame {
 namespace {
 
+/// What is no plain file, at either end, is refused before it is opened in a way that could wait: a pipe waits for a
+/// writer, a device may never end, and a copy put in a device's place would take the device's name.
 void copyBytes(const QString& from, const QString& to)
 {
-    const auto failure = [](const QFileDevice& file) {
-        return Failure(file.fileName() + ": " + file.errorString(), file.error());
+    const auto failure = [](const QString& name, const QString& reason, int number = QFileDevice::OpenError) {
+        return Failure(name + ": " + reason, number);
     };
-    QFile source(from);
+    QFile source;
+    if (QString why; !openPlainFile(from, source, &why))
+        throw failure(from, why);
+    if (const QString why = notAPlainFile(to); !why.isEmpty())
+        throw failure(to, why);
     QSaveFile copy(to);
-    if (!source.open(QIODevice::ReadOnly))
-        throw failure(source);
     if (!copy.open(QIODevice::WriteOnly))
-        throw failure(copy);
+        throw failure(to, copy.errorString(), copy.error());
 
     constexpr qint64 chunkSize = 1 << 20;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(chunkSize);
         if (chunk.isEmpty())
-            throw failure(source);
+            throw failure(from, source.errorString(), source.error());
         if (copy.write(chunk) != chunk.size())
-            throw failure(copy);
+            throw failure(to, copy.errorString(), copy.error());
     }
     if (!copy.commit())
-        throw failure(copy);
+        throw failure(to, copy.errorString(), copy.error());
 }
 
 /// Opening also rolls back what a crash left half written. No value for a file that is not ours to read.

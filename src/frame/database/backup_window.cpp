@@ -2,6 +2,7 @@
 
 #include "frame/database/backup.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 
 #include <cerrno>
@@ -67,7 +68,7 @@ void frmDBBackup::refuseTakenName()
 
 void backupDB(const QString& FileDatabase)
 {
-    if (!isNetworkPath(FileDatabase))
+    if (!isNetworkPath(FileDatabase) && notAPlainFile(FileDatabase).isEmpty())
         frmDBBackup(FileDatabase).showModal();
 }
 

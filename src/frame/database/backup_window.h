@@ -21,7 +21,8 @@ private:
     Label* lblPeringatan = new Label(this, "lblPeringatan", {}, Label::Style::Warning);
 };
 
-/// Offers the backup, unless the file lies on a network share.
+/// Offers the backup, unless the file lies on a network share, or is no plain file (a pipe, a device, a folder), of
+/// which no copy can be made.
 void backupDB(const QString& FileDatabase);
 
 } // namespace sorandi::frame

@@ -1,6 +1,7 @@
 #include "frame/manager/file_operations.h"
 
 #include "platform/disks.h"
+#include "platform/files.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -217,8 +218,8 @@ private:
     void copyContents(const fs::path& source, QFile& copy) const
     {
         constexpr qint64 chunkSize = 1 << 20;
-        QFile file(textOf(source));
-        require(fs::is_regular_file(source) && file.open(QIODevice::ReadOnly)); // A pipe or a device never ends.
+        QFile file;
+        require(openPlainFile(textOf(source), file)); // A pipe or a device never ends.
         while (!file.atEnd()) {
             const QByteArray chunk = file.read(chunkSize);
             require(!chunk.isEmpty() && copy.write(chunk) == chunk.size());

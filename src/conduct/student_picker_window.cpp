@@ -28,6 +28,7 @@ std::vector<Form::Line> StudentPickerWindow::pickerLines(const std::vector<Form:
     lines.insert(lines.end(), between.begin(), between.end());
     lines.push_back({m_setup.nameLabel, txtNama});
     lines.push_back({m_setup.numberLabel, txtNIS});
+    lines.push_back({lblPetunjukSiswa});
     return lines;
 }
 

@@ -33,7 +33,8 @@ protected:
 
     StudentPickerWindow(Context& context, Setup setup);
 
-    /// The boxes of the picker as lines of a form, with the window's own lines between the semester and the name.
+    /// The boxes of the picker as lines of a form, with the window's own lines between the semester and the name, and
+    /// under the name the line that tells how the list is reached.
     std::vector<Form::Line> pickerLines(const std::vector<Form::Line>& between = {}) const;
     /// Puts the window's controls on the left and its grids, the class list among them, on the right.
     void layOut(const Item& controls, const Item& grids, Button* action, Button* exit);
@@ -61,6 +62,12 @@ protected:
     TextBox* txtNama = new TextBox(this, "txtNama", {.width = 42});
     TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 16});
     Grid* DataGrid1 = new Grid(this, "DataGrid1");
+    /// Tells the one way from the name box into the list, the same in every window of the picker: the name box has no
+    /// key of its own but Enter.
+    Label* lblPetunjukSiswa =
+        new Label(this, "lblPetunjukSiswa",
+                  "Dari kotak nama, tekan Tab ke daftar siswa, sorot namanya dengan panah, lalu tekan Enter.",
+                  Label::Style::Hint);
 
 private:
     void pick(const std::optional<QString>& NIS, PickedIn where);

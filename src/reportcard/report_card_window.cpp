@@ -178,8 +178,7 @@ void frmRaporBaru::prepareCard()
     if (!card)
         return;
     IsiDataRapor(db(), *card);
-    cmbHalCetak->show();
-    openAndFocus(cmbHalCetak);
+    cmbHalCetak->offer();
 }
 
 void frmRaporBaru::printChosenPage()

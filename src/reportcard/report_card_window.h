@@ -2,6 +2,7 @@
 
 #include "reportcard/card/report_card.h"
 #include "reportcard/group_list.h"
+#include "reportcard/page_chooser.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
 
@@ -53,7 +54,7 @@ private:
     DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
     TextBox* txtNIS = new TextBox(this, "txtNIS", {.width = 15});
     TextBox* txtNama = new TextBox(this, "txtNama", {.width = 30});
-    Picker* cmbHalCetak = new Picker(this, "cmbHalCetak", {}, {.width = 52});
+    PageChooser* cmbHalCetak = new PageChooser(this, 52);
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");
     Grid* DataGrid4 = new Grid(this, "DataGrid4", {}, {{"NIS", 15}, {"NAMA SISWA", 50}});

@@ -81,20 +81,6 @@ TEST_F(Attendance, CellsAreCorrectedInPlaceButADayIsNeverDoubled)
     EXPECT_THAT(stored(), ElementsAre("NULL||demam", "2006-09-06|Ijin|lomba", "2006-09-06|Alpa|"));
 }
 
-TEST_F(Attendance, DownLeadsFromTheNameBoxIntoTheListAsTheWindowSays)
-{
-    EXPECT_TRUE(isVisible("lblPetunjukSiswa"));
-    listGroup();
-    ASSERT_EQ(focused(), "txtNama");
-    press(Qt::Key_Down);
-    EXPECT_EQ(focused(), "DataGrid1");
-    EXPECT_EQ(control<Grid>("DataGrid1")->currentKey(), ani.NIS);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    EXPECT_EQ(text("txtNIS") + "|" + text("txtNama"), budi.NIS + "|BUDI");
-    EXPECT_EQ(focused(), "DTPicker1");
-}
-
 TEST_F(Attendance, AFailedSaveKeepsTheEntry)
 {
     breakWritesTo("dataabsensiswaL");

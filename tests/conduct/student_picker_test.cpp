@@ -36,6 +36,44 @@ TEST_F(StudentPicker, EveryWindowPicksTheRowItselfAndNotANamesake)
     }
 }
 
+TEST_F(StudentPicker, EveryWindowLeadsFromTheNameBoxIntoTheListByTabAloneAsItsLineSays)
+{
+    // A pick from the list of a print window moves the focus nowhere.
+    const struct {
+        const char *window, *semester, *next;
+    } windows[] = {
+        {"frmAbsen", "SM 1 (Ganjil)", "DTPicker1"},     {"frmPerilaku", "SM 1 (Ganjil)", "DTPicker1"},
+        {"frmPribadi", "SM 1", "txtKedisiplinanB"},     {"frmCetakAbsensi", "SM 1 (Ganjil)", nullptr},
+        {"frmCetakPerilaku", "SM 1 (Ganjil)", nullptr},
+    };
+    for (const auto& [window, semester, next] : windows) {
+        SCOPED_TRACE(window);
+        open(window);
+        EXPECT_EQ(text("lblPetunjukSiswa"),
+                  "Dari kotak nama, tekan Tab ke daftar siswa, sorot namanya dengan panah, lalu tekan Enter.");
+        EXPECT_TRUE(isVisible("lblPetunjukSiswa"));
+        listGroup(semester);
+        // The personality window gives the list the focus itself, as its name box does whenever it gets it.
+        if (focused() == "txtNama") {
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+                press(key);
+                EXPECT_EQ(focused(), "txtNama") << key;
+            }
+            EXPECT_EQ(text("txtNIS"), "");
+            press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(focused(), "DataGrid1");
+        EXPECT_EQ(control<Grid>("DataGrid1")->currentKey(), ani.NIS);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        EXPECT_EQ(text("txtNIS") + "|" + text("txtNama"), budi.NIS + "|BUDI");
+        if (next) {
+            EXPECT_EQ(focused(), next);
+        }
+        closeWindow();
+    }
+}
+
 TEST_F(StudentPicker, EnterInTheNameBoxTakesTheRowHighlightedByKeys)
 {
     open("frmAbsen");

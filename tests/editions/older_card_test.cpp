@@ -18,8 +18,10 @@ protected:
     /// Presses Cetak first when the pick left the focus there.
     void choosePage(int number)
     {
-        if (focused() == "cmdCetak")
+        if (focused() == "cmdCetak") {
             press(Qt::Key_Return);
+            EXPECT_EQ(text("cmbHalCetak"), "halaman 1 : LAPORAN HASIL BELAJAR"); // Whatever was printed before.
+        }
         EXPECT_EQ(focused(), "cmbHalCetak");
         chooseAt("cmbHalCetak", number - 1);
         press(Qt::Key_Return);

@@ -202,6 +202,29 @@ TEST_F(CoverSet, EachPageIsNamedAfterTheGroupAndTheStudentAndThePagePickerSaysWh
     }
 }
 
+TEST_F(CoverSet, CetakOffersTheCoverFirstEachTimeAndDownLeadsOnFromThePageLastPrinted)
+{
+    const Student ani = school.addStudent({.Namalengkap = "ANI"});
+    school.addParents({.children = {ani}});
+    pickForCover(ani);
+    press(Qt::Key_Return); // The date leads to Cetak.
+    press(Qt::Key_Return);
+    const std::pair<QString, QString> pages[] = {
+        {"Cover Rapor", "Sampul Rapor"}, {"Profile Sekolah", "Profil Sekolah"}, {"Profile Siswa", "Identitas Siswa"}};
+    for (const auto& [page, title] : pages) {
+        if (page != pages[0].first)
+            press(Qt::Key_Down);
+        EXPECT_EQ(text("cmbHalCetak"), page);
+        press(Qt::Key_Return);
+        EXPECT_EQ(takeDocument().title, title + " 1001 - kelas 10 A");
+    }
+    ASSERT_EQ(focused(), "cmdCetak"); // The identity page leads back to Cetak, past the list of pages.
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("cmbHalCetak"), "Cover Rapor");
+    press(Qt::Key_Return);
+    EXPECT_EQ(takeDocument().title, "Sampul Rapor 1001 - kelas 10 A");
+}
+
 TEST_F(CoverSet, APickGoesByKeyAndAKeyCannotLeadOutOfThePictureFolder)
 {
     const Student first = school.addStudent({.NIS = "9", .Namalengkap = "ANI"});

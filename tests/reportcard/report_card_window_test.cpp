@@ -54,6 +54,38 @@ TEST_F(ReportCardWindow, APageIsNamedAfterTheChoiceSoThatEachSemestersCardHasIts
     }
 }
 
+TEST_F(ReportCardWindow, CetakOffersTheFirstPageEachTimeAndDownLeadsOnFromThePageLastPrinted)
+{
+    const Student ani = enrol("10", "ANI");
+    const Student budi = enrol("10", "BUDI");
+    chooseGroup("10", "SM 2");
+    press(Qt::Key_Down); // From the name box into the list, on ANI.
+    press(Qt::Key_Return);
+    ASSERT_EQ(text("txtNIS"), ani.NIS);
+    press(Qt::Key_Return); // Cetak
+    for (const QString page : {"halaman 1 : LAPORAN HASIL BELAJAR", "halaman 2 : LAPORAN KETERCAPAIAN KOMPETENSI",
+                               "halaman 3 : LAMPIRAN LAPORAN HASIL BELAJAR"}) {
+        if (!page.startsWith("halaman 1"))
+            press(Qt::Key_Down);
+        EXPECT_EQ(text("cmbHalCetak"), page);
+        press(Qt::Key_Return);
+        EXPECT_EQ(takeDocument().title, "Rapor 1001 " + page.left(9) + " - kelas 10 A SM 2");
+    }
+
+    // The next student's card begins again at page 1, and not where the last one ended.
+    ASSERT_EQ(focused(), "txtNama");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_EQ(text("txtNIS"), budi.NIS);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("cmbHalCetak"), "halaman 1 : LAPORAN HASIL BELAJAR");
+    press(Qt::Key_Return);
+    EXPECT_EQ(takeDocument().title, "Rapor 1002 halaman 1 - kelas 10 A SM 2");
+    press(Qt::Key_Down);
+    EXPECT_EQ(text("cmbHalCetak"), "halaman 2 : LAPORAN KETERCAPAIAN KOMPETENSI");
+}
+
 TEST_F(ReportCardWindow, EachStepRefusesWhatItCannotUse)
 {
     const Student budi = school.addStudent();

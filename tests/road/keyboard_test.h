@@ -41,18 +41,19 @@ protected:
         }
     }
 
-    /// Down from a box into the list beside it, which must follow at once.
-    void downInto(const QString& list)
+    /// Down, or another key, from a box into the list beside it, which must follow at once.
+    void downInto(const QString& list, Qt::Key key = Qt::Key_Down)
     {
-        press(Qt::Key_Down);
+        press(key);
         if (focused() != list)
-            throw Failure("Down does not lead into " + list + "; the focus is on " + focused());
+            throw Failure(QKeySequence(key).toString() + " does not lead into " + list + "; the focus is on " +
+                          focused());
     }
 
-    /// From a name box down into the list of students beside it, on to this one, and Enter.
-    void pickStudent(const QString& grid, const QString& NIS)
+    /// From a name box into the list of students beside it, by Down or another key, on to this one, and Enter.
+    void pickStudent(const QString& grid, const QString& NIS, Qt::Key into = Qt::Key_Down)
     {
-        downInto(grid);
+        downInto(grid, into);
         pressUntil(Qt::Key_Down, NIS, [&] { return control<Grid>(grid)->currentKey() == NIS; });
         enter();
     }

@@ -35,8 +35,7 @@ frmAbsen::frmAbsen(Context& context)
     std::vector<Form::Line> lines = pickerLines();
     lines.push_back({"Tanggal Kejadian", Row{DTPicker1, txtTanggal, Stretch{}}});
     lines.push_back({"Ketidak Hadiran", cmbAbsen});
-    layOut(Group{"Catatan Kehadiran Siswa",
-                 Column{Form(lines), "Keterangan Ketidak Hadiran", txtKeterangan, studentListHint(this)}},
+    layOut(Group{"Catatan Kehadiran Siswa", Column{Form(lines), "Keterangan Ketidak Hadiran", txtKeterangan}},
            Column{DataGrid1, lblPetunjuk, DataGrid2}, cmdRekam, cmdKeluar);
     setAllVisible({lblPetunjuk, DataGrid2}, false);
     DataGrid2->fixColumnWidths();
@@ -44,7 +43,6 @@ frmAbsen::frmAbsen(Context& context)
     DTPicker1->setEnabled(false);
 
     tiePickToGroup();
-    downIntoList(txtNama, DataGrid1, [this] { offerStudents(); });
     onEnter(DTPicker1, [this] { confirmDate(); });
     enterChain({cmbAbsen, txtKeterangan, cmdRekam});
     onPick(DataGrid2, [this](const QString& id) { takeDateOf(id.toLongLong()); });

@@ -30,10 +30,8 @@ void OlderCardWindow::connectCommon()
     cmbHalCetak->hide();
     cmdCetak->setEnabled(false);
     onClick(cmdCetak, [this] {
-        if (!mayPrint())
-            return;
-        cmbHalCetak->show();
-        openAndFocus(cmbHalCetak);
+        if (mayPrint())
+            cmbHalCetak->offer();
     });
     onEnter(cmbHalCetak, [this] { printChosenPage(); });
     onClick(cmdExit, [this] { close(); });

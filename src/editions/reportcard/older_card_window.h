@@ -4,6 +4,7 @@
 #include "editions/reportcard/older_card.h"
 #include "reportcard/card_holder.h"
 #include "reportcard/group_list.h"
+#include "reportcard/page_chooser.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
 
@@ -64,7 +65,7 @@ protected:
     /// The picked student's religion, which no page prints; the box and its label stay hidden.
     TextBox* txtAgama = new TextBox(this, "txtAgama", {.width = 15});
     Label* lblAgama = new Label(this, "lblAgama", "Agama");
-    Picker* cmbHalCetak = new Picker(this, "cmbHalCetak", {}, {.width = 52});
+    reportcard::PageChooser* cmbHalCetak = new reportcard::PageChooser(this, 52);
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");
 

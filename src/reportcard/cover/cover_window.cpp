@@ -54,10 +54,7 @@ frmSampul::frmSampul(Context& context)
     connectStudentList();
     if (hasLogos())
         enterChain({DTPicker1, cmdCetak});
-    onClick(cmdCetak, [this] {
-        cmbHalCetak->show();
-        openAndFocus(cmbHalCetak);
-    });
+    onClick(cmdCetak, [this] { cmbHalCetak->offer(); });
     onEnter(cmbHalCetak, [this] { printChosenPage(); });
     onClick(cmdExit, [this] { close(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportcard/cover/cover_print.h"
+#include "reportcard/page_chooser.h"
 #include "widgets/child_window.h"
 #include "widgets/pickers.h"
 
@@ -37,7 +38,7 @@ private:
     DatePicker* DTPicker1 = new DatePicker(this, "DTPicker1");
     PhotoBox* photo = new PhotoBox(this, FolderDatabase());
     Label* txtNoLogoSekolah = new Label(this, "txtNoLogoSekolah", {}, Label::Style::Warning);
-    Picker* cmbHalCetak = new Picker(this, "cmbHalCetak", {}, {.width = 20});
+    PageChooser* cmbHalCetak = new PageChooser(this, 20);
     Button* cmdCetak = new Button(this, "cmdCetak", "&Cetak");
     Button* cmdExit = new Button(this, "cmdExit", "&Exit");
     Grid* DataGrid1 = new Grid(this, "DataGrid1", {}, {{"NO.INDUK", 15}, {"NAMA SISWA", 40}});

@@ -51,8 +51,12 @@ void Dialog::keyPressEvent(QKeyEvent* event)
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!isEnter && event->key() != Qt::Key_Escape)
         return QDialog::keyPressEvent(event);
-    if (Button* button = isEnter ? m_enterButton : m_escapeButton; button && !event->isAutoRepeat())
+    if (event->isAutoRepeat())
+        return;
+    if (Button* button = isEnter ? m_enterButton : m_escapeButton)
         button->click();
+    else if (!isEnter && m_escapeCloses)
+        close();
 }
 
 } // namespace sorandi

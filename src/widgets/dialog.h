@@ -23,8 +23,11 @@ protected:
     Dialog(const QString& name, const QString& caption);
 
     void setBody(const Item& body);
-    /// Enter presses the one and Esc the other, wherever the focus is. Either may be null; Esc then does nothing.
+    /// Enter presses the one and Esc the other, wherever the focus is. Either may be null; Esc then does nothing,
+    /// unless it closes the dialog.
     void setKeyButtons(Button* enter, Button* escape);
+    /// Esc closes the dialog as its close box does, whichever of its buttons are enabled.
+    void closeOnEscape() { m_escapeCloses = true; }
 
     /// What happens once the dialog is on screen.
     virtual void opened() {}
@@ -34,6 +37,7 @@ protected:
 private:
     Button* m_enterButton = nullptr;
     Button* m_escapeButton = nullptr;
+    bool m_escapeCloses = false;
 };
 
 /// A Prompter that can also run the program's own dialogs.

@@ -8,6 +8,30 @@ namespace {
 constexpr qsizetype lastRow = std::numeric_limits<qsizetype>::max();
 const QString cancelCaption = "Batal";
 
+/// A key and the button that it presses.
+struct KeyedButton {
+    Qt::Key key;
+    QString name;
+    Button* button;
+};
+
+/// In the order in which the hint line names them. Ins presses "Baru" only as "Baru", Esc only as "Batal".
+std::vector<KeyedButton> keyedButtons(const RecordForm& form)
+{
+    return {
+        {Qt::Key_Insert, "Ins", form.cmdBaru},
+        {Qt::Key_F1, "F1", form.cmdSimpan},
+        {Qt::Key_F2, "F2", form.cmdUbah},
+        {Qt::Key_F3, "F3", form.cmdCari},
+        {Qt::Key_F4, "F4", form.cmdExit},
+        {Qt::Key_Escape, "Esc", form.cmdBaru},
+        {Qt::Key_Home, "Home", form.cmdPertama},
+        {Qt::Key_PageUp, "PgUp", form.cmdSebelum},
+        {Qt::Key_PageDown, "PgDn", form.cmdSesudah},
+        {Qt::Key_End, "End", form.cmdTerakhir},
+    };
+}
+
 void setKeyOpen(Field* keyField, bool open)
 {
     if (!keyField)
@@ -63,7 +87,7 @@ RecordForm::RecordForm(QWidget* window, Setup setup, const QString& suffix)
       cmdSimpan(new Button(window, "cmdSimpan" + suffix, "Simpan")),
       cmdHapus(new Button(window, "cmdHapus" + suffix, "Hapus")),
       cmdUbah(new Button(window, "cmdUbah" + suffix, "Ubah")), cmdCari(new Button(window, "cmdCari" + suffix, "Cari")),
-      m_setup(std::move(setup))
+      m_suffix(suffix), m_setup(std::move(setup))
 {
     if (!m_setup.cancel)
         m_setup.cancel = [this] { showCurrent(); };
@@ -97,21 +121,30 @@ Item RecordForm::buttons(const std::vector<Button*>& order) const
 
 void RecordForm::bindKeys(QWidget* window)
 {
-    const std::pair<Qt::Key, Button*> keys[] = {
-        {Qt::Key_Home, cmdPertama}, {Qt::Key_PageUp, cmdSebelum}, {Qt::Key_PageDown, cmdSesudah},
-        {Qt::Key_End, cmdTerakhir}, {Qt::Key_F1, cmdSimpan},      {Qt::Key_F2, cmdUbah},
-        {Qt::Key_F3, cmdCari},      {Qt::Key_F4, cmdExit},
-    };
-    for (const auto& [key, button] : keys)
-        onKeyRelease(window, key, [pressed = button] { pressed->click(); });
-    onKeyRelease(window, Qt::Key_Insert, [this] {
-        if (!offersCancel())
-            cmdBaru->click();
-    });
-    onKeyRelease(window, Qt::Key_Escape, [this] {
-        if (offersCancel())
-            cmdBaru->click();
-    });
+    for (const KeyedButton& keyed : keyedButtons(*this)) {
+        if (keyed.button != cmdBaru)
+            onKeyRelease(window, keyed.key, [pressed = keyed.button] { pressed->click(); });
+        else
+            onKeyRelease(window, keyed.key, [this, asCancel = keyed.key == Qt::Key_Escape] {
+                if (offersCancel() == asCancel)
+                    cmdBaru->click();
+            });
+    }
+}
+
+Label* RecordForm::keyHint() const
+{
+    QStringList keys;
+    for (const KeyedButton& keyed : keyedButtons(*this)) {
+        if (keyed.button->isHidden() || (keyed.key == Qt::Key_Insert && !m_setup.addsRows))
+            continue;
+        const QString caption = keyed.key == Qt::Key_Escape   ? cancelCaption
+                                : keyed.key == Qt::Key_Insert ? QString("Baru")
+                                                              : keyed.button->text().remove('&');
+        keys << keyed.name + " " + caption;
+    }
+    return new Label(qobject_cast<QWidget*>(parent()), "lblTombol" + m_suffix, "Tombol: " + keys.join(", ") + ".",
+                     Label::Style::Hint);
 }
 
 void RecordForm::open()

@@ -79,6 +79,8 @@ public:
     Item buttons(const std::vector<Button*>& order = {}) const;
     /// Makes the navigation and function keys press this form's buttons, wherever in `window` the focus is.
     void bindKeys(QWidget* window);
+    /// A hint line that names those keys, of the buttons that the form has, for the window to place.
+    Label* keyHint() const;
 
     /// The opening of a window: the last row, locked, with every button on; or the empty state.
     void open();
@@ -129,6 +131,7 @@ private:
     void startBlank(State state);
     void enter(State state);
 
+    QString m_suffix;
     Setup m_setup;
     State m_state = State::Browse;
     QStringList m_keys;

@@ -38,6 +38,27 @@ TEST_F(Backup, ADayHasSixNamesAndThenOnlyCancelIsLeft)
     EXPECT_TRUE(takeTexts().value(0).startsWith(" File Backup sudah sudah terlalu banyak."));
 }
 
+TEST_F(Backup, EscLeadsOnWithoutACopyAsTheCloseBoxDoes)
+{
+    for (const char* from : {"txtFileDB", "OKButton"})
+        offer([&] {
+            focus(from);
+            press(Qt::Key_Escape);
+            EXPECT_FALSE(isOpen("frmDBBackup")) << from;
+        });
+    EXPECT_THAT(files(), ElementsAre("penilaian.mdb"));
+
+    // Once the names of the day are taken, Cancel is enabled, and Esc still closes.
+    for (int copy = 0; copy < 6; ++copy)
+        offer([&] { click("OKButton"); });
+    offer([&] {
+        click("OKButton");
+        takeTexts();
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(isOpen("frmDBBackup"));
+    });
+}
+
 TEST_F(Backup, NeitherTheDatabaseItselfNorAFailedCopyLeavesAFile)
 {
     offer([&] {

@@ -1,5 +1,8 @@
 #include "domain/security_number.h"
-#include "support/window_test.h"
+#include "road/keyboard_test.h"
+
+#include <QMessageBox>
+#include <QPointer>
 
 namespace sorandi::test {
 namespace {
@@ -98,6 +101,45 @@ TEST_F(SchoolIdentity, EnteringThePINMovesToTheNextBoxBeforeTheResetWhichMayFail
     EXPECT_EQ(messages[1].title, "Check NSS/NIS");
     EXPECT_EQ(focused(), "txtNDS");
     EXPECT_THAT(table("SELECT TND FROM dataprisiswa"), ElementsAre("255000"));
+}
+
+/// A message stays in front of its window, and takes every key, until Enter or the space bar closes it.
+class MessagesInFront : public KeyboardTest {
+protected:
+    void show(const Message& message) override
+    {
+        KeyboardTest::show(message);
+        const QPointer<QWidget> behind = QApplication::activeWindow();
+        auto* box = new QMessageBox(QMessageBox::Critical, message.title, message.text, QMessageBox::Ok, behind);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(box, &QDialog::finished, [behind] {
+            if (behind)
+                tools::activate(behind);
+        });
+        box->show();
+        tools::activate(box);
+    }
+};
+
+TEST_F(MessagesInFront, TheGuidesFirstStepStoresTheTypedNumberAndName)
+{
+    menu(Qt::Key_A, {"Data Sekolah", "Isi PIN Sekolah"});
+    fillIn({"1000"});
+    EXPECT_THAT(takeMessages(), ElementsAre(testing::Field(&Message::title, "Check NSS/NIS")));
+    enter(); // Closes the message.
+    type("131232050001");
+    press(Qt::Key_Tab);
+    fillIn({"MA CONTOH", "JL. MERDEKA 1", "Bandung", "Coblong", "Dago"});
+    tabBackTo("txtKodePos");
+    fillIn({"40135", "022-250100"});
+    type("Jawa Barat");
+    tabBackTo("txtNamaKasek");
+    fillIn({"DRS. HASAN", "150000001", "DRS. SUTARNO", "150000002"});
+    enter(); // Rekam
+
+    EXPECT_THAT(table("SELECT NDS, Namsek, Provinsi, NamaKasek FROM kop"),
+                ElementsAre("131232050001|MA CONTOH|Jawa Barat|DRS. HASAN"));
 }
 
 } // namespace

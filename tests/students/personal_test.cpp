@@ -2,6 +2,8 @@
 
 #include "students/alumni/leavers.h"
 
+#include <QTabWidget>
+
 namespace sorandi::test {
 namespace {
 
@@ -194,6 +196,20 @@ TEST_F(PersonalData, RowsAreWalkedByNISUntilTheyAreReadAgain)
     press(Qt::Key_PageUp);
     EXPECT_THAT(takeMessages(), ElementsAre(rowGone));
     EXPECT_EQ(text("txtNIS"), "3");
+}
+
+TEST_F(PersonalData, TabsFromBaruLeadOntoTheTabsAndRightToTheAddresses)
+{
+    addStudent({.NIS = "1"});
+    open("frmInduk1");
+    ASSERT_EQ(focused(), "cmdBaru");
+    for (int tab = 0; tab < 4; ++tab)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "SSTab1");
+    press(Qt::Key_Right);
+    EXPECT_EQ(control<QTabWidget>("SSTab1")->currentIndex(), 1);
+    press(Qt::Key_Left);
+    EXPECT_EQ(control<QTabWidget>("SSTab1")->currentIndex(), 0);
 }
 
 TEST_F(PersonalData, ClosingTellsHowManyStudentsEachClassHas)

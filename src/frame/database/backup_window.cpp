@@ -30,9 +30,10 @@ frmDBBackup::frmDBBackup(const QString& FileDatabase)
     CancelButton->setEnabled(false);
     txtFileDB->setText(proposedBackup(FileDatabase));
 
-    setBody(
-        Column{Label1, Form{{"Nama File Backup", txtFileDB}}, Label2, lblPeringatan, Buttons{OKButton, CancelButton}});
-    setKeyButtons(OKButton, CancelButton);
+    setBody(Column{Label1, Form{{"Nama File Backup", txtFileDB}}, Label2, lblPeringatan, lblPetunjuk,
+                   Buttons{OKButton, CancelButton}});
+    setKeyButtons(OKButton, nullptr);
+    closeOnEscape();
     onClick(OKButton, [this] { makeCopy(); });
     onClick(CancelButton, [this] { reject(); });
 }

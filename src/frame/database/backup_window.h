@@ -19,6 +19,10 @@ private:
     Button* CancelButton = new Button(this, "CancelButton", "&Cancel");
     Label* Label2 = new Label(this, "Label2", {}, Label::Style::Hint);
     Label* lblPeringatan = new Label(this, "lblPeringatan", {}, Label::Style::Warning);
+    /// Cancel stays disabled until a name is refused; the close box, and Esc with it, lead on at any time.
+    Label* lblPetunjuk =
+        new Label(this, "lblPetunjuk", "Untuk melanjutkan tanpa backup, tekan Esc atau tombol tutup (×) jendela ini.",
+                  Label::Style::Hint);
 };
 
 /// Offers the backup, unless the file lies on a network share, or is no plain file (a pipe, a device, a folder), of

@@ -51,9 +51,13 @@ frmSplash::frmSplash(Context& context) : Greeting("frmSplash", programTitle)
         centred({}, "Diprogram untuk kemudahan pelaksanaan administrasi sekolah dan pengolahan nilai hasil "
                     "belajar berdasarkan Kurikulum Berbasis Kompetensi");
     purpose->setMinimumWidth(660);
+    // Nothing on it is a button, so the line tells how it is left, as the welcome picture does.
+    auto* lblPetunjuk = new Label(this, "lblPetunjuk", "Tekan sembarang tombol untuk melanjutkan", Label::Style::Hint);
+    lblPetunjuk->setAlignment(Qt::AlignCenter);
     setBody(Column{
         Group{{}, Row{ImgLogoPemda, letterhead, imgLogoSekolah}},
         Group{{}, Column{Row{Stretch{}, Image2, Stretch{}}, product, purpose}},
+        lblPetunjuk,
         Row{new Label(this, "txttoday", shortDate(today())), new Clock(this), Stretch{},
             new Label(this, {}, "VELKIRA", Label::Style::Heading)},
     });

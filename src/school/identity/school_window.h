@@ -29,11 +29,13 @@ private:
     std::optional<bool> vProp;
 
     Label* lblPIN = new Label(this, "lblPIN");
-    /// Enter skips some boxes, and stops in the province's: the way to them is told.
+    /// The NSS box greets an empty number with a message that takes the keys typed next, Enter skips some boxes,
+    /// and stops in the province's: the way past each is told.
     Label* lblPetunjuk = new Label(this, "lblPetunjuk",
-                                   "Enter melewati beberapa kotak. Dari NSS, tekan Tab ke nama sekolah. Dari Telepon, "
-                                   "tekan Shift+Tab ke Kode Pos. Enter di Provinsi tidak berpindah: tekan Shift+Tab "
-                                   "sampai ke Nama Kepala Sekolah, lalu lanjutkan dengan Enter.",
+                                   "Saat kursor tiba di NSS, muncul pesan tentang NSS: tutup dengan Enter, baru ketik "
+                                   "NSS. Enter melewati beberapa kotak. Dari NSS, tekan Tab ke nama sekolah. Dari "
+                                   "Telepon, tekan Shift+Tab ke Kode Pos. Enter di Provinsi tidak berpindah: tekan "
+                                   "Shift+Tab sampai ke Nama Kepala Sekolah, lalu lanjutkan dengan Enter.",
                                    Label::Style::Hint);
     TextBox* txtPIN = new TextBox(this, "txtPIN", {.upper = true, .width = 10});
     TextBox* txtNamaSek = new TextBox(this, "txtNamaSek", {.upper = true, .width = 36});

@@ -7,7 +7,8 @@ namespace sorandi::school {
 
 frmGuru::frmGuru(Context& context) : ChildWindow(context, "Data Guru dan Pegawai")
 {
-    setBody(Column{Group{"DATA GURU DAN PEGAWAI", Row{fieldLayout(), photo}}, form->buttons()});
+    setBody(
+        Column{Group{"DATA GURU DAN PEGAWAI", Row{fieldLayout(), photo}}, Stretch{}, form->keyHint(), form->buttons()});
 
     cmbPendidikan->setItems({"SD/SLTP", "SLTA", "Sarjana Muda", "D 1", "D 2", "D 3", "Sarjana Strata 1",
                              "Sarjana Strata 2", "Sarjana Strata 3"});

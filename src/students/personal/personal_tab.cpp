@@ -27,7 +27,7 @@ QStringList numbers(int first, int last)
 PersonalTab::PersonalTab(QWidget* window, Database& db, Listener listener)
     : QWidget(window), m_db(db), m_listener(std::move(listener))
 {
-    setLayout(Column{Group{"DATA DIRI SISWA", fieldLayout()}, buttonLayout()}.toLayout());
+    setLayout(Column{Group{"DATA DIRI SISWA", fieldLayout()}, Stretch{}, form->keyHint(), buttonLayout()}.toLayout());
     offerLists();
     OptAsuh->setChecked(true);
     optIndo->setChecked(true);

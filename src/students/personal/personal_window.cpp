@@ -19,7 +19,13 @@ frmInduk1::frmInduk1(Context& context)
     addTab(SSTab1, "2. Data Alamat Siswa", address);
     const Group side{{}, Column{Row{"Banyak Record (Siswa) =", Text2}, Row{Stretch{}, photo, Stretch{}}}};
     side.widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setBody(Row{SSTab1, side});
+    // No key of its own leads to the second tab: the way by Tab and the arrows is told.
+    auto* lblPetunjuk =
+        new Label(this, "lblPetunjuk",
+                  "Pindah tab: tekan Tab sampai ke judul tab (dari Baru di tab 1: empat kali saat data "
+                  "ditampilkan), lalu panah kanan ke 2. Data Alamat Siswa atau panah kiri ke 1. Data Pribadi Siswa.",
+                  Label::Style::Hint);
+    setBody(Column{lblPetunjuk, Row{SSTab1, side}});
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
         runAction(this, [this] { address->reload(); }); // The other tab adds and removes addresses.

@@ -69,10 +69,16 @@ std::optional<PreparedKey>& preparedKey()
     return prepared;
 }
 
+/// A key that the program stretched, stated as the engine reads it.
+struct ProgramKey {
+    QString stated;
+    Database::KeySource source;
+};
+
 /// The key of an existing file, stretched from its password and the salt that begins the file, as the engine would
 /// stretch it, but four times faster: "x'...'", which the engine takes as the key itself. A key prepared for the same
 /// file, password and salt is taken as it is.
-std::optional<QString> stretchedKeyOf(const QString& file, const QString& password)
+std::optional<ProgramKey> stretchedKeyOf(const QString& file, const QString& password)
 {
     const std::optional<QByteArray> salt = saltOf(file);
     std::optional<PreparedKey> prepared = std::exchange(preparedKey(), std::nullopt);
@@ -83,7 +89,7 @@ std::optional<QString> stretchedKeyOf(const QString& file, const QString& passwo
     QByteArray key = ready ? prepared->key.get() : stretchedKey(password.toUtf8(), *salt, kdfIterations, keyLength);
     const QString stated = "\"x'" + QString::fromLatin1(key.toHex()) + "'\"";
     key.fill(0);
-    return stated;
+    return ProgramKey{stated, ready ? Database::KeySource::PreparedAhead : Database::KeySource::Program};
 }
 
 /// The file may lie on a network share, where only the rollback journal is safe.
@@ -160,15 +166,17 @@ struct Database::Connection {
     // Declared before the statements, which must be finalised before it closes.
     std::unique_ptr<sqlite3, Close> handle;
     std::unordered_map<QString, Statement> statements;
+    KeySource keySource = KeySource::Engine;
 
     Connection(const QString& file, const QString& password, int openFlags) : path(file)
     {
         // An absolute name can be mistaken neither for a URI nor for ":memory:".
         const QByteArray name = QFile::encodeName(QFileInfo(file).absoluteFilePath());
         const QString passphrase = "'" + GandakanKutip(password) + "'";
-        if (const std::optional<QString> key = stretchedKeyOf(file, password)) {
+        if (const std::optional<ProgramKey> key = stretchedKeyOf(file, password)) {
             try {
-                unlock(name, openFlags, *key);
+                unlock(name, openFlags, key->stated);
+                keySource = key->source;
             } catch (const DatabaseFailure& failure) {
                 // Another file may have taken the name since its salt was read; the engine's own stretching decides.
                 if (failure.number() != SQLITE_NOTADB)
@@ -294,6 +302,11 @@ Database Database::create(const QString& path, const QString& password, const st
 const QString& Database::path() const
 {
     return m_connection->path;
+}
+
+Database::KeySource Database::keySource() const
+{
+    return m_connection->keySource;
 }
 
 Records Database::select(const QString& sql, const Parameters& parameters)

@@ -1,7 +1,5 @@
 #include "platform/secret.h"
 
-#include <QString>
-
 #include <sodium.h>
 
 namespace sorandi {

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/key_stretching.h"
+#include "platform/secret.h"
 #include "platform/table_definition.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+// The engine's own call that takes a key.
+#define SQLITE_HAS_CODEC
 #include <sqlite3.h>
 
 #include <future>
@@ -54,12 +57,13 @@ std::optional<QByteArray> saltOf(const QString& file)
     return salt;
 }
 
-/// A key that is being stretched ahead of the opening of its file.
+/// A key that is being stretched ahead of the opening of its file. The password is kept for the opening to compare
+/// with its own, and wiped with the key when the opening takes them or another preparation replaces them.
 struct PreparedKey {
     QString file;
-    QString password;
+    Secret password;
     QByteArray salt;
-    std::future<QByteArray> key;
+    std::future<Secret> key;
 };
 
 std::optional<PreparedKey>& preparedKey()
@@ -68,21 +72,41 @@ std::optional<PreparedKey>& preparedKey()
     return prepared;
 }
 
+/// A key that the program stretched, stated as the engine reads it, and when it was stretched.
+struct ProgramKey {
+    Secret stated;
+    Database::KeySource source;
+};
+
+/// The key as the engine reads one that it is not to stretch: "x'...'", its bytes in hex.
+Secret statedAsKey(const Secret& key)
+{
+    const QByteArray& bytes = key.bytes();
+    QByteArray stated(2 * bytes.size() + 3, Qt::Uninitialized);
+    stated[0] = 'x';
+    stated[1] = '\'';
+    for (int index = 0; index < bytes.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        stated[2 + 2 * index] = "0123456789abcdef"[byte >> 4];
+        stated[3 + 2 * index] = "0123456789abcdef"[byte & 15];
+    }
+    stated[stated.size() - 1] = '\'';
+    return Secret(std::move(stated));
+}
+
 /// The key of an existing file, stretched from its password and the salt that begins the file, as the engine would
-/// stretch it, but four times faster: "x'...'", which the engine takes as the key itself. A key prepared for the same
-/// file, password and salt is taken as it is.
-std::optional<QString> stretchedKeyOf(const QString& file, const QString& password)
+/// stretch it, but four times faster. A key prepared for the same file, password and salt is taken as it is.
+std::optional<ProgramKey> stretchedKeyOf(const QString& file, const Secret& password)
 {
     const std::optional<QByteArray> salt = saltOf(file);
     std::optional<PreparedKey> prepared = std::exchange(preparedKey(), std::nullopt);
     if (!salt)
         return std::nullopt;
     const bool ready = prepared && prepared->file == QFileInfo(file).absoluteFilePath() &&
-                       prepared->password == password && prepared->salt == *salt;
-    QByteArray key = ready ? prepared->key.get() : stretchedKey(password.toUtf8(), *salt, kdfIterations, keyLength);
-    const QString stated = "\"x'" + QString::fromLatin1(key.toHex()) + "'\"";
-    key.fill(0);
-    return stated;
+                       prepared->password.bytes() == password.bytes() && prepared->salt == *salt;
+    const Secret key =
+        ready ? prepared->key.get() : Secret(stretchedKey(password.bytes(), *salt, kdfIterations, keyLength));
+    return ProgramKey{statedAsKey(key), ready ? Database::KeySource::PreparedAhead : Database::KeySource::Program};
 }
 
 /// The file may lie on a network share, where only the rollback journal is safe.
@@ -159,15 +183,17 @@ struct Database::Connection {
     // Declared before the statements, which must be finalised before it closes.
     std::unique_ptr<sqlite3, Close> handle;
     std::unordered_map<QString, Statement> statements;
+    KeySource keySource = KeySource::Engine;
 
     Connection(const QString& file, const QString& password, int openFlags) : path(file)
     {
         // An absolute name can be mistaken neither for a URI nor for ":memory:".
         const QByteArray name = QFile::encodeName(QFileInfo(file).absoluteFilePath());
-        const QString passphrase = "'" + GandakanKutip(password) + "'";
-        if (const std::optional<QString> key = stretchedKeyOf(file, password)) {
+        const Secret passphrase = Secret::utf8(password);
+        if (const std::optional<ProgramKey> key = stretchedKeyOf(file, passphrase)) {
             try {
-                unlock(name, openFlags, *key);
+                unlock(name, openFlags, key->stated);
+                keySource = key->source;
             } catch (const DatabaseFailure& failure) {
                 // Another file may have taken the name since its salt was read; the engine's own stretching decides.
                 if (failure.number() != SQLITE_NOTADB)
@@ -181,8 +207,10 @@ struct Database::Connection {
             runOnce(setting);
     }
 
-    /// Opens the file under the key, stated as the engine reads it, and tries the key with a first read.
-    void unlock(const QByteArray& name, int openFlags, const QString& key)
+    /// Opens the file under the key, which the engine stretches unless it is stated as "x'...'", and tries the key
+    /// with a first read. The key goes to the engine's own call for it, which wipes its copy: in the text of a
+    /// statement it would be copied by the engine, and given back to the heap unwiped.
+    void unlock(const QByteArray& name, int openFlags, const Secret& key)
     {
         statements.clear();
         sqlite3* opened = nullptr;
@@ -192,7 +220,11 @@ struct Database::Connection {
         sqlite3_extended_result_codes(opened, 1);
         sqlite3_busy_timeout(opened, static_cast<int>(busyTimeout.count()));
 
-        runOnce("PRAGMA key = " + key);
+        // As ever, an empty password leaves the file unciphered.
+        if (const QByteArray& bytes = key.bytes(); !bytes.isEmpty())
+            if (const int keyed = sqlite3_key_v2(opened, "main", bytes.constData(), static_cast<int>(bytes.size()));
+                keyed != SQLITE_OK)
+                throw engineFailure(keyed, QString::fromUtf8(sqlite3_errstr(keyed)));
         for (const QString& setting : cipherSettings())
             runOnce(setting);
         runOnce("SELECT count(*) FROM sqlite_master");
@@ -259,12 +291,13 @@ void Database::prepareKey(const QString& path, const QString& password)
 {
     preparedKey().reset();
     if (const std::optional<QByteArray> salt = saltOf(path)) {
-        const QByteArray passwordBytes = password.toUtf8();
-        preparedKey() = PreparedKey{
-            QFileInfo(path).absoluteFilePath(), password, *salt,
-            std::async(std::launch::async, [passwordBytes, salt = *salt] {
-                return stretchedKey(passwordBytes, salt, kdfIterations, keyLength);
-            })};
+        auto stretch = [password = Secret::utf8(password), salt = *salt]() mutable {
+            // The thread's own copy of the password is wiped as soon as it has served.
+            const Secret used = std::move(password);
+            return Secret(stretchedKey(used.bytes(), salt, kdfIterations, keyLength));
+        };
+        preparedKey() = PreparedKey{QFileInfo(path).absoluteFilePath(), Secret::utf8(password), *salt,
+                                    std::async(std::launch::async, std::move(stretch))};
     }
 }
 
@@ -296,6 +329,11 @@ Database Database::create(const QString& path, const QString& password, const st
 const QString& Database::path() const
 {
     return m_connection->path;
+}
+
+Database::KeySource Database::keySource() const
+{
+    return m_connection->keySource;
 }
 
 Records Database::select(const QString& sql, const Parameters& parameters)

@@ -33,6 +33,16 @@ public:
 
     const QString& path() const;
 
+    /// Who stretched the password into the key that unlocked the file. Every way opens the same file, and a key of the
+    /// program's that the engine refuses falls back unseen to the engine's own stretching, four times slower: only
+    /// the tests ask, to tell the ways apart.
+    enum class KeySource {
+        PreparedAhead, ///< the program, on another thread before the opening
+        Program,       ///< the program, at the opening
+        Engine,        ///< the engine: for a new file, or after it refused the program's key
+    };
+    KeySource keySource() const;
+
     Records select(const QString& sql, const Parameters& parameters = {});
     std::optional<Record> first(const QString& sql, const Parameters& parameters = {});
     /// The first column of the first row; no value without a row.

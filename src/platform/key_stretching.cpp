@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 
 namespace sorandi {
@@ -18,7 +19,7 @@ using Digest = std::array<unsigned char, digestSize>;
 
 /// The digest's state once it has taken in the key, padded to a block and xor'ed with `pad`: the start of every
 /// inner or outer digest of the HMAC.
-SHA_CTX keyedState(const QByteArray& key, unsigned char pad)
+SHA_CTX keyedState(QByteArrayView key, unsigned char pad)
 {
     Block block{};
     for (int index = 0; index < blockSize; ++index)
@@ -49,14 +50,13 @@ QByteArray stretchedKey(const QByteArray& password, const QByteArray& salt, int 
 {
     // A key longer than a block is first digested, as HMAC says.
     Digest shortened{};
-    QByteArray key = password;
+    QByteArrayView key = password;
     if (key.size() > blockSize) {
         SHA1(reinterpret_cast<const unsigned char*>(password.constData()), password.size(), shortened.data());
-        key = QByteArray(reinterpret_cast<const char*>(shortened.data()), digestSize);
+        key = QByteArrayView(shortened.data(), digestSize);
     }
     SHA_CTX inner = keyedState(key, 0x36);
     SHA_CTX outer = keyedState(key, 0x5c);
-    OPENSSL_cleanse(key.data(), key.size());
     OPENSSL_cleanse(shortened.data(), shortened.size());
 
     // After the keyed block, a digest of 20 bytes is 84 bytes long: 672 bits, padded to the end of the second block.
@@ -65,7 +65,10 @@ QByteArray stretchedKey(const QByteArray& password, const QByteArray& salt, int 
     block[blockSize - 2] = (blockSize + digestSize) * 8 >> 8;
     block[blockSize - 1] = static_cast<unsigned char>((blockSize + digestSize) * 8);
 
+    // The room for the whole key is made at once, and of the last digest only what the length needs is taken: a
+    // buffer that grew, or bytes cut off behind the end, would give parts of the key back to the heap unwiped.
     QByteArray result;
+    result.reserve(length);
     for (quint32 index = 1; result.size() < length; ++index) {
         // The first round digests the salt and the block's number, of any length.
         const unsigned char number[] = {static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
@@ -87,13 +90,13 @@ QByteArray stretchedKey(const QByteArray& password, const QByteArray& salt, int 
             for (int byte = 0; byte < digestSize; ++byte)
                 sum[byte] ^= block[byte];
         }
-        result.append(reinterpret_cast<const char*>(sum.data()), digestSize);
+        const qsizetype needed = std::min<qsizetype>(digestSize, length - result.size());
+        result.append(reinterpret_cast<const char*>(sum.data()), needed);
         OPENSSL_cleanse(sum.data(), sum.size());
     }
     OPENSSL_cleanse(block.data(), block.size());
     OPENSSL_cleanse(&inner, sizeof inner);
     OPENSSL_cleanse(&outer, sizeof outer);
-    result.truncate(length);
     return result;
 }
 

@@ -7,6 +7,13 @@
 #include <sqlite3.h>
 
 namespace sorandi {
+
+void PrintTo(Database::KeySource source, std::ostream* out)
+{
+    constexpr const char* names[] = {"PreparedAhead", "Program", "Engine"};
+    *out << names[static_cast<int>(source)];
+}
+
 namespace {
 
 struct StandardCase {
@@ -59,8 +66,11 @@ TEST(KeyStretching, StretchesTheKeyOfAFileAsTheEngineDoes)
 
         EXPECT_TRUE(engineReadsWithKey(path, stretchedKey(password.toUtf8(), salt, 64000, 32))) << password.size();
         EXPECT_FALSE(engineReadsWithKey(path, stretchedKey(password.toUtf8(), salt, 63999, 32)));
-        // And the program opens it, but not under another password.
-        EXPECT_NO_THROW(Database::open(path, password).execute("INSERT INTO siswa VALUES ('Ani')"));
+        // And the program opens it on a key of its own, which a wrong count of rounds would send back to the engine's
+        // stretching, but not under another password.
+        Database opened = Database::open(path, password);
+        EXPECT_EQ(opened.keySource(), Database::KeySource::Program) << password.size();
+        EXPECT_NO_THROW(opened.execute("INSERT INTO siswa VALUES ('Ani')"));
         EXPECT_THROW(Database::open(path, password + "x"), DatabaseFailure);
     }
 }
@@ -76,18 +86,26 @@ TEST(KeyStretching, AKeyPreparedAheadServesOnlyItsOwnFileAndPassword)
     const QString first = make("penilaian.mdb");
     const QString second = make("salinan.mdb");
 
+    // A key that served another file would be refused by the engine, which would then stretch the password itself.
+    using enum Database::KeySource;
     Database::prepareKey(first, "7192");
     EXPECT_THROW(Database::open(first, "7193"), DatabaseFailure) << "the key of another password";
     Database::prepareKey(second, "7192");
-    EXPECT_NO_THROW(Database::open(first, "7192")) << "the key of another file";
+    EXPECT_EQ(Database::open(first, "7192").keySource(), Program) << "the key of another file";
     Database::prepareKey(first, "7192");
-    EXPECT_NO_THROW(Database::open(first, "7192").execute("INSERT INTO siswa VALUES ('Ani')"));
+    {
+        Database opened = Database::open(first, "7192");
+        EXPECT_EQ(opened.keySource(), PreparedAhead);
+        opened.execute("INSERT INTO siswa VALUES ('Ani')");
+    }
 
     // A file put in the place of the prepared one has its own salt.
     Database::prepareKey(first, "7192");
     QFile::remove(first);
     QFile::copy(second, first);
-    EXPECT_EQ(Database::open(first, "7192").scalar("SELECT count(*) FROM siswa").integer(), 0);
+    Database replaced = Database::open(first, "7192");
+    EXPECT_EQ(replaced.keySource(), Program);
+    EXPECT_EQ(replaced.scalar("SELECT count(*) FROM siswa").integer(), 0);
 }
 
 } // namespace

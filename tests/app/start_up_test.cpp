@@ -100,33 +100,33 @@ TEST_F(StartUp, AFileOfAnotherFormatIsExplainedAndLeadsToTheSetUp)
 TEST_F(StartUp, WhatIsNoFileIsRefusedInOneMessageWithoutABackupAndLeadsToTheSetUp)
 {
     const QTemporaryDir odd;
-    if (!makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") ||
-        !makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom"))
-        GTEST_SKIP() << "devices cannot be made here";
-    ASSERT_TRUE(QFile::link(odd.filePath("acak.mdb"), odd.filePath("pintas.mdb")));
     ASSERT_TRUE(makePipe(odd.filePath("pipa.mdb")));
     ASSERT_TRUE(QDir(odd.path()).mkdir("map.mdb"));
     const PipeWatch watch(odd.filePath("pipa.mdb"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"nol.mdb", "a character device"},
-        {"acak.mdb", "a character device"},
-        {"pintas.mdb", "a character device"},
-        {"pipa.mdb", "a named pipe"},
-        {"map.mdb", "a folder"},
+    std::vector<std::pair<QString, QString>> cases = {{"pipa.mdb", "a named pipe"}, {"map.mdb", "a folder"}};
+    // Devices only where the test may make them; the pipe and the folder are refused by the same check.
+    if (makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") &&
+        makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom")) {
+        ASSERT_TRUE(QFile::link(odd.filePath("acak.mdb"), odd.filePath("pintas.mdb")));
+        for (const char* name : {"nol.mdb", "acak.mdb", "pintas.mdb"})
+            cases.emplace_back(name, "a character device");
+    }
+    const auto entries = [&] {
+        return QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
+    const QStringList before = entries();
     for (const auto& [name, kind] : cases) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(name.toStdString());
         storeDatabasePath(odd.filePath(name));
         inDialog("frmDBSetup", [&] { enter(db.path()); });
         skipBackup(); // Of the school's file, chosen in the set-up.
         ASSERT_TRUE(program.start());
         EXPECT_THAT(takeMessages(),
-                    ElementsAre(Message{"File database tidak dapat dibuka. (not a file but " + QString(kind) + ")"}));
+                    ElementsAre(Message{"File database tidak dapat dibuka. (not a file but " + kind + ")"}));
         EXPECT_TRUE(isOpen("MDIForm1"));
         program.finish();
     }
-    EXPECT_THAT(QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                testing::UnorderedElementsAre("acak.mdb", "map.mdb", "nol.mdb", "pintas.mdb", "pipa.mdb"));
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(StartUp, ADatabaseChosenFromTheMenuWaitsForTheNextStart)

@@ -115,25 +115,27 @@ TEST_F(Backup, NoCopyIsTakenFromAPipeNorPutInPlaceOfAPipeOrADevice)
     const QString odd = folder.filePath("aneh/");
     ASSERT_TRUE(QDir().mkpath(odd));
     ASSERT_TRUE(makePipe(odd + "pipa.mdb"));
-    if (!makeDeviceLike(odd + "nol.mdb", "/dev/zero"))
-        GTEST_SKIP() << "devices cannot be made here";
-    ASSERT_TRUE(QFile::link(odd + "nol.mdb", odd + "pintas.mdb"));
     const PipeWatch watch(odd + "pipa.mdb");
-    const std::pair<QString, QString> cases[] = {
+    std::vector<std::pair<QString, QString>> cases = {
         {odd + "pipa.mdb", folder.filePath("salinan.mdb")},
         {db.path(), odd + "pipa.mdb"},
-        {db.path(), odd + "pintas.mdb"},
     };
+    // Devices only where the test may make them.
+    const bool devices = makeDeviceLike(odd + "nol.mdb", "/dev/zero");
+    if (devices) {
+        ASSERT_TRUE(QFile::link(odd + "nol.mdb", odd + "pintas.mdb"));
+        cases.emplace_back(db.path(), odd + "pintas.mdb");
+    }
     for (const auto& [from, to] : cases)
         EXPECT_THROW(frame::copyDatabase(from, "7192", to), Failure)
             << from.toStdString() << " to " << to.toStdString();
 
     EXPECT_THAT(files(), ElementsAre("penilaian.mdb"));
-    EXPECT_THAT(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                ElementsAre("nol.mdb", "pintas.mdb", "pipa.mdb"));
-    EXPECT_TRUE(QFileInfo(odd + "pintas.mdb").isSymLink());
-    for (const char* name : {"nol.mdb", "pipa.mdb"})
-        EXPECT_FALSE(QFileInfo(odd + name).isFile()) << name;
+    const QStringList left = devices ? QStringList{"nol.mdb", "pintas.mdb", "pipa.mdb"} : QStringList{"pipa.mdb"};
+    EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), left);
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo(odd + name).isFile()) << name.toStdString();
+    EXPECT_EQ(QFileInfo(odd + "pintas.mdb").isSymLink(), devices);
 }
 
 } // namespace

@@ -88,28 +88,28 @@ TEST_F(DatabaseFile, ADeviceOrAFolderInPlaceOfTheFileIsRefusedAndNothingIsWritte
 {
     // A device that reads without end looks like an empty file to the engine, which would open it as a database.
     const QTemporaryDir odd;
-    if (!test::makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") ||
-        !test::makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom"))
-        GTEST_SKIP() << "devices cannot be made here";
-    ASSERT_TRUE(QFile::link(odd.filePath("nol.mdb"), odd.filePath("pintas.mdb")));
     ASSERT_TRUE(QDir(odd.path()).mkdir("map.mdb"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"nol.mdb", "a character device"},
-        {"acak.mdb", "a character device"},
-        {"pintas.mdb", "a character device"},
-        {"map.mdb", "a folder"},
+    std::vector<std::pair<QString, QString>> cases = {{"map.mdb", "a folder"}};
+    // Devices only where the test may make them.
+    if (test::makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") &&
+        test::makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom")) {
+        ASSERT_TRUE(QFile::link(odd.filePath("nol.mdb"), odd.filePath("pintas.mdb")));
+        for (const char* name : {"nol.mdb", "acak.mdb", "pintas.mdb"})
+            cases.emplace_back(name, "a character device");
+    }
+    const auto entries = [&] {
+        return QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
+    const QStringList before = entries();
     for (const auto& [name, kind] : cases) {
         try {
             Database::open(odd.filePath(name), password);
-            ADD_FAILURE() << name << " was opened";
+            ADD_FAILURE() << name.toStdString() << " was opened";
         } catch (const DatabaseFailure& failure) {
-            EXPECT_EQ(failure.description(),
-                      QString("File database tidak dapat dibuka. (not a file but %1)").arg(kind));
+            EXPECT_EQ(failure.description(), "File database tidak dapat dibuka. (not a file but " + kind + ")");
         }
     }
-    EXPECT_THAT(QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                testing::UnorderedElementsAre("acak.mdb", "map.mdb", "nol.mdb", "pintas.mdb"));
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(DatabaseFile, NeitherOpeningNorAFailedCreationLeavesAFile)

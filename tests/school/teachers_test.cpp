@@ -50,6 +50,19 @@ TEST_F(TeacherRegister, KeysWalkTheRowsOnlyWhileBrowsing)
     EXPECT_FALSE(isOpen("frmGuru"));
 }
 
+TEST_F(TeacherRegister, ThisRegisterAndTheStudentsPersonalTabNameTheKeysOfTheirButtons)
+{
+    // No caption shows a key, so a line above the buttons names them all, the two captions that "Baru" takes included.
+    for (const char* window : {"frmGuru", "frmInduk1"}) {
+        SCOPED_TRACE(window);
+        open(window);
+        EXPECT_TRUE(isVisible("lblTombol"));
+        EXPECT_EQ(text("lblTombol"), "Tombol: Ins Baru, F1 Simpan, F2 Ubah, F3 Cari, F4 Exit, Esc Batal, Home <<, "
+                                     "PgUp <, PgDn >, End >>.");
+        closeWindows();
+    }
+}
+
 TEST_F(TeacherRegister, ATakenNIPIsRefusedEvenWithBlanksAroundIt)
 {
     openWithThreeTeachers();

@@ -105,16 +105,9 @@ TEST_F(StartUp, WhatIsNoFileIsRefusedInOneMessageWithoutABackupAndLeadsToTheSetU
     const PipeWatch watch(odd.filePath("pipa.mdb"));
     std::vector<std::pair<QString, QString>> cases = {{"pipa.mdb", "a named pipe"}, {"map.mdb", "a folder"}};
     // Devices only where the test may make them; the pipe and the folder are refused by the same check.
-    if (makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") &&
-        makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom")) {
-        ASSERT_TRUE(QFile::link(odd.filePath("acak.mdb"), odd.filePath("pintas.mdb")));
-        for (const char* name : {"nol.mdb", "acak.mdb", "pintas.mdb"})
-            cases.emplace_back(name, "a character device");
-    }
-    const auto entries = [&] {
-        return QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    const QStringList before = entries();
+    for (const QString& name : makeEndlessDevices(odd.path()))
+        cases.emplace_back(name, "a character device");
+    const QStringList before = entriesOf(odd.path());
     for (const auto& [name, kind] : cases) {
         SCOPED_TRACE(name.toStdString());
         storeDatabasePath(odd.filePath(name));
@@ -126,7 +119,7 @@ TEST_F(StartUp, WhatIsNoFileIsRefusedInOneMessageWithoutABackupAndLeadsToTheSetU
         EXPECT_TRUE(isOpen("MDIForm1"));
         program.finish();
     }
-    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(entriesOf(odd.path()), before);
 }
 
 TEST_F(StartUp, ADatabaseChosenFromTheMenuWaitsForTheNextStart)

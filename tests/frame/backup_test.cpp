@@ -132,7 +132,7 @@ TEST_F(Backup, NoCopyIsTakenFromAPipeNorPutInPlaceOfAPipeOrADevice)
 
     EXPECT_THAT(files(), ElementsAre("penilaian.mdb"));
     const QStringList left = devices ? QStringList{"nol.mdb", "pintas.mdb", "pipa.mdb"} : QStringList{"pipa.mdb"};
-    EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), left);
+    EXPECT_EQ(entriesOf(odd), left);
     for (const QString& name : left)
         EXPECT_FALSE(QFileInfo(odd + name).isFile()) << name.toStdString();
     EXPECT_EQ(QFileInfo(odd + "pintas.mdb").isSymLink(), devices);

@@ -91,16 +91,9 @@ TEST_F(DatabaseFile, ADeviceOrAFolderInPlaceOfTheFileIsRefusedAndNothingIsWritte
     ASSERT_TRUE(QDir(odd.path()).mkdir("map.mdb"));
     std::vector<std::pair<QString, QString>> cases = {{"map.mdb", "a folder"}};
     // Devices only where the test may make them.
-    if (test::makeDeviceLike(odd.filePath("nol.mdb"), "/dev/zero") &&
-        test::makeDeviceLike(odd.filePath("acak.mdb"), "/dev/urandom")) {
-        ASSERT_TRUE(QFile::link(odd.filePath("nol.mdb"), odd.filePath("pintas.mdb")));
-        for (const char* name : {"nol.mdb", "acak.mdb", "pintas.mdb"})
-            cases.emplace_back(name, "a character device");
-    }
-    const auto entries = [&] {
-        return QDir(odd.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    const QStringList before = entries();
+    for (const QString& name : test::makeEndlessDevices(odd.path()))
+        cases.emplace_back(name, "a character device");
+    const QStringList before = test::entriesOf(odd.path());
     for (const auto& [name, kind] : cases) {
         try {
             Database::open(odd.filePath(name), password);
@@ -109,7 +102,7 @@ TEST_F(DatabaseFile, ADeviceOrAFolderInPlaceOfTheFileIsRefusedAndNothingIsWritte
             EXPECT_EQ(failure.description(), "File database tidak dapat dibuka. (not a file but " + kind + ")");
         }
     }
-    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(test::entriesOf(odd.path()), before);
 }
 
 TEST_F(DatabaseFile, NeitherOpeningNorAFailedCreationLeavesAFile)

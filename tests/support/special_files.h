@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -26,6 +27,27 @@ inline bool makeDeviceLike(const QString& path, const char* systemDevice)
     struct stat original {};
     return stat(systemDevice, &original) == 0 && S_ISCHR(original.st_mode) &&
            mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, original.st_rdev) == 0;
+}
+
+/// Devices that read without end, made in the folder: "nol.mdb" like "/dev/zero", "acak.mdb" like "/dev/urandom",
+/// and "pintas.mdb", a link to the first. Their names; none where the test may not make devices.
+inline QStringList makeEndlessDevices(const QString& folder)
+{
+    const QDir in(folder);
+    if (!makeDeviceLike(in.filePath("nol.mdb"), "/dev/zero") ||
+        !makeDeviceLike(in.filePath("acak.mdb"), "/dev/urandom"))
+        return {};
+    if (!QFile::link(in.filePath("nol.mdb"), in.filePath("pintas.mdb"))) {
+        ADD_FAILURE() << "no link to a device could be made in " << folder.toStdString();
+        return {};
+    }
+    return {"nol.mdb", "acak.mdb", "pintas.mdb"};
+}
+
+/// All that the folder holds, by name: hidden entries, links, pipes and devices too.
+inline QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 inline bool makePipe(const QString& path)

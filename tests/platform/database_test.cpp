@@ -5,11 +5,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <future>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace sorandi {
 namespace {
 
@@ -68,20 +63,14 @@ TEST_F(DatabaseFile, AFileThatIsNotOursIsRefusedAndLeftAsItIs)
 TEST_F(DatabaseFile, APipeInPlaceOfTheFileIsRefusedWithoutWaitingForAWriter)
 {
     const QString pipe = folder.filePath("pipa.mdb");
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    auto opening = std::async(std::launch::async, [&] {
-        try {
-            Database::open(pipe, password);
-            return QString("opened");
-        } catch (const DatabaseFailure& failure) {
-            return failure.description();
-        }
-    });
-    if (opening.wait_for(10s) != std::future_status::ready) {
-        ADD_FAILURE() << "it waits for a program to write into the pipe";
-        ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+    ASSERT_TRUE(test::makePipe(pipe));
+    const test::PipeWatch watch(pipe);
+    try {
+        Database::open(pipe, password);
+        ADD_FAILURE() << "the pipe was opened";
+    } catch (const DatabaseFailure& failure) {
+        EXPECT_THAT(failure.description().toStdString(), testing::StartsWith("File database tidak dapat dibuka."));
     }
-    EXPECT_THAT(opening.get().toStdString(), testing::StartsWith("File database tidak dapat dibuka."));
 }
 
 TEST_F(DatabaseFile, ADeviceOrAFolderInPlaceOfTheFileIsRefusedAndNothingIsWrittenBesideIt)

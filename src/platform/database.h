@@ -120,7 +120,7 @@ private:
     std::unique_ptr<Connection> m_connection;
 };
 
-/// Doubles every apostrophe, for the few places where a text cannot be bound (the key, a column's default).
+/// Doubles every apostrophe, for a text that cannot be bound, such as a column's default.
 QString GandakanKutip(QString text);
 
 /// A text as the database's `COLLATE NOCASE` compares it: only the letters A to Z fold, so "T1" and "t1" give one

@@ -1,6 +1,7 @@
 #include "platform/database.h"
 #include "platform/key_stretching.h"
 #include "platform/secret.h"
+#include "support/printers.h"
 
 #include <QTemporaryDir>
 

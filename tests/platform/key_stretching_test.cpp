@@ -1,5 +1,6 @@
 #include "platform/database.h"
 #include "platform/key_stretching.h"
+#include "support/printers.h"
 
 #include <QTemporaryDir>
 
@@ -7,13 +8,6 @@
 #include <sqlite3.h>
 
 namespace sorandi {
-
-void PrintTo(Database::KeySource source, std::ostream* out)
-{
-    constexpr const char* names[] = {"PreparedAhead", "Program", "Engine"};
-    *out << names[static_cast<int>(source)];
-}
-
 namespace {
 
 struct StandardCase {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -26,6 +27,12 @@ namespace sorandi {
 inline void PrintTo(const Value& value, std::ostream* out)
 {
     *out << (value.isNull() ? "NULL" : value.text().toStdString());
+}
+
+inline void PrintTo(Database::KeySource source, std::ostream* out)
+{
+    constexpr const char* names[] = {"PreparedAhead", "Program", "Engine"};
+    *out << names[static_cast<int>(source)];
 }
 
 } // namespace sorandi

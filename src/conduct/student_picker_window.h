@@ -64,10 +64,7 @@ protected:
     Grid* DataGrid1 = new Grid(this, "DataGrid1");
     /// Tells the one way from the name box into the list, the same in every window of the picker: the name box has no
     /// key of its own but Enter.
-    Label* lblPetunjukSiswa =
-        new Label(this, "lblPetunjukSiswa",
-                  "Dari kotak nama, tekan Tab ke daftar siswa, sorot namanya dengan panah, lalu tekan Enter.",
-                  Label::Style::Hint);
+    Label* lblPetunjukSiswa = studentListHint(this, "Tab");
 
 private:
     void pick(const std::optional<QString>& NIS, PickedIn where);

@@ -27,16 +27,11 @@ bool isSet(const QString& text)
     return !text.isEmpty() && text != "-";
 }
 
-/// Numbers and keys compare without letter case, as the database compares them, so two test codes that differ in
-/// another letter's case than A to Z are two tests, and each keeps its row.
-QString key(const QString& text)
-{
-    return nocaseKey(text);
-}
-
+/// A test by its subject and code, told apart as the database tells them apart: two codes that differ in another
+/// letter's case than A to Z are two tests, and each keeps its row. Numbers and NIS compare the same way.
 QString testOf(const Record& row)
 {
-    return key(row["KodeMP"].text()) + '\n' + key(row["KodeTes"].text());
+    return nocaseKey(row["KodeMP"].text()) + '\n' + nocaseKey(row["KodeTes"].text());
 }
 
 /// The changes looked up by NIS, by the number before and by the number after.
@@ -45,16 +40,16 @@ public:
     explicit Changes(std::span<const NumberChange> changes)
     {
         for (const NumberChange& change : changes) {
-            m_byNIS.insert(key(change.NIS), &change);
+            m_byNIS.insert(nocaseKey(change.NIS), &change);
             if (isSet(change.before))
-                m_byBefore.insert(key(change.before), &change);
-            m_byAfter.insert(key(change.after), &change);
+                m_byBefore.insert(nocaseKey(change.before), &change);
+            m_byAfter.insert(nocaseKey(change.after), &change);
         }
     }
 
-    bool isMember(const QString& NIS) const { return m_byNIS.contains(key(NIS)); }
-    const NumberChange* hadNumber(const QString& NoPeserta) const { return m_byBefore.value(key(NoPeserta)); }
-    bool isGiven(const QString& NoPeserta) const { return m_byAfter.contains(key(NoPeserta)); }
+    bool isMember(const QString& NIS) const { return m_byNIS.contains(nocaseKey(NIS)); }
+    const NumberChange* hadNumber(const QString& NoPeserta) const { return m_byBefore.value(nocaseKey(NoPeserta)); }
+    bool isGiven(const QString& NoPeserta) const { return m_byAfter.contains(nocaseKey(NoPeserta)); }
 
 private:
     QHash<QString, const NumberChange*> m_byNIS;
@@ -130,7 +125,7 @@ private:
             latest.insert(testOf(row), row);
         }
         for (const Record& row : std::as_const(latest))
-            if (key(row["NoPeserta"].text()) != key(change.after))
+            if (nocaseKey(row["NoPeserta"].text()) != nocaseKey(change.after))
                 m_moves[change.after].push_back(row["rowid"]);
     }
 

@@ -48,7 +48,7 @@ frmRaporBaru::frmRaporBaru(Context& context) : ChildWindow(context, "Mencetak Ni
                       Form{{"Wali Kelas", cmbWali}, {"Tahun Pelajaran", cmbTahunAjaran}, {"Tgl. Cetak", DTPicker1}},
                       Form{{"Nama Siswa", txtNama}, {"No.Induk", txtNIS}},
                   },
-                  studentListHint(this),
+                  studentListHint(this, "panah bawah"),
               }},
         DataGrid4,
         // The caption comes and goes with the page picker.

@@ -35,10 +35,11 @@ bool listGroups(Database& db, const QString& Kelas, Picker* cmbPararel)
     return true;
 }
 
-Label* studentListHint(QWidget* window)
+Label* studentListHint(QWidget* window, const QString& keyIntoList)
 {
     return new Label(window, "lblPetunjukSiswa",
-                     "Dari kotak nama, tekan panah bawah ke daftar siswa, sorot namanya dengan panah, lalu tekan Enter.",
+                     "Dari kotak nama, tekan " + keyIntoList +
+                         " ke daftar siswa, sorot namanya dengan panah, lalu tekan Enter.",
                      Label::Style::Hint);
 }
 

@@ -23,9 +23,9 @@ bool offerGroups(Database& db, const Picker* cmbKelas, Picker* cmbPararel);
 /// The same without moving the focus, for a window that has no class to pick.
 bool listGroups(Database& db, const QString& Kelas, Picker* cmbPararel);
 
-/// The line that tells how a student is picked from the list beside the name box of the report card or its cover, where
-/// Down leads into the list.
-Label* studentListHint(QWidget* window);
+/// The line that tells how a student is picked from the list beside a name box, the same in every window that has one
+/// but for the key that leads from the box into the list: "panah bawah" or "Tab".
+Label* studentListHint(QWidget* window, const QString& keyIntoList);
 
 /// Rows of NIS and name, keyed by NIS.
 std::vector<Grid::Entry> gridEntries(const std::vector<Student>& students);

@@ -35,7 +35,7 @@ frmSampul::frmSampul(Context& context)
                       },
                       photo,
                   },
-                  studentListHint(this),
+                  studentListHint(this, "panah bawah"),
                   txtNoLogoSekolah,
               }},
         DataGrid1,

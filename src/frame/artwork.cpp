@@ -102,7 +102,7 @@ QImage welcomePicture(QSize size)
                      gold.darker(115));
     paintCentred(painter, line(6, 2), unit * 3 / 2, theme::brand, "Selamat Datang");
     paintCentred(painter, line(8, 2), unit * 3 / 4, Qt::black, "di era baru Kurikulum Berbasis Kompetensi");
-    paintCentred(painter, line(10, 2), unit / 2, theme::hint, "Tekan sembarang tombol untuk melanjutkan");
+    paintCentred(painter, line(10, 2), unit / 2, theme::hint, anyKeyHint);
     return image;
 }
 

@@ -17,6 +17,9 @@ QIcon programIcon();
 /// The main window's background.
 void paintBackdrop(QPainter& painter, const QRect& area);
 
+/// The line that tells how a welcome window is left: the welcome picture bears it, and the splash window shows it.
+inline constexpr const char* anyKeyHint = "Tekan sembarang tombol untuk melanjutkan";
+
 /// The greeting to the competency-based curriculum.
 QImage welcomePicture(QSize size);
 

@@ -52,7 +52,7 @@ frmSplash::frmSplash(Context& context) : Greeting("frmSplash", programTitle)
                     "belajar berdasarkan Kurikulum Berbasis Kompetensi");
     purpose->setMinimumWidth(660);
     // Nothing on it is a button, so the line tells how it is left, as the welcome picture does.
-    auto* lblPetunjuk = new Label(this, "lblPetunjuk", "Tekan sembarang tombol untuk melanjutkan", Label::Style::Hint);
+    auto* lblPetunjuk = new Label(this, "lblPetunjuk", anyKeyHint, Label::Style::Hint);
     lblPetunjuk->setAlignment(Qt::AlignCenter);
     setBody(Column{
         Group{{}, Row{ImgLogoPemda, letterhead, imgLogoSekolah}},
